@@ -1,0 +1,78 @@
+#pragma once
+
+#include "db/rowset.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class ResultSet;
+
+// One ODBC connection (unixODBC C API). Every failure throws Failure carrying
+// the data source's native error number, SQLSTATE and text. Statements are
+// prepared once per text and kept for the connection's life; values are
+// always bound as parameters, never spliced into the statement text.
+class Connection
+{
+public:
+    struct Options
+    {
+        std::optional<int> loginTimeoutSeconds;  // unset: the driver's default
+        std::optional<int> queryTimeoutSeconds;  // unset: no limit
+    };
+
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens e.g. "DSN=wisnara" with no user name or password of its own.
+    void open(const QString &connectionString, Options options = {});
+    bool isOpen() const;
+
+    // Runs an insert, update or delete whose '?' markers take textValues in
+    // order, bound as text. Returns the number of rows it changed. A statement
+    // that the driver reports done with a warning but that changed no row
+    // throws that warning as a failure.
+    qint64 execute(const QString &sql, const QStringList &textValues);
+
+    // Runs a select the same way; its rows are read forward through the
+    // returned cursor, which must be let go before the next statement.
+    ResultSet query(const QString &sql, const QStringList &textValues);
+
+    // Calls a procedure whose only marker is a date, e.g.
+    // "{ CALL tagihan_select( ?) }", and keeps its first result whole on the
+    // client; further results are drained so the connection is free again.
+    RowSet callWithDate(const QString &callText, QDate date);
+
+    struct Private;
+
+private:
+    std::unique_ptr<Private> d;
+};
+
+// A forward-only cursor over the rows of one select.
+class ResultSet
+{
+public:
+    ResultSet(ResultSet &&) noexcept;
+    ResultSet &operator=(ResultSet &&) = delete;
+    ~ResultSet();  // closes the cursor
+
+    // Moves to the next row; false at the end (the cursor is then closed).
+    bool next();
+    // Index of the column of that name (without regard to case), or -1.
+    int columnIndex(QStringView name) const;
+    // A field of the current row; throws Failure for an unknown column.
+    DbValue value(int column) const;
+    DbValue value(QStringView name) const;
+
+private:
+    friend class Connection;
+    struct Cursor;
+    explicit ResultSet(std::unique_ptr<Cursor> cursor);
+    std::unique_ptr<Cursor> m_cursor;
+};

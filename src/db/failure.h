@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+// A failure that ends the action in progress and reaches the clerk as one
+// message with its number and description. Database failures carry the data
+// source's own native error number and text; the program's own failures use
+// the numbers below.
+class Failure : public std::exception
+{
+public:
+    Failure(qint64 number, QString description, QString sqlState = {});
+
+    static Failure overflow();          // 6: an amount outside its range
+    static Failure typeMismatch();      // 13: a value that is not a number where one is needed
+    static Failure invalidUseOfNull();  // 94: Null where a value is needed
+
+    qint64 number() const { return m_number; }
+    const QString &description() const { return m_description; }
+    // Five-character SQLSTATE for database failures, empty for the program's own.
+    const QString &sqlState() const { return m_sqlState; }
+
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    qint64 m_number;
+    QString m_description;
+    QString m_sqlState;
+    QByteArray m_what;
+};
