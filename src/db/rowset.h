@@ -36,3 +36,6 @@ private:
     std::vector<Column> m_columns;
     std::vector<std::vector<std::optional<QString>>> m_rows;
 };
+
+// Index of the column of that name (compared without regard to case), or -1.
+int findColumn(const std::vector<RowSet::Column> &columns, QStringView name);

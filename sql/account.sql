@@ -1,0 +1,8 @@
+-- The program's account: it reads rooms, keeps bills and calls the report
+-- procedure, nothing else. Rooms are maintained outside the program.
+-- Placeholders @DATABASE@, @ACCOUNT@ and @PASSWORD@ are filled by scripts/db.
+CREATE USER IF NOT EXISTS '@ACCOUNT@'@'localhost' IDENTIFIED BY '@PASSWORD@';
+ALTER USER '@ACCOUNT@'@'localhost' IDENTIFIED BY '@PASSWORD@';
+GRANT SELECT, INSERT, UPDATE, DELETE ON `@DATABASE@`.bill TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.kamar TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.tagihan_select TO '@ACCOUNT@'@'localhost';

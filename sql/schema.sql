@@ -1,0 +1,46 @@
+-- Tables and the report procedure of the front desk, for MariaDB 10.11 in
+-- strict mode with utf8mb4. Run inside the database that the data source
+-- "wisnara" names; safe to run again (it keeps existing rows).
+
+CREATE TABLE IF NOT EXISTS kamar (
+    idkamar VARCHAR(10)    NOT NULL,
+    kamar   VARCHAR(60)    NOT NULL,
+    tarif   DECIMAL(19, 4) NOT NULL,
+    PRIMARY KEY (idkamar)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+-- A bill is identified by the guest's identity-card number and the check-out
+-- day, so the same stay saved twice is refused instead of counted twice. The
+-- day index serves the day list and the report; InnoDB appends the key to it,
+-- so a day's bills come back in identity-card order.
+CREATE TABLE IF NOT EXISTS bill (
+    noktp         VARCHAR(32)  NOT NULL,
+    tanggalcekout DATE         NOT NULL,
+    namatamu      VARCHAR(100) NULL,
+    idkamar       VARCHAR(10)  NULL,
+    lamainap      INT          NULL,
+    PRIMARY KEY (noktp, tanggalcekout),
+    KEY bill_tanggalcekout (tanggalcekout)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+-- The daily income report's rows: one per bill checking out on that day, in
+-- identity-card order, numbered from 1 by the procedure itself. Bills whose
+-- room is unknown are kept, with Null room name, rate and amount.
+DELIMITER //
+CREATE OR REPLACE PROCEDURE tagihan_select(IN checkout DATE)
+    READS SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    SELECT ROW_NUMBER() OVER (ORDER BY bill.noktp) AS no
+         , bill.noktp
+         , bill.namatamu
+         , kamar.kamar
+         , kamar.tarif
+         , bill.lamainap
+         , kamar.tarif * bill.lamainap AS tagihan
+      FROM bill
+      LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
+     WHERE bill.tanggalcekout = checkout
+     ORDER BY bill.noktp;
+END //
+DELIMITER ;

@@ -1,0 +1,337 @@
+#include "db/connection.h"
+
+#include "db/odbchandle.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace {
+
+DbValue::Kind kindOf(SQLSMALLINT sqlType)
+{
+    switch (sqlType) {
+    case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR:
+    case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
+        return DbValue::Kind::Text;
+    case SQL_TINYINT: case SQL_SMALLINT: case SQL_INTEGER: case SQL_BIGINT: case SQL_BIT:
+        return DbValue::Kind::Integer;
+    case SQL_DECIMAL: case SQL_NUMERIC: case SQL_REAL: case SQL_FLOAT: case SQL_DOUBLE:
+        return DbValue::Kind::Decimal;
+    case SQL_TYPE_DATE: case SQL_DATE:
+        return DbValue::Kind::Date;
+    default:
+        return DbValue::Kind::Other;
+    }
+}
+
+// One prepared statement and the values bound to it. Bound buffers must stay
+// where they are until the statement has run.
+struct Prepared
+{
+    OdbcHandle handle;
+    bool busy = false;    // a cursor is open on it
+    bool cached = false;  // kept for the connection's life, or a one-off
+    std::vector<QString> texts;
+    std::vector<SQLLEN> lengths;
+    SQL_DATE_STRUCT date{};
+    SQLLEN dateLength = sizeof(SQL_DATE_STRUCT);
+
+    void bindTexts(const QStringList &values)
+    {
+        check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
+        texts.assign(values.begin(), values.end());
+        lengths.resize(texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            QString &text = texts[i];
+            lengths[i] = SQLLEN(text.size() * sizeof(SQLWCHAR));
+            auto *data = const_cast<ushort *>(text.utf16());  // the driver only reads it
+            check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,
+                                   SQL_WVARCHAR, SQLULEN(std::max<qsizetype>(text.size(), 1)), 0,
+                                   data, lengths[i], &lengths[i]),
+                  handle);
+        }
+    }
+
+    void bindDate(QDate value)
+    {
+        check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
+        date.year = SQLSMALLINT(value.year());
+        date.month = SQLUSMALLINT(value.month());
+        date.day = SQLUSMALLINT(value.day());
+        check(SQLBindParameter(handle.get(), 1, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0,
+                               &date, sizeof date, &dateLength),
+              handle);
+    }
+};
+
+std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement)
+{
+    SQLSMALLINT count = 0;
+    check(SQLNumResultCols(statement.get(), &count), statement);
+    std::vector<RowSet::Column> columns(std::size_t(std::max<SQLSMALLINT>(count, 0)));
+    for (SQLSMALLINT i = 0; i < count; ++i) {
+        SQLWCHAR name[256] = {};
+        SQLSMALLINT nameLength = 0, sqlType = 0, decimals = 0, nullable = 0;
+        SQLULEN size = 0;
+        check(SQLDescribeColW(statement.get(), SQLUSMALLINT(i + 1), name, SQLSMALLINT(std::size(name)),
+                              &nameLength, &sqlType, &size, &decimals, &nullable),
+              statement);
+        columns[std::size_t(i)] = {fromSqlWide(name, std::min<SQLSMALLINT>(nameLength, 255)), kindOf(sqlType)};
+    }
+    return columns;
+}
+
+// Reads one field of the current row as UTF-16 text, in pieces when long.
+std::optional<QString> readField(const OdbcHandle &statement, SQLUSMALLINT column, std::vector<SQLWCHAR> &buffer)
+{
+    QString text;
+    for (;;) {
+        SQLLEN indicator = 0;
+        const SQLLEN bufferBytes = SQLLEN(buffer.size() * sizeof(SQLWCHAR));
+        const SQLRETURN rc = SQLGetData(statement.get(), column, SQL_C_WCHAR, buffer.data(), bufferBytes, &indicator);
+        if (rc == SQL_NO_DATA)
+            return text;
+        check(rc, statement);
+        if (indicator == SQL_NULL_DATA)
+            return std::nullopt;
+        const bool truncated = indicator == SQL_NO_TOTAL || indicator >= bufferBytes;
+        const SQLLEN bytes = truncated ? bufferBytes - SQLLEN(sizeof(SQLWCHAR)) : indicator;
+        text.append(reinterpret_cast<const QChar *>(buffer.data()), bytes / SQLLEN(sizeof(SQLWCHAR)));
+        if (!truncated)
+            return text;
+        if (indicator != SQL_NO_TOTAL)
+            buffer.resize(std::size_t(indicator - bytes) / sizeof(SQLWCHAR) + 1);
+    }
+}
+
+// Closes the cursor and drains further results so the statement can run again.
+void closeCursor(const OdbcHandle &statement)
+{
+    while (SQL_SUCCEEDED(SQLMoreResults(statement.get()))) {
+    }
+    SQLFreeStmt(statement.get(), SQL_CLOSE);
+}
+
+} // namespace
+
+struct Connection::Private
+{
+    OdbcHandle environment;
+    OdbcHandle connection;
+    Options options;
+    bool open = false;
+    QHash<QString, Prepared *> statements;
+    std::vector<std::unique_ptr<Prepared>> owned;
+
+    // The statement prepared for this text, prepared now on first use. A
+    // statement whose cursor is still open is not reused: a one-off is made.
+    Prepared &prepared(const QString &sql)
+    {
+        if (!open)
+            throw Failure(3709, QStringLiteral("The connection is not open."), QStringLiteral("08003"));
+        Prepared *existing = statements.value(sql);
+        if (existing && !existing->busy)
+            return *existing;
+        auto fresh = std::make_unique<Prepared>();
+        fresh->handle = OdbcHandle(SQL_HANDLE_STMT, connection.get());
+        if (options.queryTimeoutSeconds) {
+            check(SQLSetStmtAttr(fresh->handle.get(), SQL_ATTR_QUERY_TIMEOUT,
+                                 reinterpret_cast<SQLPOINTER>(SQLULEN(*options.queryTimeoutSeconds)), 0),
+                  fresh->handle);
+        }
+        const std::u16string text = sql.toStdU16String();
+        check(SQLPrepareW(fresh->handle.get(), reinterpret_cast<SQLWCHAR *>(const_cast<char16_t *>(text.data())),
+                          SQLINTEGER(text.size())),
+              fresh->handle);
+        if (!existing) {
+            fresh->cached = true;
+            statements.insert(sql, fresh.get());
+        }
+        owned.push_back(std::move(fresh));
+        return *owned.back();
+    }
+
+    void release(Prepared &statement)
+    {
+        statement.busy = false;
+        if (!statement.cached)
+            std::erase_if(owned, [&](const auto &one) { return one.get() == &statement; });
+    }
+};
+
+struct ResultSet::Cursor
+{
+    Connection::Private *owner = nullptr;
+    Prepared *statement = nullptr;
+    std::vector<RowSet::Column> columns;
+    std::vector<std::optional<QString>> fields;
+    std::vector<SQLWCHAR> buffer = std::vector<SQLWCHAR>(256);
+    bool atEnd = false;
+
+    void finish()
+    {
+        if (atEnd)
+            return;
+        atEnd = true;
+        closeCursor(statement->handle);
+        owner->release(*statement);
+    }
+};
+
+Connection::Connection()
+    : d(std::make_unique<Private>())
+{
+}
+
+Connection::~Connection()
+{
+    d->statements.clear();
+    d->owned.clear();
+    if (d->open)
+        SQLDisconnect(d->connection.get());
+}
+
+void Connection::open(const QString &connectionString, Options options)
+{
+    d->options = options;
+    d->environment = OdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+    check(SQLSetEnvAttr(d->environment.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+          d->environment);
+    d->connection = OdbcHandle(SQL_HANDLE_DBC, d->environment.get());
+    if (options.loginTimeoutSeconds) {
+        check(SQLSetConnectAttr(d->connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
+                                reinterpret_cast<SQLPOINTER>(SQLULEN(*options.loginTimeoutSeconds)), 0),
+              d->connection);
+    }
+    std::u16string text = connectionString.toStdU16String();
+    check(SQLDriverConnectW(d->connection.get(), nullptr, reinterpret_cast<SQLWCHAR *>(text.data()),
+                            SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
+          d->connection);
+    d->open = true;
+}
+
+bool Connection::isOpen() const { return d->open; }
+
+qint64 Connection::execute(const QString &sql, const QStringList &textValues)
+{
+    Prepared &statement = d->prepared(sql);
+    statement.bindTexts(textValues);
+    const SQLRETURN rc = SQLExecute(statement.handle.get());
+    if (rc == SQL_NO_DATA)
+        return 0;  // an update or delete that matched no row
+    check(rc, statement.handle);
+    // A warning must be read before anything else touches the handle.
+    std::optional<Failure> warning;
+    if (rc == SQL_SUCCESS_WITH_INFO)
+        warning = diagnosticFailure(SQL_HANDLE_STMT, statement.handle.get());
+    SQLLEN rows = 0;
+    check(SQLRowCount(statement.handle.get(), &rows), statement.handle);
+    closeCursor(statement.handle);
+    if (warning && rows <= 0)
+        throw *warning;
+    return rows;
+}
+
+ResultSet Connection::query(const QString &sql, const QStringList &textValues)
+{
+    Prepared &statement = d->prepared(sql);
+    statement.bindTexts(textValues);
+    check(SQLExecute(statement.handle.get()), statement.handle);
+    statement.busy = true;
+    auto cursor = std::make_unique<ResultSet::Cursor>();
+    cursor->owner = d.get();
+    cursor->statement = &statement;
+    try {
+        cursor->columns = describeColumns(statement.handle);
+    } catch (...) {
+        closeCursor(statement.handle);
+        d->release(statement);
+        throw;
+    }
+    return ResultSet(std::move(cursor));
+}
+
+RowSet Connection::callWithDate(const QString &callText, QDate date)
+{
+    Prepared &statement = d->prepared(callText);
+    statement.bindDate(date);
+    check(SQLExecute(statement.handle.get()), statement.handle);
+    RowSet rows;
+    try {
+        rows = RowSet(describeColumns(statement.handle));
+        const auto columnCount = SQLUSMALLINT(rows.columns().size());
+        std::vector<SQLWCHAR> buffer(256);
+        std::vector<std::optional<QString>> fields;
+        for (;;) {
+            const SQLRETURN rc = SQLFetch(statement.handle.get());
+            if (rc == SQL_NO_DATA)
+                break;
+            check(rc, statement.handle);
+            fields.clear();
+            for (SQLUSMALLINT column = 1; column <= columnCount; ++column)
+                fields.push_back(readField(statement.handle, column, buffer));
+            rows.appendRow(std::move(fields));
+            fields = {};
+        }
+    } catch (...) {
+        closeCursor(statement.handle);
+        throw;
+    }
+    closeCursor(statement.handle);
+    return rows;
+}
+
+ResultSet::ResultSet(std::unique_ptr<Cursor> cursor)
+    : m_cursor(std::move(cursor))
+{
+}
+
+ResultSet::ResultSet(ResultSet &&) noexcept = default;
+
+ResultSet::~ResultSet()
+{
+    if (m_cursor)
+        m_cursor->finish();
+}
+
+bool ResultSet::next()
+{
+    Cursor &cursor = *m_cursor;
+    if (cursor.atEnd)
+        return false;
+    const OdbcHandle &handle = cursor.statement->handle;
+    const SQLRETURN rc = SQLFetch(handle.get());
+    if (rc == SQL_NO_DATA) {
+        cursor.finish();
+        return false;
+    }
+    try {
+        check(rc, handle);
+        cursor.fields.resize(cursor.columns.size());
+        for (std::size_t column = 0; column < cursor.columns.size(); ++column)
+            cursor.fields[column] = readField(handle, SQLUSMALLINT(column + 1), cursor.buffer);
+    } catch (...) {
+        cursor.finish();
+        throw;
+    }
+    return true;
+}
+
+int ResultSet::columnIndex(QStringView name) const
+{
+    return findColumn(m_cursor->columns, name);
+}
+
+DbValue ResultSet::value(int column) const
+{
+    const Cursor &cursor = *m_cursor;
+    if (column < 0 || std::size_t(column) >= cursor.fields.size())
+        throw Failure(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
+    return DbValue{cursor.fields[std::size_t(column)], cursor.columns[std::size_t(column)].kind};
+}
+
+DbValue ResultSet::value(QStringView name) const
+{
+    return value(columnIndex(name));
+}
