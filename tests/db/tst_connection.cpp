@@ -32,6 +32,8 @@ private slots:
     void affectedRowsCounted();
     void procedureCalledTwiceThenPlainSelect();
     void sameStatementWhileItsCursorIsOpen();
+    void accountMayNotChangeSchemaOrRooms_data();
+    void accountMayNotChangeSchemaOrRooms();
     void unknownDataSourceFails();
 
 private:
@@ -198,6 +200,33 @@ void TestConnection::sameStatementWhileItsCursorIsOpen()
     }
     QVERIFY(outer.next());
     QCOMPARE(*outer.value(u"kamar").text, QStringLiteral("Standard Single"));
+}
+
+void TestConnection::accountMayNotChangeSchemaOrRooms_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("create a table") << QStringLiteral("create table intruder (x int)");
+    QTest::newRow("alter a table") << QStringLiteral("alter table bill add column x int");
+    QTest::newRow("drop a table") << QStringLiteral("drop table bill");
+    QTest::newRow("create a procedure") << QStringLiteral("create procedure p() select 1");
+    QTest::newRow("drop the report procedure") << QStringLiteral("drop procedure tagihan_select");
+    QTest::newRow("add a room") << QStringLiteral("insert into kamar values ('X1', 'Gudang', 1)");
+    QTest::newRow("change a rate") << QStringLiteral("update kamar set tarif = 1");
+    QTest::newRow("remove rooms") << QStringLiteral("delete from kamar");
+    QTest::newRow("create a user") << QStringLiteral("create user intruder@localhost");
+}
+
+void TestConnection::accountMayNotChangeSchemaOrRooms()
+{
+    QFETCH(QString, sql);
+    const auto rooms = [this] {
+        ResultSet rows = m_connection.query(QStringLiteral("select count(*) as n, sum(tarif) as total from kamar"), {});
+        rows.next();
+        return *rows.value(u"n").text + u'/' + *rows.value(u"total").text;
+    };
+    const QString before = rooms();
+    QVERIFY_THROWS_EXCEPTION(Failure, m_connection.execute(sql, {}));
+    QCOMPARE(rooms(), before);
 }
 
 void TestConnection::unknownDataSourceFails()
