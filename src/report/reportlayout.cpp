@@ -1,0 +1,90 @@
+#include "report/reportlayout.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr ReportFont ReportFontRegular{8.25, false, false};
+constexpr ReportFont ReportFontBold{8.25, true, false};
+constexpr ReportFont ReportFontBoldItalic{8.25, true, true};
+constexpr ReportFont TitleFont{14.25, true, false};
+
+using enum SectionKind;
+using enum ControlKind;
+using enum ControlAlignment;
+using enum ValueFormat;
+using enum TextOverflow;
+
+constexpr std::array<ReportSection, 5> Sections{{
+    {u"HeaderSection", ReportHeader, 1365},
+    {u"Section2", PageHeader, 675},
+    {u"Section1", Detail, 300},
+    {u"Section3", PageFooter, 330},
+    {u"Section5", ReportFooter, 885},
+}};
+
+// The date heading replaces TanggalLabel's caption at every opening and is
+// usually wider than its box, so it runs on to the report's right edge.
+constexpr std::array<ReportControl, 19> Controls{{
+    // name           section            kind     left  top  width height shows               align  font                  format       overflow
+    {u"TitleLabel",   u"HeaderSection", Label,   1134,   0, 6225, 570, u"%i",               Left,  TitleFont,            None,        Clip},
+    {u"TanggalLabel", u"HeaderSection", Label,   2421, 567, 2114, 240, u"Tanggal",          Left,  ReportFontRegular,    None,        RunToReportEdge},
+    {u"Label3",       u"Section2",      Label,    567,   0, 1305, 240, u"No. KTP",          Left,  ReportFontBold,       None,        Clip},
+    {u"Label4",       u"Section2",      Label,   1701,   0, 1305, 240, u"Nama Tamu",        Left,  ReportFontBold,       None,        Clip},
+    {u"Label5",       u"Section2",      Label,   2835,   0, 1290, 240, u"Kamar",            Left,  ReportFontBold,       None,        Clip},
+    {u"Label6",       u"Section2",      Label,   3969,   0, 1305, 240, u"Tarif",            Right, ReportFontBold,       None,        Clip},
+    {u"Label7",       u"Section2",      Label,   5102,   0, 1290, 240, u"Lama Inap",        Right, ReportFontBold,       None,        Clip},
+    {u"Label8",       u"Section2",      Label,   6236,   0, 1701, 240, u"Tagihan",          Right, ReportFontBold,       None,        Clip},
+    {u"Label1",       u"Section2",      Label,      0,   0,  567, 240, u"No",               Left,  ReportFontBold,       None,        Clip},
+    {u"Line1",        u"Section2",      Line,       0, 567, 7935,   0, u"",                 Left,  ReportFontRegular,    None,        Clip},
+    {u"txtnoktp",     u"Section1",      TextBox,  567,   0, 1440, 240, u"noktp",            Left,  ReportFontRegular,    None,        Clip},
+    {u"txtnamatamu",  u"Section1",      TextBox, 1701,   0, 1440, 240, u"namatamu",         Left,  ReportFontRegular,    None,        Clip},
+    {u"txtkamar",     u"Section1",      TextBox, 2835,   0, 1440, 240, u"kamar",            Left,  ReportFontRegular,    None,        Clip},
+    {u"txttarif",     u"Section1",      TextBox, 3969,   0, 1440, 240, u"tarif",            Right, ReportFontRegular,    Amount,      Clip},
+    {u"txtlamainap",  u"Section1",      TextBox, 5102,   0, 1440, 240, u"lamainap",         Right, ReportFontRegular,    WholeNumber, Clip},
+    {u"txttagihan",   u"Section1",      TextBox, 6236,   0, 1701, 240, u"tagihan",          Right, ReportFontRegular,    Amount,      Clip},
+    {u"txtno",        u"Section1",      TextBox,    0,   0,  567, 240, u"no",               Left,  ReportFontRegular,    None,        Clip},
+    {u"Function1",    u"Section5",      Sum,     6803,   0, 1134, 570, u"tagihan",          Right, ReportFontBold,       Amount,      Clip},
+    {u"Label2",       u"Section5",      Label,   4535,   0, 2265, 570, u"Total Pendapatan", Right, ReportFontBoldItalic, None,        Clip},
+}};
+
+const ReportLayout LaporanDataReportLayout{
+    ReportSettings{
+        .name = u"LaporanDataReport",
+        .caption = u"Laporan Pendapatan Harian",
+        .title = u"Laporan Pendapatan Hotel SERANTI",
+        .windowClientWidth = 10725,
+        .windowClientHeight = 5700,
+        .reportWidth = 8505,
+        .leftMargin = 1440,
+        .topMargin = 1440,
+        .rightMargin = 1440,
+        .bottomMargin = 1440,
+        .fontFamily = u"Arial",
+        .fallbackFamily = u"Liberation Sans",
+        .font = ReportFontRegular,
+    },
+    Sections,
+    Controls,
+};
+
+}  // namespace
+
+const ReportSection &ReportLayout::section(SectionKind kind) const
+{
+    return *std::ranges::find(sections, kind, &ReportSection::kind);
+}
+
+const ReportControl *ReportLayout::control(QStringView sectionName, QStringView controlName) const
+{
+    const auto found = std::ranges::find_if(controls, [&](const ReportControl &control) {
+        return control.section == sectionName && control.name == controlName;
+    });
+    return found == controls.end() ? nullptr : &*found;
+}
+
+const ReportLayout &laporanDataReportLayout()
+{
+    return LaporanDataReportLayout;
+}

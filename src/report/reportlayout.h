@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QStringView>
+
+#include <span>
+
+// The daily income report, LaporanDataReport, as data: its settings, its five
+// bands and every control on them. Every position and size is in twips (1440
+// to the inch); a control's left and top count from its section's top left
+// corner. Nothing here draws: the renderer and the pagination read these
+// tables.
+
+enum class SectionKind { ReportHeader, PageHeader, Detail, PageFooter, ReportFooter };
+enum class ControlKind { Label, TextBox, Line, Sum };
+enum class ControlAlignment { Left, Right };
+enum class ValueFormat { None, Amount, WholeNumber };
+
+// What happens to a text wider than its box: it is cut at the box's edge, or
+// (for a label with nothing to its right) it runs on to the report's right
+// edge and is cut there.
+enum class TextOverflow { Clip, RunToReportEdge };
+
+struct ReportFont
+{
+    double pointSize;
+    bool bold;
+    bool italic;
+};
+
+struct ReportSettings
+{
+    QStringView name;
+    QStringView caption;         // the report window's caption
+    QStringView title;           // what "%i" stands for in a caption
+    int windowClientWidth;       // twips, the window's client area when first shown
+    int windowClientHeight;      // twips
+    int reportWidth;             // twips
+    int leftMargin;              // twips, from the paper's edge
+    int topMargin;
+    int rightMargin;
+    int bottomMargin;
+    QStringView fontFamily;      // the family every control asks for
+    QStringView fallbackFamily;  // what stands in for it when it is not installed
+    ReportFont font;             // the report font
+};
+
+struct ReportSection
+{
+    QStringView name;
+    SectionKind kind;
+    int height;  // twips
+};
+
+struct ReportControl
+{
+    QStringView name;
+    QStringView section;  // the name of the section it stands on
+    ControlKind kind;
+    int left;    // twips
+    int top;
+    int width;
+    int height;  // 0 for a horizontal line
+    // A label's caption ("%i" is the title), or the field a text box or a
+    // sum reads; empty for a line.
+    QStringView shows;
+    ControlAlignment alignment;
+    ReportFont font;
+    ValueFormat format;
+    TextOverflow overflow;
+};
+
+struct ReportLayout
+{
+    ReportSettings settings;
+    std::span<const ReportSection> sections;  // top to bottom
+    std::span<const ReportControl> controls;
+
+    // The section of that kind; every layout has exactly one of each kind.
+    const ReportSection &section(SectionKind kind) const;
+    // The control of that name on that section, or nullptr.
+    const ReportControl *control(QStringView sectionName, QStringView controlName) const;
+};
+
+const ReportLayout &laporanDataReportLayout();
