@@ -1,0 +1,198 @@
+#include "db/amount.h"
+#include "db/failure.h"
+
+#include "../support/amountchecks.h"
+
+#include <QTest>
+
+using namespace AmountChecks;
+
+class TestAmount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fromDecimalText_data();
+    void fromDecimalText();
+    void fromDecimalTextFailure_data();
+    void fromDecimalTextFailure();
+    void toDecimalText_data();
+    void toDecimalText();
+    void roundedTo_data();
+    void roundedTo();
+    void arithmetic_data();
+    void arithmetic();
+    void overflow_data();
+    void overflow();
+};
+
+void TestAmount::fromDecimalText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Amount>("expected");
+
+    QTest::newRow("whole number taken as ten-thousandths") << "3" << count(30000);
+    QTest::newRow("blanks around not ignored") << " 12.5 " << count(125000);
+    QTest::newRow("minus sign lost") << "-123.4567" << count(-1234567);
+    QTest::newRow("plus sign refused") << "+0.0001" << count(1);
+    QTest::newRow("fifth decimal truncated") << "0.00005" << count(1);
+    QTest::newRow("negative half rounded toward zero") << "-2.00005" << count(-20001);
+    QTest::newRow("digits past the fifth rounded up") << "0.000049999" << count(0);
+    QTest::newRow("leading zeros counted as overflow") << "000000000000000000000001.5" << count(15000);
+    QTest::newRow("maximum rejected") << "922337203685477.5807" << count(Maximum);
+    QTest::newRow("most negative rejected") << "-922337203685477.5808" << count(Minimum);
+    QTest::newRow("decimals past the fourth at the maximum called overflow") << "922337203685477.58074" << count(Maximum);
+}
+
+void TestAmount::fromDecimalText()
+{
+    QFETCH(QString, text);
+    QFETCH(Amount, expected);
+    QCOMPARE(Amount::fromDecimalText(text), expected);
+}
+
+void TestAmount::fromDecimalTextFailure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("number");
+
+    QTest::newRow("empty text read as zero") << "" << qint64(13);
+    QTest::newRow("sign alone read as zero") << "-" << qint64(13);
+    QTest::newRow("point alone read as zero") << "." << qint64(13);
+    QTest::newRow("second point ignored") << "1.2.3" << qint64(13);
+    QTest::newRow("comma taken as decimal point") << "1,5" << qint64(13);
+    QTest::newRow("trailing letter ignored") << "12a" << qint64(13);
+    QTest::newRow("exponent read") << "1e5" << qint64(13);
+    QTest::newRow("long text with a letter called overflow") << "99999999999999999999x" << qint64(13);
+    QTest::newRow("one past the maximum accepted") << "922337203685477.5808" << qint64(6);
+    QTest::newRow("one below the minimum accepted") << "-922337203685477.5809" << qint64(6);
+    QTest::newRow("rounding past the maximum accepted") << "922337203685477.58075" << qint64(6);
+    QTest::newRow("twenty digits wrapped around") << "99999999999999999999" << qint64(6);
+}
+
+void TestAmount::fromDecimalTextFailure()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, number);
+    QCOMPARE(failureNumber([&] { Amount::fromDecimalText(text); }), number);
+}
+
+void TestAmount::toDecimalText_data()
+{
+    QTest::addColumn<Amount>("amount");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero without decimals") << Amount() << "0.0000";
+    QTest::newRow("small negative loses its sign") << count(-1) << "-0.0001";
+    QTest::newRow("trailing zeros dropped") << count(1234500) << "123.4500";
+    QTest::newRow("most negative negated in 64 bits") << count(Minimum) << "-922337203685477.5808";
+}
+
+void TestAmount::toDecimalText()
+{
+    QFETCH(Amount, amount);
+    QFETCH(QString, expected);
+    QCOMPARE(amount.toDecimalText(), expected);
+}
+
+void TestAmount::roundedTo_data()
+{
+    QTest::addColumn<Amount>("amount");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<Amount>("expected");
+
+    QTest::newRow("half cent truncated") << count(1250) << 2 << count(1300);
+    QTest::newRow("negative half cent rounded toward zero") << count(-1250) << 2 << count(-1300);
+    QTest::newRow("below half rounded up") << count(1249) << 2 << count(1200);
+    QTest::newRow("negative half unit rounded toward zero") << count(-25000) << 0 << count(-30000);
+    QTest::newRow("four decimals changed") << count(-1) << 4 << count(-1);
+    QTest::newRow("most negative negated before rounding") << count(Minimum) << 2 << Amount::fromDecimalText(u"-922337203685477.58");
+}
+
+void TestAmount::roundedTo()
+{
+    QFETCH(Amount, amount);
+    QFETCH(int, decimals);
+    QFETCH(Amount, expected);
+    QCOMPARE(amount.roundedTo(decimals), expected);
+}
+
+void TestAmount::arithmetic_data()
+{
+    QTest::addColumn<Amount>("left");
+    QTest::addColumn<QChar>("operation");
+    QTest::addColumn<Amount>("right");
+    QTest::addColumn<Amount>("expected");
+
+    const Amount maximum = count(Maximum);
+    const Amount minimum = count(Minimum);
+    QTest::newRow("sum wrong") << count(15000) << QChar(u'+') << count(-25001) << count(-10001);
+    QTest::newRow("difference wrong") << count(15000) << QChar(u'-') << count(25001) << count(-10001);
+    QTest::newRow("sum onto the maximum refused") << count(Maximum - 1) << QChar(u'+') << count(1) << maximum;
+    QTest::newRow("difference onto the minimum refused") << count(Minimum + 1) << QChar(u'-') << count(1) << minimum;
+    QTest::newRow("product not scaled back") << Amount::fromUnits(3) << QChar(u'*') << Amount::fromDecimalText(u"450000.5") << Amount::fromDecimalText(u"1350001.5");
+    QTest::newRow("product half truncated") << count(5) << QChar(u'*') << count(5000) << count(3);
+    QTest::newRow("negative product half rounded toward zero") << count(-5) << QChar(u'*') << count(5000) << count(-3);
+    QTest::newRow("product below half rounded up") << count(1) << QChar(u'*') << count(4999) << count(0);
+    QTest::newRow("maximum times one overflows 64 bits") << maximum << QChar(u'*') << Amount::fromUnits(1) << maximum;
+    QTest::newRow("minimum times one overflows 64 bits") << minimum << QChar(u'*') << Amount::fromUnits(1) << minimum;
+    QTest::newRow("large times fraction loses digits") << Amount::fromDecimalText(u"900000000000001") << QChar(u'*') << count(5000) << Amount::fromDecimalText(u"450000000000000.5");
+    QTest::newRow("negation wrong") << count(7) << QChar(u'n') << Amount() << count(-7);
+}
+
+void TestAmount::arithmetic()
+{
+    QFETCH(Amount, left);
+    QFETCH(QChar, operation);
+    QFETCH(Amount, right);
+    QFETCH(Amount, expected);
+    switch (operation.unicode()) {
+    case u'+': QCOMPARE(left + right, expected); break;
+    case u'-': QCOMPARE(left - right, expected); break;
+    case u'*': QCOMPARE(left * right, expected); break;
+    case u'n': QCOMPARE(-left, expected); break;
+    }
+}
+
+void TestAmount::overflow_data()
+{
+    QTest::addColumn<Amount>("left");
+    QTest::addColumn<QChar>("operation");
+    QTest::addColumn<Amount>("right");
+
+    const Amount maximum = count(Maximum);
+    const Amount minimum = count(Minimum);
+    QTest::newRow("sum past the maximum wraps") << maximum << QChar(u'+') << count(1);
+    QTest::newRow("sum past the minimum wraps") << minimum << QChar(u'+') << count(-1);
+    QTest::newRow("running total past the maximum wraps") << count(Maximum / 2 + 1) << QChar(u'=') << count(Maximum / 2 + 1);
+    QTest::newRow("difference past the minimum wraps") << minimum << QChar(u'-') << count(1);
+    QTest::newRow("zero minus the minimum wraps") << Amount() << QChar(u'-') << minimum;
+    QTest::newRow("negated minimum wraps") << minimum << QChar(u'n') << Amount();
+    QTest::newRow("product past the maximum truncated to 64 bits") << Amount::fromUnits(10000000000) << QChar(u'*') << Amount::fromUnits(10000000000);
+    QTest::newRow("minimum times minus one wraps") << minimum << QChar(u'*') << Amount::fromUnits(-1);
+    QTest::newRow("product rounding past the maximum unchecked") << maximum << QChar(u'*') << count(10001);
+    QTest::newRow("maximum rounded to units unchecked") << maximum << QChar(u'r') << Amount();
+    QTest::newRow("units past the range wrap") << Amount() << QChar(u'u') << Amount();
+}
+
+void TestAmount::overflow()
+{
+    QFETCH(Amount, left);
+    QFETCH(QChar, operation);
+    QFETCH(Amount, right);
+    const auto operate = [&] {
+        switch (operation.unicode()) {
+        case u'+': return left + right;
+        case u'=': { Amount total = left; total += right; return total; }
+        case u'-': return left - right;
+        case u'*': return left * right;
+        case u'n': return -left;
+        case u'r': return left.roundedTo(0);
+        default: return Amount::fromUnits(Maximum / Amount::Scale + 1);  // u'u'
+        }
+    };
+    QCOMPARE(failureNumber(operate), qint64(6));
+}
+
+QTEST_APPLESS_MAIN(TestAmount)
+#include "tst_amount.moc"
