@@ -15,10 +15,11 @@ enum class ControlKind { Label, TextBox, Line, Sum };
 enum class ControlAlignment { Left, Right };
 enum class ValueFormat { None, Amount, WholeNumber };
 
-// What happens to a text wider than its box: it is cut at the box's edge, or
-// (for a label with nothing to its right) it runs on to the report's right
-// edge and is cut there.
-enum class TextOverflow { Clip, RunToReportEdge };
+// What happens to a text wider than it may be: it is cut at its box's edge,
+// or (a label with nothing to its right) runs on to the report's right edge
+// and is cut there. Where neighbouring boxes on one line overlap, a text is
+// also cut where its neighbour's box begins, so that no two texts overlap.
+enum class TextOverflow { Cut, RunToReportEdge };
 
 struct ReportFont
 {

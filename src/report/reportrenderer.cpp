@@ -1,0 +1,320 @@
+#include "report/reportrenderer.h"
+
+#include "db/failure.h"
+#include "report/reportformat.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int TwipsPerInch = 1440;
+constexpr int TwipsPerPoint = 20;
+constexpr int RuleWidth = 15;  // twips: one pixel at 96 dots per inch
+// Twips kept free between a text cut short and the neighbour that cut it.
+constexpr int NeighbourGap = 90;
+
+QFont makeFont(const ReportSettings &settings, const ReportFont &font)
+{
+    QFont made;
+    // Asking for the layout's family first and naming its stand-in lets
+    // fontconfig or the font database pick Liberation Sans where Arial is
+    // missing, with the same metrics.
+    made.setFamilies({settings.fontFamily.toString(), settings.fallbackFamily.toString()});
+    made.setStyleHint(QFont::SansSerif);
+    // Sizes in twips, so that the painter's twips-to-device scale sizes the
+    // text like every box; 8.25 and 14.25 points are whole twips.
+    made.setPixelSize(int(std::lround(font.pointSize * TwipsPerPoint)));
+    made.setBold(font.bold);
+    made.setItalic(font.italic);
+    made.setKerning(false);
+    made.setHintingPreference(QFont::PreferNoHinting);
+    return made;
+}
+
+bool sameFont(const ReportFont &a, const ReportFont &b)
+{
+    return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic;
+}
+
+QString resolvedCaption(const ReportLayout &layout, QStringView caption)
+{
+    QString text = caption.toString();
+    text.replace(QStringLiteral("%i"), layout.settings.title.toString());
+    return text;
+}
+
+}  // namespace
+
+QPageLayout defaultReportPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
+}
+
+int paperHeightTwips(const QPageLayout &pageLayout)
+{
+    // Measured in the unit the paper is defined in (millimetres for A4,
+    // inches for Letter), so that no rounded conversion comes in between.
+    const bool inches = pageLayout.pageSize().definitionUnits() == QPageSize::Inch;
+    const qreal height = pageLayout.fullRect(inches ? QPageLayout::Inch : QPageLayout::Millimeter).height();
+    return int(std::floor(height * TwipsPerInch / (inches ? 1.0 : 25.4) + 1e-6));
+}
+
+ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
+    : m_layout(layout)
+    , m_rows(std::move(rows))
+{
+    std::vector<ReportFont> fontKeys;
+    for (const ReportControl &definition : m_layout.controls) {
+        Control control;
+        control.definition = &definition;
+        control.top = definition.top;
+        control.spanLeft = definition.left;
+        control.spanRight = definition.left + definition.width;
+        if (definition.overflow == TextOverflow::RunToReportEdge)
+            control.spanRight = std::max(control.spanRight, m_layout.settings.reportWidth);
+        control.alignRight = definition.alignment == ControlAlignment::Right;
+
+        const auto known = std::ranges::find_if(fontKeys, [&](const ReportFont &f) { return sameFont(f, definition.font); });
+        control.font = int(known - fontKeys.begin());
+        if (known == fontKeys.end()) {
+            fontKeys.push_back(definition.font);
+            m_fonts.push_back(makeFont(m_layout.settings, definition.font));
+            m_metrics.emplace_back(m_fonts.back());
+        }
+
+        switch (definition.kind) {
+        case ControlKind::Label:
+            control.caption = resolvedCaption(m_layout, definition.shows);
+            break;
+        case ControlKind::TextBox:
+            control.column = m_rows.columnIndex(definition.shows);
+            if (control.column >= 0 && definition.format != ValueFormat::None) {
+                control.formatted.reserve(m_rows.rowCount());
+                for (std::size_t row = 0; row < m_rows.rowCount(); ++row)
+                    control.formatted.push_back(formatReportField(m_rows.value(row, control.column), definition.format));
+            }
+            break;
+        case ControlKind::Sum:
+            control.caption = formatReportAmount(sumReportColumn(m_rows, m_rows.columnIndex(definition.shows)));
+            break;
+        case ControlKind::Line:
+            break;
+        }
+        bandOf(definition.section).controls.push_back(std::move(control));
+    }
+
+    for (Band *band : {&m_reportHeader, &m_pageHeader, &m_detail, &m_pageFooter, &m_reportFooter}) {
+        // A text stops short of a neighbour on its line that overlaps its
+        // box on the side it runs to: no two texts of a line ever touch.
+        for (Control &control : band->controls) {
+            for (const Control &neighbour : band->controls) {
+                const ReportControl &own = *control.definition;
+                const ReportControl &other = *neighbour.definition;
+                if (&own == &other || own.kind == ControlKind::Line || other.kind == ControlKind::Line
+                    || own.top != other.top)
+                    continue;
+                const int otherRight = other.left + other.width;
+                if (!control.alignRight && other.left > own.left && other.left < control.spanRight)
+                    control.spanRight = std::max(control.spanLeft, other.left - NeighbourGap);
+                if (control.alignRight && other.left < own.left && otherRight > control.spanLeft)
+                    control.spanLeft = std::min(otherRight + NeighbourGap, control.spanRight);
+            }
+        }
+        // Fewer font changes while drawing.
+        std::ranges::stable_sort(band->controls, {}, &Control::font);
+    }
+}
+
+ReportRenderer::Band &ReportRenderer::bandOf(QStringView sectionName)
+{
+    const auto section = std::ranges::find(m_layout.sections, sectionName, &ReportSection::name);
+    switch (section->kind) {
+    case SectionKind::ReportHeader:
+        return m_reportHeader;
+    case SectionKind::PageHeader:
+        return m_pageHeader;
+    case SectionKind::PageFooter:
+        return m_pageFooter;
+    case SectionKind::Detail:
+        return m_detail;
+    case SectionKind::ReportFooter:
+        return m_reportFooter;
+    }
+    return m_detail;
+}
+
+void ReportRenderer::setCaption(QStringView sectionName, QStringView controlName, const QString &caption)
+{
+    const ReportControl *definition = m_layout.control(sectionName, controlName);
+    if (definition && definition->kind == ControlKind::Label) {
+        for (Control &control : bandOf(sectionName).controls) {
+            if (control.definition == definition) {
+                control.caption = caption;
+                return;
+            }
+        }
+    }
+    throw Failure(9, QStringLiteral("Subscript out of range"));
+}
+
+void ReportRenderer::useTwips(QPainter &painter, qreal zoom)
+{
+    const QPaintDevice *device = painter.device();
+    painter.scale(zoom * device->logicalDpiX() / TwipsPerInch, zoom * device->logicalDpiY() / TwipsPerInch);
+}
+
+void ReportRenderer::drawBand(QPainter &painter, const Band &band, int top, std::size_t row, int &currentFont) const
+{
+    const int left = m_layout.settings.leftMargin;
+    for (const Control &control : band.controls) {
+        if (control.definition->kind == ControlKind::Line) {
+            const int y = top + control.top;
+            painter.drawLine(left + control.spanLeft, y, left + control.spanRight, y);
+            continue;
+        }
+        const QString *text = &control.caption;
+        std::optional<QString> field;
+        if (control.column >= 0) {
+            if (!control.formatted.empty()) {
+                text = &control.formatted[row];
+            } else {
+                field = m_rows.value(row, control.column).text;
+                if (!field)
+                    continue;
+                text = &*field;
+            }
+        } else if (control.definition->kind == ControlKind::TextBox) {
+            continue;  // a field the rows lack shows empty
+        }
+        if (text->isEmpty())
+            continue;
+        if (control.font != currentFont) {
+            painter.setFont(m_fonts[std::size_t(control.font)]);
+            currentFont = control.font;
+        }
+        drawText(painter, control, top, *text);
+    }
+}
+
+namespace {
+
+// The longest part of text no wider than room: its start, or its end when
+// keepEnd. Whole characters only, found by halving.
+QString cutToWidth(const QFontMetricsF &metrics, const QString &text, qreal room, bool keepEnd)
+{
+    const auto part = [&](qsizetype length) { return keepEnd ? text.right(length) : text.left(length); };
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (metrics.horizontalAdvance(part(middle)) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    // Never half of a surrogate pair.
+    if (fits > 0 && fits < text.size()) {
+        const QChar edge = keepEnd ? text.at(text.size() - fits) : text.at(fits - 1);
+        if (keepEnd ? edge.isLowSurrogate() : edge.isHighSurrogate())
+            --fits;
+    }
+    return part(fits);
+}
+
+}  // namespace
+
+void ReportRenderer::drawText(QPainter &painter, const Control &control, int top, const QString &text) const
+{
+    const QFontMetricsF &metrics = m_metrics[std::size_t(control.font)];
+    const qreal room = control.spanRight - control.spanLeft;
+    qreal width = metrics.horizontalAdvance(text);
+    QString cut;
+    if (width > room) {
+        cut = cutToWidth(metrics, text, room, control.alignRight);
+        width = metrics.horizontalAdvance(cut);
+    }
+    const qreal x = m_layout.settings.leftMargin + (control.alignRight ? control.spanRight - width : control.spanLeft);
+    painter.drawText(QPointF(x, top + control.top + metrics.ascent()), cut.isNull() ? text : cut);
+}
+
+void ReportRenderer::drawPage(QPainter &painter, const ReportPagination &pagination, int pageIndex) const
+{
+    const ReportPage page = pagination.page(pageIndex);
+    painter.save();
+    painter.setPen(QPen(Qt::black, RuleWidth, Qt::SolidLine, Qt::FlatCap));
+    int currentFont = -1;
+    if (page.reportHeader)
+        drawBand(painter, m_reportHeader, pagination.reportHeaderTop(), 0, currentFont);
+    drawBand(painter, m_pageHeader, pagination.pageHeaderTop(page), 0, currentFont);
+    for (std::size_t line = 0; line < page.rowCount; ++line)
+        drawBand(painter, m_detail, pagination.detailTop(page, line), page.firstRow + line, currentFont);
+    if (page.reportFooter)
+        drawBand(painter, m_reportFooter, pagination.reportFooterTop(page), 0, currentFont);
+    drawBand(painter, m_pageFooter, pagination.pageFooterTop(), 0, currentFont);
+    painter.restore();
+}
+
+namespace {
+
+// Draws the pages from first to last (from 0) on a device whose painter
+// starts at the paper's top left corner, one new page between two.
+template <typename Device>
+void drawPages(const ReportRenderer &report, Device &device, QPainter &painter, const ReportPagination &pagination,
+               int first, int last)
+{
+    for (int index = first; index <= last; ++index) {
+        if (index > first)
+            device.newPage();
+        painter.save();
+        ReportRenderer::useTwips(painter);
+        report.drawPage(painter, pagination, index);
+        painter.restore();
+    }
+}
+
+Failure fileAccessFailure()
+{
+    return Failure(75, QStringLiteral("Path/File access error"));
+}
+
+}  // namespace
+
+void exportReportToPdf(const ReportRenderer &report, const QString &fileName, const QPageLayout &pageLayout)
+{
+    QPdfWriter writer(fileName);
+    writer.setResolution(1200);
+    writer.setPageLayout(pageLayout);
+    writer.setTitle(report.layout().settings.title.toString());
+    writer.setCreator(report.layout().settings.name.toString());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw fileAccessFailure();
+    const ReportPagination pagination = report.paginate(paperHeightTwips(pageLayout));
+    drawPages(report, writer, painter, pagination, 0, pagination.pageCount() - 1);
+    if (!painter.end())
+        throw fileAccessFailure();
+}
+
+void printReport(const ReportRenderer &report, QPrinter &printer)
+{
+    printer.setFullPage(true);
+    const ReportPagination pagination = report.paginate(paperHeightTwips(printer.pageLayout()));
+    int first = 0;
+    int last = pagination.pageCount() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::min(printer.fromPage() - 1, last);
+        last = std::clamp(printer.toPage() - 1, first, last);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw Failure(482, QStringLiteral("Printer error"));
+    drawPages(report, printer, painter, pagination, first, last);
+    painter.end();
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "db/rowset.h"
+#include "report/reportlayout.h"
+#include "report/reportpagination.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+
+// The paper the report is laid out on unless a printer says otherwise: A4,
+// portrait, the paper of the report's home market. The report's 8505 twips
+// and 1440 twip margins also fit Letter.
+QPageLayout defaultReportPageLayout();
+// The height of the layout's paper in twips, rounded down.
+int paperHeightTwips(const QPageLayout &pageLayout);
+
+// One report ready to draw: the layout's controls bound to the rows' columns
+// by field name, every formatted field and the sum formatted once. Drawing
+// never fails; every failure comes from the constructor or setCaption.
+class ReportRenderer
+{
+public:
+    // Keeps the layout by reference (it lives for the whole run) and the
+    // rows by value. A field the rows lack shows empty. Throws Failure: 13
+    // for a formatted field that is not a number, 6 when the sum overflows.
+    ReportRenderer(const ReportLayout &layout, RowSet rows);
+
+    // Replaces the design-time caption of a label found by section and
+    // control name, e.g. ("HeaderSection", "TanggalLabel"). Throws Failure 9
+    // when there is no such label.
+    void setCaption(QStringView sectionName, QStringView controlName, const QString &caption);
+
+    const ReportLayout &layout() const { return m_layout; }
+    std::size_t rowCount() const { return m_rows.rowCount(); }
+    ReportPagination paginate(int paperHeight) const
+    {
+        return ReportPagination(m_layout, paperHeight, m_rows.rowCount());
+    }
+
+    // Draws one page. The painter's coordinates must be twips from the
+    // paper's top left corner (see useTwips); the paper itself is not painted.
+    void drawPage(QPainter &painter, const ReportPagination &pagination, int pageIndex) const;
+
+    // Sets the painter to draw in twips on its device, at the device's
+    // resolution times zoom, from its current origin.
+    static void useTwips(QPainter &painter, qreal zoom = 1.0);
+
+private:
+    struct Control
+    {
+        const ReportControl *definition = nullptr;
+        int top = 0;        // twips below the section's top
+        int spanLeft = 0;   // twips from the report's left edge: where its
+        int spanRight = 0;  // text may stand (a line: where it runs)
+        bool alignRight = false;
+        int font = 0;       // index into m_fonts and m_metrics
+        int column = -1;    // the bound field's column, -1 when unbound
+        QString caption;    // a label's or a sum's text
+        std::vector<QString> formatted;  // a formatted text box's text, one per row
+    };
+    struct Band
+    {
+        std::vector<Control> controls;  // grouped by font
+    };
+
+    Band &bandOf(QStringView sectionName);
+    void drawBand(QPainter &painter, const Band &band, int top, std::size_t row, int &currentFont) const;
+    void drawText(QPainter &painter, const Control &control, int top, const QString &text) const;
+
+    const ReportLayout &m_layout;
+    RowSet m_rows;
+    std::vector<QFont> m_fonts;
+    std::vector<QFontMetricsF> m_metrics;  // in twips, like the fonts
+    Band m_reportHeader;
+    Band m_pageHeader;
+    Band m_detail;
+    Band m_pageFooter;
+    Band m_reportFooter;
+};
+
+// Renders every page to a PDF file on the given paper (margins none: the
+// layout keeps its own). Throws Failure 75 when the file cannot be written.
+void exportReportToPdf(const ReportRenderer &report, const QString &fileName,
+                       const QPageLayout &pageLayout = defaultReportPageLayout());
+
+// Prints on a printer already set up (by QPrintDialog): its paper, and its
+// page range when one was chosen. The printer is put on full page, so that
+// the layout's margins count from the paper's edge.
+void printReport(const ReportRenderer &report, QPrinter &printer);

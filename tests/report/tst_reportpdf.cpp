@@ -1,0 +1,169 @@
+#include "dayofbills.h"
+#include "db/rowset.h"
+#include "report/reportformat.h"
+#include "report/reportlayout.h"
+#include "report/reportrenderer.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString DateHeading = QStringLiteral("Tanggal : Senin, 29 Oktober 2012");
+const QString Title = QStringLiteral("Laporan Pendapatan Hotel SERANTI");
+// The seven column titles, left to right, as one line of the text.
+const QRegularExpression ColumnTitles(QStringLiteral("^No No\\. KTP Nama Tamu Kamar Tarif Lama Inap Tagihan$"));
+
+// A detail line as the text shows it, blanks collapsed: empty cells vanish.
+QString expectedLine(const RowSet &rows, std::size_t row)
+{
+    const auto field = [&](QStringView name, ValueFormat format) {
+        return formatReportField(rows.value(row, rows.columnIndex(name)), format);
+    };
+    const QStringList cells{field(u"no", ValueFormat::None),     field(u"noktp", ValueFormat::None),
+                            field(u"namatamu", ValueFormat::None), field(u"kamar", ValueFormat::None),
+                            field(u"tarif", ValueFormat::Amount),  field(u"lamainap", ValueFormat::WholeNumber),
+                            field(u"tagihan", ValueFormat::Amount)};
+    return cells.join(QLatin1Char(' ')).simplified();
+}
+
+struct PdfText
+{
+    QList<QStringList> pages;  // each page's non-empty lines, blanks collapsed
+};
+
+// Renders the rows to a PDF and reads it back with pdftotext -layout.
+PdfText renderAndRead(const RowSet &rows)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
+    ReportRenderer report(laporanDataReportLayout(), rows);
+    report.setCaption(u"HeaderSection", u"TanggalLabel", DateHeading);
+    exportReportToPdf(report, pdf);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        qFatal("pdftotext failed: %s", pdftotext.readAllStandardError().constData());
+
+    PdfText text;
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (const QString &page : pages) {
+        QStringList lines;
+        for (const QString &line : page.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                lines << line.simplified();
+        }
+        text.pages << lines;
+    }
+    return text;
+}
+
+bool isDetailLine(const QString &line)
+{
+    static const QRegularExpression startsWithNumber(QStringLiteral("^\\d+ "));
+    return startsWithNumber.match(line).hasMatch();
+}
+
+}  // namespace
+
+class TestReportPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void headingsOnTheRightPages();
+    void everyRowOnceInOrderThenTheTotal();
+    void dayWithoutBillsShowsZeroTotal();
+    void textWiderThanItsColumnIsCutBeforeTheNext();
+};
+
+void TestReportPdf::headingsOnTheRightPages()
+{
+    const PdfText text = renderAndRead(dayOfBills(100));
+    QCOMPARE(text.pages.size(), 3);  // 38 + 43 + 19 lines on A4
+
+    for (qsizetype page = 0; page < text.pages.size(); ++page) {
+        const QStringList &lines = text.pages[page];
+        QVERIFY2(lines.size() > 2, qPrintable(QStringLiteral("page %1 is empty").arg(page + 1)));
+        const qsizetype titles = page == 0 ? 2 : 0;
+        if (page == 0) {
+            QCOMPARE(lines[0], Title);
+            QCOMPARE(lines[1], DateHeading);  // whole, though wider than its box
+        } else {
+            QVERIFY(!lines.join(QLatin1Char('\n')).contains(QLatin1String("SERANTI")));
+            QVERIFY(!lines.join(QLatin1Char('\n')).contains(QLatin1String("Tanggal")));
+        }
+        QVERIFY2(ColumnTitles.match(lines[titles]).hasMatch(), qPrintable(lines[titles]));
+        QVERIFY(isDetailLine(lines[titles + 1]));
+    }
+}
+
+void TestReportPdf::everyRowOnceInOrderThenTheTotal()
+{
+    const int count = 90;
+    const int nullRow = 4;
+    const RowSet rows = dayOfBills(count, nullRow);
+    const PdfText text = renderAndRead(rows);
+
+    QStringList details;
+    QStringList afterLastDetail;
+    for (const QStringList &page : text.pages) {
+        for (const QString &line : page) {
+            if (isDetailLine(line)) {
+                details << line;
+                afterLastDetail.clear();
+            } else {
+                afterLastDetail << line;
+            }
+        }
+    }
+    QCOMPARE(details.size(), count);
+    for (int row = 0; row < count; ++row)
+        QCOMPARE(details[row], expectedLine(rows, std::size_t(row)));
+    // The bill without a room: number, KTP, name and nights only.
+    QCOMPARE(details[nullRow], QStringLiteral("5 3175000005 Tamu 5 5"));
+
+    // The 89 bills with a room, and nothing for the one without.
+    QCOMPARE(afterLastDetail, QStringList{QStringLiteral("Total Pendapatan Rp89.625.000")});
+}
+
+void TestReportPdf::dayWithoutBillsShowsZeroTotal()
+{
+    const PdfText text = renderAndRead(dayOfBills(0));
+    QCOMPARE(text.pages.size(), 1);
+    QCOMPARE(text.pages[0].size(), 4);
+    QVERIFY(ColumnTitles.match(text.pages[0][2]).hasMatch());
+    QCOMPARE(text.pages[0][3], QStringLiteral("Total Pendapatan Rp0"));
+}
+
+void TestReportPdf::textWiderThanItsColumnIsCutBeforeTheNext()
+{
+    // A sixteen-digit KTP and a long name: their boxes overlap the next
+    // column, and neither may run into the text beside it.
+    const QString ktp = QStringLiteral("3175012345678901");
+    const QString name = QStringLiteral("Raden Mas Muhammad Rizky Pratama Wijayakusuma");
+    RowSet rows({{QStringLiteral("no"), DbValue::Kind::Integer},
+                 {QStringLiteral("noktp"), DbValue::Kind::Text},
+                 {QStringLiteral("namatamu"), DbValue::Kind::Text},
+                 {QStringLiteral("kamar"), DbValue::Kind::Text},
+                 {QStringLiteral("tagihan"), DbValue::Kind::Decimal}});
+    rows.appendRow({QStringLiteral("1"), ktp, name, QStringLiteral("Kamar A"), QStringLiteral("1500000.0000")});
+    const PdfText text = renderAndRead(rows);
+
+    const QRegularExpression line(QStringLiteral("^1 (\\d+) (.+) Kamar A Rp1\\.500\\.000$"));
+    const QRegularExpressionMatch match = line.match(text.pages.value(0).value(3));
+    QVERIFY2(match.hasMatch(), qPrintable(text.pages.value(0).value(3)));
+    QVERIFY(ktp.startsWith(match.captured(1)));
+    QVERIFY(match.captured(1).size() >= 10 && match.captured(1).size() < ktp.size());
+    QVERIFY(name.startsWith(match.captured(2)));
+    QVERIFY(match.captured(2).size() >= 10 && match.captured(2).size() < name.size());
+}
+
+QTEST_MAIN(TestReportPdf)
+#include "tst_reportpdf.moc"
