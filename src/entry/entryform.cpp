@@ -1,0 +1,106 @@
+#include "entry/entryform.h"
+
+#include "ui_entryform.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFont>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QStringList>
+
+#include <iterator>
+
+namespace {
+
+// Widths of the day list's columns, left to right, in pixels at 96 dpi:
+// No, No. KTP, Nama Tamu, Kamar, Tarif, Lama Inap, Tagihan.
+constexpr int listColumnWidths[] = {27, 96, 96, 96, 107, 96, 107};
+
+// Adds the faces to try after a font's own: Liberation Sans has Arial's
+// metrics, and past both the style hint picks any sans serif.
+void addSansFallback(QFont &font)
+{
+    QStringList faces = font.families();
+    for (const QString &face : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
+        if (!faces.contains(face))
+            faces.append(face);
+    }
+    font.setFamilies(faces);
+    font.setStyleHint(QFont::SansSerif);
+}
+
+// The font of every control but the title: a sans serif of Arial's metrics at
+// 7.5 pt, 10 px at 96 dpi. At 8 pt it is drawn 11 px high and the caption
+// "Tanggal Cek Out" needs 82 px of its 81 px label.
+QFont windowFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(7.5);
+    addSansFallback(font);
+    return font;
+}
+
+// Makes Tab and Shift+Tab leave a date picker for the next or previous
+// control, as they leave every other control of the window. QDateEdit would
+// otherwise use them to step through day, month and year; the clerk still
+// reaches those with the mouse, the arrow keys, or by typing a whole field.
+class TabLeavesDatePicker : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        // The window moves the focus along its tab order for a Tab it receives.
+        QCoreApplication::sendEvent(static_cast<QWidget *>(watched)->window(), event);
+        return true;
+    }
+};
+
+} // namespace
+
+EntryForm::EntryForm(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::EntryForm>())
+{
+    // The picture and the icon are compiled into the static library, whose
+    // resources register only when asked; the form's picture needs them.
+    Q_INIT_RESOURCE(resources);
+    // Before the controls exist: Frame1's style sheet would keep its
+    // children on the font they were made with.
+    setFont(windowFont());
+    m_ui->setupUi(this);
+
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/frontdesk-64.png"));
+    icon.addFile(QStringLiteral(":/frontdesk-256.png"));
+    setWindowIcon(icon);
+
+    // The title keeps the face, size and weight the form gives it and falls
+    // back to a bold 18 pt sans serif where that face is missing.
+    QFont title = m_ui->Label1->font();
+    addSansFallback(title);
+    m_ui->Label1->setFont(title);
+
+    QHeaderView *header = m_ui->ListView->header();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    for (int column = 0; column < int(std::size(listColumnWidths)); ++column)
+        header->resizeSection(column, listColumnWidths[column]);
+
+    auto *tabLeaves = new TabLeavesDatePicker(this);
+    m_ui->CheckOutDTPicker->installEventFilter(tabLeaves);
+    m_ui->ListViewDTPicker->installEventFilter(tabLeaves);
+}
+
+EntryForm::~EntryForm() = default;
