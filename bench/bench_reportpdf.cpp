@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     report.setCaption(u"HeaderSection", u"TanggalLabel", reportDateHeading(QDate(2012, 10, 29), QLocale(QStringLiteral("id_ID"))));
     const qint64 prepared = timer.nsecsElapsed();
 
-    const ReportPagination pagination = report.paginate(paperHeightTwips(defaultReportPageLayout()));
+    const ReportPagination pagination = report.paginate(paperSizeTwips(defaultReportPageLayout()).height());
     const qint64 paginated = timer.nsecsElapsed();
 
     QImage screen(794, 1123, QImage::Format_ARGB32_Premultiplied);  // A4 at 96 dots per inch
@@ -46,6 +46,13 @@ int main(int argc, char *argv[])
         report.drawPage(painter, pagination, 0);
     }
     const qint64 firstPage = timer.nsecsElapsed();
+    {
+        QPainter painter(&screen);  // fonts loaded: what a repaint costs
+        painter.setRenderHint(QPainter::Antialiasing);
+        ReportRenderer::useTwips(painter, 96.0 / screen.logicalDpiX());
+        report.drawPage(painter, pagination, 1);
+    }
+    const qint64 secondPage = timer.nsecsElapsed();
 
     exportReportToPdf(report, pdf);
     const qint64 exported = timer.nsecsElapsed();
@@ -55,7 +62,8 @@ int main(int argc, char *argv[])
         << "  bind and format rows: " << ms(prepared) << " ms\n"
         << "  count pages:          " << ms(paginated - prepared) << " ms\n"
         << "  draw page 1 (screen): " << ms(firstPage - paginated) << " ms\n"
-        << "  all pages to PDF:     " << ms(exported - firstPage) << " ms, "
+        << "  draw page 2 (screen): " << ms(secondPage - firstPage) << " ms\n"
+        << "  all pages to PDF:     " << ms(exported - secondPage) << " ms, "
         << QFileInfo(pdf).size() / 1024 << " KiB\n";
     return 0;
 }

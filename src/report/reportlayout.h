@@ -15,10 +15,13 @@ enum class ControlKind { Label, TextBox, Line, Sum };
 enum class ControlAlignment { Left, Right };
 enum class ValueFormat { None, Amount, WholeNumber };
 
-// What happens to a text wider than it may be: it is cut at its box's edge,
-// or (a label with nothing to its right) runs on to the report's right edge
-// and is cut there. Where neighbouring boxes on one line overlap, a text is
-// also cut where its neighbour's box begins, so that no two texts overlap.
+// Where a text may stand: within its box (Cut), or, for a label with nothing
+// to its right, on to the report's right edge (RunToReportEdge). Where boxes
+// on one line overlap, a text also stops short of its neighbour's box, so
+// that no two texts touch. A text wider than that is condensed, down to 70%,
+// and what still does not fit is cut at whole characters; a formatted value
+// (an amount, a whole number, a sum) is condensed as far as it takes and
+// never cut.
 enum class TextOverflow { Cut, RunToReportEdge };
 
 struct ReportFont

@@ -17,8 +17,11 @@ namespace {
 constexpr int TwipsPerInch = 1440;
 constexpr int TwipsPerPoint = 20;
 constexpr int RuleWidth = 15;  // twips: one pixel at 96 dots per inch
-// Twips kept free between a text cut short and the neighbour that cut it.
-constexpr int NeighbourGap = 90;
+// Twips kept free between a text and a neighbour whose box overlaps or
+// nearly touches its own.
+constexpr int NeighbourGap = 60;
+// How narrow a text may be condensed before the rest of it is cut.
+constexpr qreal MinimumCondense = 0.7;
 
 QFont makeFont(const ReportSettings &settings, const ReportFont &font)
 {
@@ -57,13 +60,15 @@ QPageLayout defaultReportPageLayout()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
 }
 
-int paperHeightTwips(const QPageLayout &pageLayout)
+QSize paperSizeTwips(const QPageLayout &pageLayout)
 {
     // Measured in the unit the paper is defined in (millimetres for A4,
     // inches for Letter), so that no rounded conversion comes in between.
     const bool inches = pageLayout.pageSize().definitionUnits() == QPageSize::Inch;
-    const qreal height = pageLayout.fullRect(inches ? QPageLayout::Inch : QPageLayout::Millimeter).height();
-    return int(std::floor(height * TwipsPerInch / (inches ? 1.0 : 25.4) + 1e-6));
+    const QRectF paper = pageLayout.fullRect(inches ? QPageLayout::Inch : QPageLayout::Millimeter);
+    const qreal twipsPerUnit = inches ? TwipsPerInch : TwipsPerInch / 25.4;
+    const auto twips = [&](qreal length) { return int(std::floor(length * twipsPerUnit + 1e-6)); };
+    return QSize(twips(paper.width()), twips(paper.height()));
 }
 
 ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
@@ -111,8 +116,9 @@ ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
     }
 
     for (Band *band : {&m_reportHeader, &m_pageHeader, &m_detail, &m_pageFooter, &m_reportFooter}) {
-        // A text stops short of a neighbour on its line that overlaps its
-        // box on the side it runs to: no two texts of a line ever touch.
+        // A text stops short of a neighbour on its line whose box overlaps
+        // or nearly touches its own on the side it runs to: no two texts of
+        // a line ever touch.
         for (Control &control : band->controls) {
             for (const Control &neighbour : band->controls) {
                 const ReportControl &own = *control.definition;
@@ -121,9 +127,9 @@ ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
                     || own.top != other.top)
                     continue;
                 const int otherRight = other.left + other.width;
-                if (!control.alignRight && other.left > own.left && other.left < control.spanRight)
+                if (!control.alignRight && other.left > own.left && other.left - NeighbourGap < control.spanRight)
                     control.spanRight = std::max(control.spanLeft, other.left - NeighbourGap);
-                if (control.alignRight && other.left < own.left && otherRight > control.spanLeft)
+                if (control.alignRight && other.left < own.left && otherRight + NeighbourGap > control.spanLeft)
                     control.spanLeft = std::min(otherRight + NeighbourGap, control.spanRight);
             }
         }
@@ -234,14 +240,34 @@ void ReportRenderer::drawText(QPainter &painter, const Control &control, int top
 {
     const QFontMetricsF &metrics = m_metrics[std::size_t(control.font)];
     const qreal room = control.spanRight - control.spanLeft;
+    if (room <= 0)
+        return;
     qreal width = metrics.horizontalAdvance(text);
+    qreal condense = 1.0;
     QString cut;
     if (width > room) {
-        cut = cutToWidth(metrics, text, room, control.alignRight);
-        width = metrics.horizontalAdvance(cut);
+        // Condensed first; a number as far as it takes (a number cut short
+        // reads as another number), a text only so far, then cut.
+        const bool number = control.definition->format != ValueFormat::None;
+        condense = std::max(room / width, number ? 0.0 : MinimumCondense);
+        if (width * condense > room) {
+            cut = cutToWidth(metrics, text, room / condense, control.alignRight);
+            width = metrics.horizontalAdvance(cut);
+        }
     }
-    const qreal x = m_layout.settings.leftMargin + (control.alignRight ? control.spanRight - width : control.spanLeft);
-    painter.drawText(QPointF(x, top + control.top + metrics.ascent()), cut.isNull() ? text : cut);
+    const QString &shown = cut.isNull() ? text : cut;
+    const qreal left = m_layout.settings.leftMargin
+        + (control.alignRight ? control.spanRight - width * condense : control.spanLeft);
+    const qreal baseline = top + control.top + metrics.ascent();
+    if (condense == 1.0) {
+        painter.drawText(QPointF(left, baseline), shown);
+        return;
+    }
+    painter.save();
+    painter.translate(left, baseline);
+    painter.scale(condense, 1.0);
+    painter.drawText(QPointF(0, 0), shown);
+    painter.restore();
 }
 
 void ReportRenderer::drawPage(QPainter &painter, const ReportPagination &pagination, int pageIndex) const
@@ -296,7 +322,7 @@ void exportReportToPdf(const ReportRenderer &report, const QString &fileName, co
     QPainter painter;
     if (!painter.begin(&writer))
         throw fileAccessFailure();
-    const ReportPagination pagination = report.paginate(paperHeightTwips(pageLayout));
+    const ReportPagination pagination = report.paginate(paperSizeTwips(pageLayout).height());
     drawPages(report, writer, painter, pagination, 0, pagination.pageCount() - 1);
     if (!painter.end())
         throw fileAccessFailure();
@@ -305,7 +331,7 @@ void exportReportToPdf(const ReportRenderer &report, const QString &fileName, co
 void printReport(const ReportRenderer &report, QPrinter &printer)
 {
     printer.setFullPage(true);
-    const ReportPagination pagination = report.paginate(paperHeightTwips(printer.pageLayout()));
+    const ReportPagination pagination = report.paginate(paperSizeTwips(printer.pageLayout()).height());
     int first = 0;
     int last = pagination.pageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSize>
 #include <QString>
 #include <QStringView>
 
@@ -21,8 +22,9 @@ class QPrinter;
 // portrait, the paper of the report's home market. The report's 8505 twips
 // and 1440 twip margins also fit Letter.
 QPageLayout defaultReportPageLayout();
-// The height of the layout's paper in twips, rounded down.
-int paperHeightTwips(const QPageLayout &pageLayout);
+// The size of the layout's paper in twips, rounded down, as its orientation
+// turns it.
+QSize paperSizeTwips(const QPageLayout &pageLayout);
 
 // One report ready to draw: the layout's controls bound to the rows' columns
 // by field name, every formatted field and the sum formatted once. Drawing

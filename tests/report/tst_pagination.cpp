@@ -47,6 +47,7 @@ class TestPagination : public QObject
 private slots:
     void pages_data();
     void pages();
+    void paperSizesExactInTwips();
     void everyRowOnceInOrderOnA4();
     void bandTops();
 };
@@ -82,10 +83,19 @@ void TestPagination::pages()
     QCOMPARE(describe(ReportPagination(laporanDataReportLayout(), pageHeight, std::size_t(rows))), expected);
 }
 
+void TestPagination::paperSizesExactInTwips()
+{
+    // Each paper measured in the unit it is defined in, not through a rounded one.
+    QCOMPARE(paperSizeTwips(defaultReportPageLayout()), QSize(11905, 16837));  // 210 x 297 mm
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+    QCOMPARE(paperSizeTwips(letter), QSize(12240, 15840));  // 8.5 x 11 in
+    const QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    QCOMPARE(paperSizeTwips(landscape), QSize(16837, 11905));
+}
+
 void TestPagination::everyRowOnceInOrderOnA4()
 {
-    const int a4 = paperHeightTwips(defaultReportPageLayout());
-    QCOMPARE(a4, 16837);  // 297 mm, rounded down
+    const int a4 = paperSizeTwips(defaultReportPageLayout()).height();
     const std::size_t rows = 32766;
     const ReportPagination pagination(laporanDataReportLayout(), a4, rows);
 

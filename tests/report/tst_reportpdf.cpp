@@ -1,10 +1,10 @@
 #include "dayofbills.h"
+#include "pdftext.h"
 #include "db/rowset.h"
 #include "report/reportformat.h"
 #include "report/reportlayout.h"
 #include "report/reportrenderer.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,38 +30,15 @@ QString expectedLine(const RowSet &rows, std::size_t row)
     return cells.join(QLatin1Char(' ')).simplified();
 }
 
-struct PdfText
-{
-    QList<QStringList> pages;  // each page's non-empty lines, blanks collapsed
-};
-
-// Renders the rows to a PDF and reads it back with pdftotext -layout.
-PdfText renderAndRead(const RowSet &rows)
+// Renders the rows with the date heading to a PDF and reads its text back.
+QList<QStringList> renderAndRead(const RowSet &rows)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("laporan.pdf"));
     ReportRenderer report(laporanDataReportLayout(), rows);
     report.setCaption(u"HeaderSection", u"TanggalLabel", DateHeading);
     exportReportToPdf(report, pdf);
-
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        qFatal("pdftotext failed: %s", pdftotext.readAllStandardError().constData());
-
-    PdfText text;
-    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    for (const QString &page : pages) {
-        QStringList lines;
-        for (const QString &line : page.split(QLatin1Char('\n'))) {
-            if (!line.trimmed().isEmpty())
-                lines << line.simplified();
-        }
-        text.pages << lines;
-    }
-    return text;
+    return pdfTextPages(pdf);
 }
 
 bool isDetailLine(const QString &line)
@@ -80,16 +57,16 @@ private slots:
     void headingsOnTheRightPages();
     void everyRowOnceInOrderThenTheTotal();
     void dayWithoutBillsShowsZeroTotal();
-    void textWiderThanItsColumnIsCutBeforeTheNext();
+    void tooWideTextCondensedOrCutButNumbersWhole();
 };
 
 void TestReportPdf::headingsOnTheRightPages()
 {
-    const PdfText text = renderAndRead(dayOfBills(100));
-    QCOMPARE(text.pages.size(), 3);  // 38 + 43 + 19 lines on A4
+    const QList<QStringList> pages = renderAndRead(dayOfBills(100));
+    QCOMPARE(pages.size(), 3);  // 38 + 43 + 19 lines on A4
 
-    for (qsizetype page = 0; page < text.pages.size(); ++page) {
-        const QStringList &lines = text.pages[page];
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QStringList &lines = pages[page];
         QVERIFY2(lines.size() > 2, qPrintable(QStringLiteral("page %1 is empty").arg(page + 1)));
         const qsizetype titles = page == 0 ? 2 : 0;
         if (page == 0) {
@@ -109,11 +86,11 @@ void TestReportPdf::everyRowOnceInOrderThenTheTotal()
     const int count = 90;
     const int nullRow = 4;
     const RowSet rows = dayOfBills(count, nullRow);
-    const PdfText text = renderAndRead(rows);
+    const QList<QStringList> pages = renderAndRead(rows);
 
     QStringList details;
     QStringList afterLastDetail;
-    for (const QStringList &page : text.pages) {
+    for (const QStringList &page : pages) {
         for (const QString &line : page) {
             if (isDetailLine(line)) {
                 details << line;
@@ -135,34 +112,35 @@ void TestReportPdf::everyRowOnceInOrderThenTheTotal()
 
 void TestReportPdf::dayWithoutBillsShowsZeroTotal()
 {
-    const PdfText text = renderAndRead(dayOfBills(0));
-    QCOMPARE(text.pages.size(), 1);
-    QCOMPARE(text.pages[0].size(), 4);
-    QVERIFY(ColumnTitles.match(text.pages[0][2]).hasMatch());
-    QCOMPARE(text.pages[0][3], QStringLiteral("Total Pendapatan Rp0"));
+    const QList<QStringList> pages = renderAndRead(dayOfBills(0));
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].size(), 4);
+    QVERIFY(ColumnTitles.match(pages[0][2]).hasMatch());
+    QCOMPARE(pages[0][3], QStringLiteral("Total Pendapatan Rp0"));
 }
 
-void TestReportPdf::textWiderThanItsColumnIsCutBeforeTheNext()
+void TestReportPdf::tooWideTextCondensedOrCutButNumbersWhole()
 {
-    // A sixteen-digit KTP and a long name: their boxes overlap the next
-    // column, and neither may run into the text beside it.
-    const QString ktp = QStringLiteral("3175012345678901");
+    // A sixteen-digit KTP, a long name, a rate and a bill wider than their
+    // columns: nothing may run into the text beside it, the KTP fits
+    // condensed, the name is cut, and no amount loses a digit.
     const QString name = QStringLiteral("Raden Mas Muhammad Rizky Pratama Wijayakusuma");
     RowSet rows({{QStringLiteral("no"), DbValue::Kind::Integer},
                  {QStringLiteral("noktp"), DbValue::Kind::Text},
                  {QStringLiteral("namatamu"), DbValue::Kind::Text},
                  {QStringLiteral("kamar"), DbValue::Kind::Text},
+                 {QStringLiteral("tarif"), DbValue::Kind::Decimal},
                  {QStringLiteral("tagihan"), DbValue::Kind::Decimal}});
-    rows.appendRow({QStringLiteral("1"), ktp, name, QStringLiteral("Kamar A"), QStringLiteral("1500000.0000")});
-    const PdfText text = renderAndRead(rows);
+    rows.appendRow({QStringLiteral("1"), QStringLiteral("3175012345678901"), name, QStringLiteral("Kamar A"),
+                    QStringLiteral("100000000.0000"), QStringLiteral("1500000000.0000")});
+    const QList<QStringList> pages = renderAndRead(rows);
 
-    const QRegularExpression line(QStringLiteral("^1 (\\d+) (.+) Kamar A Rp1\\.500\\.000$"));
-    const QRegularExpressionMatch match = line.match(text.pages.value(0).value(3));
-    QVERIFY2(match.hasMatch(), qPrintable(text.pages.value(0).value(3)));
-    QVERIFY(ktp.startsWith(match.captured(1)));
-    QVERIFY(match.captured(1).size() >= 10 && match.captured(1).size() < ktp.size());
-    QVERIFY(name.startsWith(match.captured(2)));
-    QVERIFY(match.captured(2).size() >= 10 && match.captured(2).size() < name.size());
+    const QRegularExpression line(QStringLiteral("^1 3175012345678901 (.+) Kamar A Rp100\\.000\\.000 Rp1\\.500\\.000\\.000$"));
+    const QRegularExpressionMatch match = line.match(pages.value(0).value(3));
+    QVERIFY2(match.hasMatch(), qPrintable(pages.value(0).value(3)));
+    QVERIFY(name.startsWith(match.captured(1)));
+    QVERIFY(match.captured(1).size() >= 10 && match.captured(1).size() < name.size());
+    QCOMPARE(pages.value(0).value(4), QStringLiteral("Total Pendapatan Rp1.500.000.000"));
 }
 
 QTEST_MAIN(TestReportPdf)
