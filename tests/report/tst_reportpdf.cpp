@@ -5,6 +5,7 @@
 #include "report/reportlayout.h"
 #include "report/reportrenderer.h"
 
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -58,6 +59,7 @@ private slots:
     void everyRowOnceInOrderThenTheTotal();
     void dayWithoutBillsShowsZeroTotal();
     void tooWideTextCondensedOrCutButNumbersWhole();
+    void printingFollowsPrinterPaperAndPageRange();
 };
 
 void TestReportPdf::headingsOnTheRightPages()
@@ -141,6 +143,32 @@ void TestReportPdf::tooWideTextCondensedOrCutButNumbersWhole()
     QVERIFY(name.startsWith(match.captured(1)));
     QVERIFY(match.captured(1).size() >= 10 && match.captured(1).size() < name.size());
     QCOMPARE(pages.value(0).value(4), QStringLiteral("Total Pendapatan Rp1.500.000.000"));
+}
+
+void TestReportPdf::printingFollowsPrinterPaperAndPageRange()
+{
+    // Letter holds 35 lines under the report header and 39 on later pages
+    // (A4: 38 and 43); the clerk chose pages 2 to 3 of 3.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5),
+                                      QPageLayout::Inch));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    ReportRenderer report(laporanDataReportLayout(), dayOfBills(100));
+    report.setCaption(u"HeaderSection", u"TanggalLabel", DateHeading);
+    printReport(report, printer);
+
+    const QList<QStringList> pages = pdfTextPages(pdf);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(ColumnTitles.match(pages[0].value(0)).hasMatch());  // no report header
+    QVERIFY(pages[0].value(1).startsWith(QLatin1String("36 ")));
+    QVERIFY(pages[0].last().startsWith(QLatin1String("74 ")));
+    QVERIFY(pages[1].value(1).startsWith(QLatin1String("75 ")));
+    QVERIFY(pages[1].last().startsWith(QLatin1String("Total Pendapatan ")));
 }
 
 QTEST_MAIN(TestReportPdf)
