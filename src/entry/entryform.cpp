@@ -1,5 +1,6 @@
 #include "entry/entryform.h"
 
+#include "report/laporandatareport.h"
 #include "ui_entryform.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 #include <iterator>
 
@@ -67,6 +69,23 @@ protected:
     }
 };
 
+// Aligns every cell of the day list as its column's header is aligned, so the
+// amounts stand right-aligned under "Tarif", "Lama Inap" and "Tagihan".
+class AlignAsHeader : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant alignment = index.model()->headerData(index.column(), Qt::Horizontal, Qt::TextAlignmentRole);
+        if (alignment.isValid())
+            option->displayAlignment = Qt::Alignment(alignment.toInt());
+    }
+};
+
 } // namespace
 
 EntryForm::EntryForm(QWidget *parent)
@@ -101,6 +120,30 @@ EntryForm::EntryForm(QWidget *parent)
     auto *tabLeaves = new TabLeavesDatePicker(this);
     m_ui->CheckOutDTPicker->installEventFilter(tabLeaves);
     m_ui->ListViewDTPicker->installEventFilter(tabLeaves);
+
+    m_ui->ListView->setItemDelegate(new AlignAsHeader(m_ui->ListView));
+    connectHandlers();
+}
+
+void EntryForm::connectHandlers()
+{
+    const auto onClick = [this](QAbstractButton *button, void (EntryForm::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { runAction([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(m_ui->ExitCommand, &EntryForm::ExitCommand_Click);
+    onClick(m_ui->TampilCommand, &EntryForm::TampilCommand_Click);
+    onClick(m_ui->SimpanCommand, &EntryForm::SimpanCommand_Click);
+    onClick(m_ui->KoreksiCommand, &EntryForm::KoreksiCommand_Click);
+    onClick(m_ui->HapusCommand, &EntryForm::HapusCommand_Click);
+    onClick(m_ui->LaporanCommand, &EntryForm::LaporanCommand_Click);
+
+    connect(m_ui->KodeKamarText, &QLineEdit::textChanged, this, [this] { runChangeHandler(&EntryForm::KodeKamarText_Change); });
+    connect(m_ui->LamaInapText, &QLineEdit::textChanged, this, [this] { runChangeHandler(&EntryForm::LamaInapText_Change); });
+
+    connect(m_ui->ListView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        runAction([this, item] { ListView_ItemClick(*item); });
+    });
+    connect(m_ui->ListView, &QTreeWidget::currentItemChanged, this, &EntryForm::ListView_CurrentItemChanged);
 }
 
 EntryForm::~EntryForm() = default;

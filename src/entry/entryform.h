@@ -1,8 +1,16 @@
 #pragma once
 
+#include "db/connection.h"
+
 #include <QWidget>
 
+#include <exception>
+#include <functional>
 #include <memory>
+
+class LaporanDataReport;
+class QLineEdit;
+class QTreeWidgetItem;
 
 namespace Ui {
 class EntryForm;
@@ -14,6 +22,11 @@ class EntryForm;
 // control is a child whose objectName is its name there (KtpText, ListView,
 // CheckOutDTPicker, ...). The controls keep their places and sizes in pixels
 // at 96 dpi whatever the window's size.
+//
+// Every clerk action runs to its end inside the event that started it. A
+// failure stops the action where it failed (what earlier statements wrote
+// stays written) and is shown as one message; the window then goes on with
+// what it held.
 class EntryForm : public QWidget
 {
     Q_OBJECT
@@ -22,6 +35,49 @@ public:
     explicit EntryForm(QWidget *parent = nullptr);
     ~EntryForm() override;
 
+    // The load step, once, before the window is first shown: opens
+    // FormConnection on the data source "wisnara" and empties the entry.
+    // Throws Failure when the data source cannot be opened.
+    void load();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void connectHandlers();
+
+    void ExitCommand_Click();
+    void TampilCommand_Click();
+    void ListView_ItemClick(const QTreeWidgetItem &item);
+    void ListView_CurrentItemChanged(QTreeWidgetItem *current);
+    void KodeKamarText_Change();
+    void LamaInapText_Change();
+    void SimpanCommand_Click();
+    void KoreksiCommand_Click();
+    void HapusCommand_Click();
+    void LaporanCommand_Click();
+
+    void ResetEntry();
+    void writeBill(const QString &statement, const QStringList &values);
+
+    // Runs one action; a failure inside it is shown once, when the outermost
+    // action ends, and the rest of that action is skipped.
+    void runAction(const std::function<void()> &action);
+    // Runs a change handler of a text box from Qt's change signal.
+    void runChangeHandler(void (EntryForm::*handler)());
+    // Sets a text box whose change runs a handler, and lets a failure of that
+    // handler stop the action that set it.
+    void setFieldText(QLineEdit *field, const QString &text);
+
+    // Columns of the day list that the handlers fill by position.
+    static constexpr int KtpColumn = 1;
+    static constexpr int TarifColumn = 4;
+    static constexpr int TagihanColumn = 6;
+    static constexpr int ListColumnCount = 7;
+
     std::unique_ptr<Ui::EntryForm> m_ui;
+    Connection m_formConnection;  // FormConnection: opened by load(), kept for the window's life
+    std::unique_ptr<LaporanDataReport> m_report;  // created at the first "Laporan"
+    int m_actionDepth = 0;
+    std::exception_ptr m_pendingFailure;
 };

@@ -1,0 +1,52 @@
+// "Simpan", "Koreksi" and "Hapus": one statement on the bill in the entry
+// fields, addressed by identity-card number and check-out date, then the day
+// list again and empty fields. A refused statement stops before the list and
+// the fields change, so nothing the clerk typed is lost.
+#include "entry/entryform.h"
+
+#include "entry/conversions.h"
+#include "ui_entryform.h"
+
+namespace {
+
+const QString InsertStatement = QStringLiteral(
+    "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)values (?, ?, ?, ?, ?)");
+
+const QString UpdateStatement = QStringLiteral(
+    "update bill \r\n"
+    "   set namatamu = ?\r\n"
+    "   , idkamar = ?\r\n"
+    "   , lamainap = ?\r\n"
+    "where noktp = ?\r\n"
+    "   and tanggalcekout = ?");
+
+const QString DeleteStatement = QStringLiteral(
+    "delete from bill \r\n"
+    "where noktp = ?\r\n"
+    "   and tanggalcekout = ?");
+
+} // namespace
+
+void EntryForm::SimpanCommand_Click()
+{
+    writeBill(InsertStatement, {m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date()),
+                                m_ui->NamaTamuText->text(), m_ui->KodeKamarText->text(), m_ui->LamaInapText->text()});
+}
+
+void EntryForm::KoreksiCommand_Click()
+{
+    writeBill(UpdateStatement, {m_ui->NamaTamuText->text(), m_ui->KodeKamarText->text(), m_ui->LamaInapText->text(),
+                                m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date())});
+}
+
+void EntryForm::HapusCommand_Click()
+{
+    writeBill(DeleteStatement, {m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date())});
+}
+
+void EntryForm::writeBill(const QString &statement, const QStringList &values)
+{
+    m_formConnection.execute(statement, values);
+    TampilCommand_Click();
+    ResetEntry();
+}

@@ -1,0 +1,64 @@
+// "Tampil": the bills of the day in the day picker, numbered, then the day's
+// income.
+#include "entry/entryform.h"
+
+#include "db/failure.h"
+#include "entry/conversions.h"
+#include "ui_entryform.h"
+
+namespace {
+
+const QString DayListStatement = QStringLiteral(
+    "select\r\n"
+    "   tanggalcekout\r\n"
+    "   , noktp\r\n"
+    "   , namatamu\r\n"
+    "   , kamar\r\n"
+    "   , tarif\r\n"
+    "   , lamainap\r\n"
+    "   , tarif * lamainap as tagihan\r\n"
+    "from bill\r\n"
+    "   left join kamar on kamar.idkamar = bill.idkamar where tanggalcekout = ?");
+
+} // namespace
+
+void EntryForm::TampilCommand_Click()
+{
+    ResultSet rows = m_formConnection.query(DayListStatement, {FormatSqlDate(m_ui->ListViewDTPicker->date())});
+    const int noktp = rows.columnIndex(u"noktp"), namatamu = rows.columnIndex(u"namatamu"),
+              kamar = rows.columnIndex(u"kamar"), tarif = rows.columnIndex(u"tarif"),
+              lamainap = rows.columnIndex(u"lamainap"), tagihan = rows.columnIndex(u"tagihan");
+
+    QTreeWidget *list = m_ui->ListView;
+    list->clear();
+    // The rows go to the list in one go; when a failure stops the reading,
+    // those read so far are shown all the same.
+    QList<QTreeWidgetItem *> items;
+    Amount total;
+    try {
+        qint64 rowNumber = 0;
+        while (rows.next()) {
+            const Amount amount = NullToZero(rows.value(tagihan));
+            items.append(new QTreeWidgetItem(QStringList{
+                QString::number(++rowNumber),
+                NullToEmpty(rows.value(noktp)),
+                NullToEmpty(rows.value(namatamu)),
+                NullToEmpty(rows.value(kamar)),
+                FormatAmount(NullToZero(rows.value(tarif))),
+                NullToEmpty(rows.value(lamainap)),
+                FormatAmount(amount),
+            }));
+            total += amount;
+        }
+    } catch (const Failure &) {
+        list->addTopLevelItems(items);
+        throw;
+    }
+    auto *totalRow = new QTreeWidgetItem(QStringList(ListColumnCount, QString()));
+    totalRow->setText(TarifColumn, QStringLiteral("Total Pendapatan"));
+    totalRow->setText(TagihanColumn, FormatAmount(total));
+    items.append(totalRow);
+    list->addTopLevelItems(items);
+
+    ResetEntry();
+}

@@ -1,0 +1,76 @@
+// Start-up, the entry reset, the end of the window, and the way every action
+// meets a failure: it stops where it failed and the clerk sees one message.
+#include "entry/entryform.h"
+
+#include "db/failure.h"
+#include "entry/failuremessage.h"
+#include "ui_entryform.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+void EntryForm::load()
+{
+    m_formConnection.open(QStringLiteral("DSN=wisnara"));
+    runAction([this] { ResetEntry(); });
+}
+
+void EntryForm::ExitCommand_Click()
+{
+    close();
+}
+
+void EntryForm::closeEvent(QCloseEvent *event)
+{
+    // The report window goes with the program.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void EntryForm::ResetEntry()
+{
+    m_ui->KtpText->setText(QString());
+    m_ui->NamaTamuText->setText(QString());
+    setFieldText(m_ui->KodeKamarText, QString());
+    setFieldText(m_ui->LamaInapText, QString());
+    m_ui->CheckOutDTPicker->setDate(QDate::currentDate());
+}
+
+void EntryForm::runAction(const std::function<void()> &action)
+{
+    ++m_actionDepth;
+    try {
+        action();
+    } catch (const Failure &failure) {
+        --m_actionDepth;
+        m_pendingFailure = nullptr;
+        if (m_actionDepth == 0)
+            showFailure(this, failure);
+        else
+            throw;
+        return;
+    }
+    --m_actionDepth;
+}
+
+void EntryForm::runChangeHandler(void (EntryForm::*handler)())
+{
+    if (m_actionDepth == 0) {
+        runAction([this, handler] { (this->*handler)(); });
+        return;
+    }
+    // Inside an action the failure must stop that action, but it cannot be
+    // thrown through Qt's signal delivery: it waits for setFieldText.
+    try {
+        (this->*handler)();
+    } catch (const Failure &) {
+        m_pendingFailure = std::current_exception();
+    }
+}
+
+void EntryForm::setFieldText(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    if (auto failure = std::exchange(m_pendingFailure, nullptr))
+        std::rethrow_exception(failure);
+}

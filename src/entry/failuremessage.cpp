@@ -1,0 +1,16 @@
+#include "entry/failuremessage.h"
+
+#include "db/failure.h"
+
+#include <QMessageBox>
+
+void showFailure(QWidget *parent, const Failure &failure)
+{
+    QString heading = QStringLiteral("Run-time error '%1'").arg(failure.number());
+    if (!failure.sqlState().isEmpty())
+        heading += QStringLiteral(" (SQLSTATE %1)").arg(failure.sqlState());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Entry"),
+                    heading + QStringLiteral(":\n\n") + failure.description(), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("FailureMessage"));
+    box.exec();
+}

@@ -1,0 +1,72 @@
+// The window as it opens on the test database, the entry reset, and a data
+// source that cannot be opened.
+#include "entrywindow.h"
+
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensEmptyOnTodayWithDayPickerOnStoredDate();
+    void listingEmptiesTheEntryAndPutsCheckOutOnToday();
+    void unreachableDataSourceIsShownAndEndsWithFailureStatus();
+};
+
+void TestStartup::opensEmptyOnTodayWithDayPickerOnStoredDate()
+{
+    EntryWindow entry;
+    for (const char *name : {"KtpText", "NamaTamuText", "KodeKamarText", "LamaInapText"})
+        QCOMPARE(entry.text(name)->text(), QString());
+    for (const char *name : {"KamarLabel", "TarifLabel"})
+        QCOMPARE(entry.caption(name), QString());
+    QCOMPARE(entry.picker("CheckOutDTPicker")->date(), QDate::currentDate());
+    QCOMPARE(entry.picker("ListViewDTPicker")->date(), QDate(2012, 10, 29));
+    QCOMPARE(entry.list()->topLevelItemCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), entry.text("KtpText"));
+}
+
+void TestStartup::listingEmptiesTheEntryAndPutsCheckOutOnToday()
+{
+    EntryWindow entry;
+    entry.type("KtpText", QStringLiteral("123"));
+    entry.type("NamaTamuText", QStringLiteral("Half typed"));
+    entry.type("KodeKamarText", QStringLiteral("101"));
+    entry.type("LamaInapText", QStringLiteral("2"));
+    entry.picker("CheckOutDTPicker")->setDate(QDate(2020, 1, 1));
+    QCOMPARE(entry.caption("KamarLabel"), QStringLiteral("Standard Single"));
+
+    entry.click("TampilCommand");
+
+    for (const char *name : {"KtpText", "NamaTamuText", "KodeKamarText", "LamaInapText"})
+        QCOMPARE(entry.text(name)->text(), QString());
+    QCOMPARE(entry.caption("KamarLabel"), QString());
+    QCOMPARE(entry.caption("TarifLabel"), QString());
+    QCOMPARE(entry.caption("TagihanLabel"), QStringLiteral("0.00"));
+    QCOMPARE(entry.picker("CheckOutDTPicker")->date(), QDate::currentDate());
+    QCOMPARE(entry.picker("ListViewDTPicker")->date(), QDate(2012, 10, 29));
+}
+
+void TestStartup::unreachableDataSourceIsShownAndEndsWithFailureStatus()
+{
+    QTemporaryFile noSources;
+    QVERIFY(noSources.open());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ODBCINI"), noSources.fileName());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(STARTUP_PROBE), {});
+    QVERIFY(program.waitForFinished(30000));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString shown = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(shown.contains(QLatin1String("IM002")), qPrintable(shown));
+    QCOMPARE(shown.count(QLatin1String("Run-time error")), 1);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "db/connection.h"
+#include "entry/entryform.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+// The real entry window on the test database, loaded and shown, with its
+// controls found by their names, and a connection of the test's own to look
+// at the tables behind it.
+class EntryWindow
+{
+public:
+    EntryWindow()
+    {
+        window->load();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        database.open(QStringLiteral("DSN=wisnara"));
+    }
+
+    template <typename Widget>
+    Widget *find(const char *name) const
+    {
+        auto *widget = window->findChild<Widget *>(QLatin1String(name));
+        if (!widget)
+            qFatal("the entry window has no %s", name);
+        return widget;
+    }
+
+    QLineEdit *text(const char *name) const { return find<QLineEdit>(name); }
+    QString caption(const char *name) const { return find<QLabel>(name)->text(); }
+    QDateEdit *picker(const char *name) const { return find<QDateEdit>(name); }
+    QTreeWidget *list() const { return find<QTreeWidget>("ListView"); }
+    void click(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+
+    // Types into a text box as the clerk would, after emptying it.
+    void type(const char *name, const QString &text) const
+    {
+        QLineEdit *field = this->text(name);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+    void clickRow(int row) const
+    {
+        QTreeWidget *view = list();
+        QTreeWidgetItem *item = view->topLevelItem(row);
+        view->scrollToItem(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+    }
+
+    // The list's rows, each its seven cells joined by '|'.
+    QStringList rows() const
+    {
+        QStringList result;
+        QTreeWidget *view = list();
+        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < view->columnCount(); ++column)
+                cells << view->topLevelItem(row)->text(column);
+            result << cells.join(u'|');
+        }
+        return result;
+    }
+
+    // The bills stored for a day, each "noktp|namatamu|idkamar|lamainap", in key order.
+    QStringList storedBills(QDate day)
+    {
+        ResultSet rows = database.query(
+            QStringLiteral("select noktp, namatamu, idkamar, lamainap from bill where tanggalcekout = ? order by noktp"),
+            {day.toString(Qt::ISODate)});
+        QStringList result;
+        while (rows.next()) {
+            QStringList fields;
+            for (const char16_t *column : {u"noktp", u"namatamu", u"idkamar", u"lamainap"})
+                fields << rows.value(QStringView(column)).text.value_or(QStringLiteral("<null>"));
+            result << fields.join(u'|');
+        }
+        return result;
+    }
+
+    void addBill(const QString &ktp, QDate day, const QString &name, const QString &room, const QString &nights)
+    {
+        database.execute(QStringLiteral("insert into bill values (?, ?, ?, ?, ?)"),
+                         {ktp, day.toString(Qt::ISODate), name, room, nights});
+    }
+
+    void removeBills(QDate day)
+    {
+        database.execute(QStringLiteral("delete from bill where tanggalcekout = ?"), {day.toString(Qt::ISODate)});
+    }
+
+    std::unique_ptr<EntryForm> window = std::make_unique<EntryForm>();
+    Connection database;
+};
+
+// Runs SQL as the test server's administrator (for what the program's own
+// account may not do, such as adding rooms).
+inline void administer(const QString &sql)
+{
+    QProcess client;
+    client.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"),
+                 {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql});
+    QVERIFY(client.waitForFinished(30000));
+    QVERIFY2(client.exitCode() == 0, client.readAllStandardError().constData());
+}
