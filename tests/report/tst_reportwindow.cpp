@@ -1,0 +1,172 @@
+#include "dayofbills.h"
+#include "db/failure.h"
+#include "pdftext.h"
+#include "report/reportlayout.h"
+#include "report/reportpageview.h"
+#include "report/reportrenderer.h"
+#include "report/reportwindow.h"
+
+#include <QAction>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Monday = QStringLiteral("Tanggal : Senin, 29 Oktober 2012");
+const QString Tuesday = QStringLiteral("Tanggal : Selasa, 30 Oktober 2012");
+
+// A report window on screen with a day of that many bills under Monday's heading.
+std::unique_ptr<ReportWindow> shownWindow(int bills)
+{
+    auto window = std::make_unique<ReportWindow>(laporanDataReportLayout());
+    window->setReport(dayOfBills(bills), Monday);
+    window->show();
+    return window;
+}
+
+ReportPageView *viewOf(const ReportWindow &window)
+{
+    return window.findChild<ReportPageView *>(QStringLiteral("ReportPageView"));
+}
+
+}  // namespace
+
+class TestReportWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstShownWithCaptionAndClientSize();
+    void secondReportReplacesRowsAndHeading();
+    void failedReportLeavesWindowAsItWas();
+    void pageKeysScrollThenTurnPages();
+    void toolbarAndPageNumberNavigate();
+};
+
+void TestReportWindow::firstShownWithCaptionAndClientSize()
+{
+    const auto shown = shownWindow(3);
+    ReportWindow &window = *shown;
+    if (window.logicalDpiX() != 96 || window.logicalDpiY() != 96)
+        QSKIP("the client size is checked at 96 dots per inch");
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Laporan Pendapatan Harian"));
+    QCOMPARE(window.size(), QSize(715, 380));  // 10725 x 5700 twips
+    QVERIFY(!window.isModal());
+    QVERIFY(window.isWindow());
+}
+
+void TestReportWindow::secondReportReplacesRowsAndHeading()
+{
+    const auto shown = shownWindow(100);
+    ReportWindow &window = *shown;
+    viewOf(window)->setCurrentPage(2);
+    QCOMPARE(window.pageCount(), 3);
+
+    window.setReport(dayOfBills(2), Tuesday);
+    QCOMPARE(window.pageCount(), 1);
+    QCOMPARE(window.currentPage(), 0);
+    QCOMPARE(window.findChild<QSpinBox *>(QStringLiteral("PageNumber"))->value(), 1);
+
+    // What the window now shows is the second day's report, heading and all.
+    QTemporaryDir dir;
+    exportReportToPdf(*viewOf(window)->report(), dir.filePath(QStringLiteral("shown.pdf")));
+    const QList<QStringList> pages = pdfTextPages(dir.filePath(QStringLiteral("shown.pdf")));
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].value(1), Tuesday);
+    QCOMPARE(pages[0].size(), 2 + 1 + 2 + 1);  // title, heading, column titles, two bills, total
+}
+
+void TestReportWindow::failedReportLeavesWindowAsItWas()
+{
+    ReportWindow window(laporanDataReportLayout());
+    window.setReport(dayOfBills(100), Monday);
+    viewOf(window)->setCurrentPage(1);
+    const ReportRenderer *before = viewOf(window)->report();
+
+    RowSet broken({{QStringLiteral("tagihan"), DbValue::Kind::Decimal}});
+    broken.appendRow({QStringLiteral("not a number")});
+    try {
+        window.setReport(broken, Tuesday);
+        QFAIL("a bill amount that is no number was shown");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), 13);
+    }
+    QCOMPARE(viewOf(window)->report(), before);
+    QCOMPARE(window.pageCount(), 3);
+    QCOMPARE(window.currentPage(), 1);
+}
+
+void TestReportWindow::pageKeysScrollThenTurnPages()
+{
+    const auto shown = shownWindow(100);
+    ReportWindow &window = *shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ReportPageView *view = viewOf(window);
+    QScrollBar *vertical = view->verticalScrollBar();
+    QVERIFY(vertical->maximum() > 0);  // the page is taller than the view
+
+    // Page Down first scrolls through the page, and only at its foot turns it.
+    int presses = 0;
+    while (window.currentPage() == 0 && presses < 50) {
+        QTest::keyClick(view, Qt::Key_PageDown);
+        ++presses;
+    }
+    QCOMPARE(window.currentPage(), 1);
+    QVERIFY(presses > 1);
+    QCOMPARE(vertical->value(), 0);
+
+    // Page Up at the top goes back to the foot of the page before.
+    QTest::keyClick(view, Qt::Key_PageUp);
+    QCOMPARE(window.currentPage(), 0);
+    QCOMPARE(vertical->value(), vertical->maximum());
+
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(window.currentPage(), 2);
+    QTest::keyClick(view, Qt::Key_PageDown);  // nothing after the last page
+    QTest::keyClick(view, Qt::Key_PageDown);
+    QTest::keyClick(view, Qt::Key_PageDown);
+    QCOMPARE(window.currentPage(), 2);
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(window.currentPage(), 0);
+}
+
+void TestReportWindow::toolbarAndPageNumberNavigate()
+{
+    const auto shown = shownWindow(32766);
+    ReportWindow &window = *shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.pageCount(), 763);
+
+    const auto trigger = [&](const char *name) {
+        window.findChild<QAction *>(QLatin1String(name))->trigger();
+        return window.currentPage();
+    };
+    QSpinBox *pageNumber = window.findChild<QSpinBox *>(QStringLiteral("PageNumber"));
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("PreviousPage"))->isEnabled());
+    QCOMPARE(trigger("NextPage"), 1);
+    QCOMPARE(pageNumber->value(), 2);
+    QCOMPARE(trigger("LastPage"), 762);
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("NextPage"))->isEnabled());
+    QCOMPARE(trigger("PreviousPage"), 761);
+    QCOMPARE(trigger("FirstPage"), 0);
+
+    pageNumber->setValue(400);
+    QCOMPARE(window.currentPage(), 399);
+
+    ReportPageView *view = viewOf(window);
+    const qreal fitted = view->zoom();
+    QCOMPARE(trigger("ZoomIn"), 399);
+    QVERIFY(view->zoom() > fitted);
+    QVERIFY(!view->fitsWidth());
+    trigger("FitWidth");
+    QCOMPARE(view->zoom(), fitted);
+}
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_reportwindow.moc"
