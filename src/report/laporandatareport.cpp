@@ -1,0 +1,29 @@
+#include "report/laporandatareport.h"
+
+#include "report/reportformat.h"
+#include "report/reportlayout.h"
+#include "report/reportwindow.h"
+
+LaporanDataReport::LaporanDataReport() = default;
+LaporanDataReport::~LaporanDataReport() = default;
+
+void LaporanDataReport::open(QDate listDate, const QLocale &locale)
+{
+    if (!m_environment)
+        m_environment = std::make_unique<LaporanDataEnvironment>();
+    m_environment->TagihanViewCommand(listDate);
+
+    const bool created = !m_window;
+    if (created)
+        m_window = std::make_unique<ReportWindow>(laporanDataReportLayout());
+    try {
+        m_window->setReport(m_environment->rsTagihanViewCommand(), reportDateHeading(listDate, locale));
+    } catch (...) {
+        if (created)
+            m_window.reset();
+        throw;
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}

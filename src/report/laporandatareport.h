@@ -1,0 +1,37 @@
+#pragma once
+
+#include "report/laporandataenvironment.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <memory>
+
+class ReportWindow;
+
+// The daily income report: it ties its data environment, its layout and its
+// window together. One exists for the whole run; its environment and window
+// come into being at the first opening and are kept, also when the clerk
+// closes the window.
+class LaporanDataReport
+{
+public:
+    LaporanDataReport();
+    ~LaporanDataReport();
+    LaporanDataReport(const LaporanDataReport &) = delete;
+    LaporanDataReport &operator=(const LaporanDataReport &) = delete;
+
+    // Opens the report of one check-out day: fetches the day's rows afresh,
+    // shows the window (modeless, beside the caller's) with those rows and
+    // the date heading "Tanggal : " and the day's long date in the locale,
+    // and brings it to the front. Throws Failure when the fetch or the
+    // report fails; the window then stays as it was.
+    void open(QDate listDate, const QLocale &locale = QLocale::system());
+
+    // The window, once the report has been opened; nullptr before.
+    ReportWindow *window() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<LaporanDataEnvironment> m_environment;
+    std::unique_ptr<ReportWindow> m_window;
+};
