@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "entry/entryform.h"
+#include "failurecatcher.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -16,7 +17,9 @@
 
 // The real entry window on the test database, loaded and shown, with its
 // controls found by their names, and a connection of the test's own to look
-// at the tables behind it.
+// at the tables behind it. Failure messages the window shows are answered
+// and kept in failures, so an unexpected one fails the test instead of
+// waiting for a clerk.
 class EntryWindow
 {
 public:
@@ -50,7 +53,17 @@ public:
         QLineEdit *field = this->text(name);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
+        // QTest knows keys for ASCII only; other characters arrive as the
+        // text of a key event, as an input method gives them.
+        for (const char32_t codePoint : text.toUcs4()) {
+            if (codePoint < 0x80) {
+                QTest::keyClick(field, char(codePoint));
+            } else {
+                const QString typed = QString::fromUcs4(&codePoint, 1);
+                QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, typed, Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, typed, Qt::NoModifier);
+            }
+        }
     }
 
     void clickRow(int row) const
@@ -102,6 +115,7 @@ public:
         database.execute(QStringLiteral("delete from bill where tanggalcekout = ?"), {day.toString(Qt::ISODate)});
     }
 
+    FailureCatcher failures;
     std::unique_ptr<EntryForm> window = std::make_unique<EntryForm>();
     Connection database;
 };

@@ -1,0 +1,357 @@
+// A clerk's day on the real window and the test database: room lookup and
+// bill preview, the day list, saving, loading, correcting and deleting, and
+// statements the database refuses. Amounts show in the C locale's form.
+#include "entrywindow.h"
+
+#include <QtTest>
+
+namespace {
+const QDate Day(2031, 3, 14);
+const QString TotalOfNothing = QStringLiteral("||||Total Pendapatan||0.00");
+} // namespace
+
+class TestClerksDay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void roomLookupFollowsEachKeystroke();
+    void billPreview_data();
+    void billPreview();
+    void roomWithoutNameOrRate();
+    void billBeyondTheAmountRangeIsErrorSix();
+
+    void dayListNumbersBillsAndTotalsTheDay();
+    void emptyDayShowsOnlyTheTotal();
+    void listsMoreBillsThanASixteenBitCounter();
+
+    void savedBillIsListedStoredAndFieldsEmptied();
+    void textsStoredAsTyped_data();
+    void textsStoredAsTyped();
+    void listedBillLoadsByClickAndByKeyboard();
+    void totalRowLoadsNoBill();
+    void correctionAndDeletionByThePair();
+    void refusedStatementIsShownAndKeepsTheFields_data();
+    void refusedStatementIsShownAndKeepsTheFields();
+
+private:
+    void fillEntry(const QString &ktp, const QString &name, const QString &room, const QString &nights);
+
+    std::unique_ptr<EntryWindow> m_entry;
+};
+
+void TestClerksDay::init()
+{
+    m_entry = std::make_unique<EntryWindow>();
+    m_entry->removeBills(Day);
+    m_entry->picker("ListViewDTPicker")->setDate(Day);
+}
+
+void TestClerksDay::cleanup()
+{
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    m_entry->removeBills(Day);
+    m_entry.reset();
+}
+
+void TestClerksDay::fillEntry(const QString &ktp, const QString &name, const QString &room, const QString &nights)
+{
+    m_entry->type("KtpText", ktp);
+    m_entry->type("NamaTamuText", name);
+    m_entry->type("KodeKamarText", room);
+    m_entry->type("LamaInapText", nights);
+    m_entry->picker("CheckOutDTPicker")->setDate(Day);
+}
+
+void TestClerksDay::roomLookupFollowsEachKeystroke()
+{
+    QLineEdit *code = m_entry->text("KodeKamarText");
+    m_entry->type("LamaInapText", QStringLiteral("2"));
+    for (const char *partial : {"2", "20"}) {
+        QTest::keyClick(code, partial[qstrlen(partial) - 1]);
+        QCOMPARE(code->text(), QLatin1String(partial));
+        QCOMPARE(m_entry->caption("KamarLabel"), QString());
+        QCOMPARE(m_entry->caption("TarifLabel"), QString());
+        QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("0.00"));
+    }
+    QTest::keyClick(code, '1');
+    QCOMPARE(m_entry->caption("KamarLabel"), QStringLiteral("Superior Double"));
+    QCOMPARE(m_entry->caption("TarifLabel"), QStringLiteral("450,000.00"));
+    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("900,000.00"));
+
+    QTest::keyClick(code, '9');  // no longer a room: nothing of the last one stays
+    QCOMPARE(m_entry->caption("KamarLabel"), QString());
+    QCOMPARE(m_entry->caption("TarifLabel"), QString());
+    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("0.00"));
+}
+
+void TestClerksDay::billPreview_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("nights");
+    QTest::addColumn<bool>("nightsFirst");
+    QTest::addColumn<QString>("bill");
+    QTest::newRow("rate times nights") << "201" << "3" << false << "1,350,000.00";
+    QTest::newRow("nights typed before the room") << "S1" << "2" << true << "3,000,000.00";
+    QTest::newRow("fraction of a night") << "201" << "2.5" << false << "1,125,000.00";
+    QTest::newRow("negative nights taken as typed") << "101" << "-1" << false << "-250,000.00";
+    QTest::newRow("nights not a number") << "201" << "tiga" << false << "0.00";
+    QTest::newRow("unknown room") << "X9" << "3" << false << "0.00";
+}
+
+void TestClerksDay::billPreview()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, nights);
+    QFETCH(bool, nightsFirst);
+    QFETCH(QString, bill);
+    if (nightsFirst)
+        m_entry->type("LamaInapText", nights);
+    m_entry->type("KodeKamarText", room);
+    if (!nightsFirst)
+        m_entry->type("LamaInapText", nights);
+    QCOMPARE(m_entry->caption("TagihanLabel"), bill);
+}
+
+void TestClerksDay::roomWithoutNameOrRate()
+{
+    administer(QStringLiteral("alter table kamar modify kamar varchar(60) null, modify tarif decimal(19,4) null; "
+                              "insert into kamar values ('N1', null, 100), ('N2', 'Gudang', null)"));
+    m_entry->type("LamaInapText", QStringLiteral("2"));
+    m_entry->type("KodeKamarText", QStringLiteral("N1"));
+    const QStringList unnamed{m_entry->caption("KamarLabel"), m_entry->caption("TarifLabel"),
+                              m_entry->caption("TagihanLabel")};
+    m_entry->type("KodeKamarText", QStringLiteral("N2"));
+    const QStringList unrated{m_entry->caption("KamarLabel"), m_entry->caption("TarifLabel"),
+                              m_entry->caption("TagihanLabel")};
+    administer(QStringLiteral("delete from kamar where idkamar in ('N1', 'N2'); "
+                              "alter table kamar modify kamar varchar(60) not null, modify tarif decimal(19,4) not null"));
+
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    QCOMPARE(unnamed, (QStringList{QString(), QStringLiteral("100.00"), QStringLiteral("200.00")}));
+    QCOMPARE(unrated, (QStringList{QStringLiteral("Gudang"), QString(), QStringLiteral("0.00")}));
+}
+
+void TestClerksDay::billBeyondTheAmountRangeIsErrorSix()
+{
+    m_entry->type("KodeKamarText", QStringLiteral("101"));
+    m_entry->type("LamaInapText", QStringLiteral("999999999"));
+    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("249,999,999,750,000.00"));
+    QTest::keyClick(m_entry->text("LamaInapText"), '9');
+    const QStringList messages = m_entry->failures.take();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith(QLatin1String("Run-time error '6'")), qPrintable(messages.first()));
+    QVERIFY(messages.first().contains(QLatin1String("Overflow")));
+    // The window goes on: the field keeps what was typed, the next change works.
+    QCOMPARE(m_entry->text("LamaInapText")->text(), QStringLiteral("9999999999"));
+    m_entry->type("LamaInapText", QStringLiteral("2"));
+    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("500,000.00"));
+}
+
+void TestClerksDay::dayListNumbersBillsAndTotalsTheDay()
+{
+    m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->addBill(QStringLiteral("B200"), Day, QStringLiteral("Sari"), QStringLiteral("gone"), QStringLiteral("2"));
+    m_entry->database.execute(QStringLiteral("insert into bill values (?, ?, null, '101', null)"),
+                              {QStringLiteral("C300"), Day.toString(Qt::ISODate)});
+    m_entry->addBill(QStringLiteral("D400"), Day.addDays(1), QStringLiteral("Other day"), QStringLiteral("101"),
+                     QStringLiteral("1"));
+
+    for (int press = 0; press < 2; ++press) {  // a second press shows the same rows once
+        m_entry->click("TampilCommand");
+        QCOMPARE(m_entry->rows(), (QStringList{
+                                      QStringLiteral("1|A100|Budi|Superior Double|450,000.00|3|1,350,000.00"),
+                                      QStringLiteral("2|B200|Sari||0.00|2|0.00"),
+                                      QStringLiteral("3|C300||Standard Single|250,000.00||0.00"),
+                                      QStringLiteral("||||Total Pendapatan||1,350,000.00"),
+                                  }));
+    }
+    m_entry->removeBills(Day.addDays(1));
+}
+
+void TestClerksDay::emptyDayShowsOnlyTheTotal()
+{
+    m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->click("TampilCommand");
+    m_entry->picker("ListViewDTPicker")->setDate(Day.addDays(-1));
+    QCOMPARE(m_entry->rows().size(), 2);  // another day picked: nothing changes until "Tampil"
+    m_entry->click("TampilCommand");
+    QCOMPARE(m_entry->rows(), QStringList{TotalOfNothing});
+}
+
+void TestClerksDay::listsMoreBillsThanASixteenBitCounter()
+{
+    administer(QStringLiteral("insert into bill select concat('N', lpad(seq, 5, '0')), '%1', 'Tamu', '101', 1 "
+                              "from seq_1_to_32767").arg(Day.toString(Qt::ISODate)));
+    m_entry->click("TampilCommand");
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    const QStringList rows = m_entry->rows();
+    QCOMPARE(rows.size(), 32768);
+    QCOMPARE(rows.at(32766), QStringLiteral("32767|N32767|Tamu|Standard Single|250,000.00|1|250,000.00"));
+    QCOMPARE(rows.last(), QStringLiteral("||||Total Pendapatan||8,191,750,000.00"));
+}
+
+void TestClerksDay::savedBillIsListedStoredAndFieldsEmptied()
+{
+    fillEntry(QStringLiteral("3171"), QStringLiteral("Budi Santoso"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->click("SimpanCommand");
+
+    QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("3171|Budi Santoso|201|3")});
+    QCOMPARE(m_entry->rows(), (QStringList{QStringLiteral("1|3171|Budi Santoso|Superior Double|450,000.00|3|1,350,000.00"),
+                                           QStringLiteral("||||Total Pendapatan||1,350,000.00")}));
+    for (const char *name : {"KtpText", "NamaTamuText", "KodeKamarText", "LamaInapText"})
+        QCOMPARE(m_entry->text(name)->text(), QString());
+    QCOMPARE(m_entry->picker("CheckOutDTPicker")->date(), QDate::currentDate());
+
+    // A bill of another day is saved but not listed: the list shows the listed day.
+    fillEntry(QStringLiteral("3172"), QStringLiteral("Later"), QStringLiteral("101"), QStringLiteral("1"));
+    m_entry->picker("CheckOutDTPicker")->setDate(Day.addDays(1));
+    m_entry->click("SimpanCommand");
+    QCOMPARE(m_entry->storedBills(Day.addDays(1)), QStringList{QStringLiteral("3172|Later|101|1")});
+    QCOMPARE(m_entry->rows().size(), 2);
+    m_entry->removeBills(Day.addDays(1));
+}
+
+void TestClerksDay::textsStoredAsTyped_data()
+{
+    QTest::addColumn<QString>("ktp");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nights");
+    QTest::addColumn<QString>("storedNights");
+    QTest::newRow("quotes") << "O'1" << "D'Arcy \"Jo\" ' or 1=1 --" << "2" << "2";
+    QTest::newRow("backslashes") << "K\\1" << "C:\\temp\\' \\\\" << "1" << "1";
+    QTest::newRow("non-ASCII letters") << "Ñ1" << "Đặng Thị Hà 王小明 😀" << "4" << "4";
+    QTest::newRow("blanks around nights") << "B1" << "  Spaced  " << " 3 " << "3";
+}
+
+void TestClerksDay::textsStoredAsTyped()
+{
+    QFETCH(QString, ktp);
+    QFETCH(QString, name);
+    QFETCH(QString, nights);
+    QFETCH(QString, storedNights);
+    fillEntry(ktp, name, QStringLiteral("101"), nights);
+    m_entry->click("SimpanCommand");
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    QCOMPARE(m_entry->storedBills(Day), QStringList{ktp + u'|' + name + QStringLiteral("|101|") + storedNights});
+    QCOMPARE(m_entry->rows().first().section(u'|', 1, 2), ktp + u'|' + name);
+}
+
+void TestClerksDay::listedBillLoadsByClickAndByKeyboard()
+{
+    m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->addBill(QStringLiteral("B200"), Day, QStringLiteral("Sari"), QStringLiteral("unknown"), QString("2"));
+    m_entry->click("TampilCommand");
+
+    m_entry->clickRow(0);
+    QCOMPARE(m_entry->text("KtpText")->text(), QStringLiteral("A100"));
+    QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Budi"));
+    QCOMPARE(m_entry->text("KodeKamarText")->text(), QStringLiteral("201"));
+    QCOMPARE(m_entry->text("LamaInapText")->text(), QStringLiteral("3"));
+    QCOMPARE(m_entry->picker("CheckOutDTPicker")->date(), Day);
+    QCOMPARE(m_entry->caption("KamarLabel"), QStringLiteral("Superior Double"));
+    QCOMPARE(m_entry->caption("TarifLabel"), QStringLiteral("450,000.00"));
+    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("1,350,000.00"));
+
+    QTest::keyClick(m_entry->list(), Qt::Key_Down);
+    QCOMPARE(m_entry->text("KtpText")->text(), QStringLiteral("B200"));
+    QCOMPARE(m_entry->text("KodeKamarText")->text(), QStringLiteral("unknown"));
+    QCOMPARE(m_entry->caption("KamarLabel"), QString());
+    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("0.00"));
+}
+
+void TestClerksDay::totalRowLoadsNoBill()
+{
+    m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->click("TampilCommand");
+    fillEntry(QStringLiteral("typed"), QStringLiteral("Kept"), QStringLiteral("101"), QStringLiteral("1"));
+    m_entry->picker("CheckOutDTPicker")->setDate(QDate(2030, 1, 1));
+    m_entry->clickRow(1);
+    QCOMPARE(m_entry->text("KtpText")->text(), QString());
+    QCOMPARE(m_entry->picker("CheckOutDTPicker")->date(), Day);
+    QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Kept"));
+    QCOMPARE(m_entry->text("KodeKamarText")->text(), QStringLiteral("101"));
+}
+
+void TestClerksDay::correctionAndDeletionByThePair()
+{
+    m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->addBill(QStringLiteral("B200"), Day, QStringLiteral("Sari"), QStringLiteral("101"), QStringLiteral("1"));
+    m_entry->click("TampilCommand");
+
+    m_entry->clickRow(0);
+    m_entry->type("NamaTamuText", QStringLiteral("Budi S."));
+    m_entry->type("KodeKamarText", QStringLiteral("S1"));
+    m_entry->type("LamaInapText", QStringLiteral("5"));
+    m_entry->click("KoreksiCommand");
+    QCOMPARE(m_entry->storedBills(Day), (QStringList{QStringLiteral("A100|Budi S.|S1|5"), QStringLiteral("B200|Sari|101|1")}));
+    QCOMPARE(m_entry->rows().first(), QStringLiteral("1|A100|Budi S.|Suite Seranti|1,500,000.00|5|7,500,000.00"));
+    QCOMPARE(m_entry->text("KtpText")->text(), QString());
+
+    m_entry->clickRow(1);
+    m_entry->click("HapusCommand");
+    QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("A100|Budi S.|S1|5")});
+    QCOMPARE(m_entry->rows().size(), 2);
+
+    // A pair that matches no bill changes nothing and is no failure.
+    fillEntry(QStringLiteral("nobody"), QStringLiteral("X"), QStringLiteral("101"), QStringLiteral("1"));
+    m_entry->click("KoreksiCommand");
+    fillEntry(QStringLiteral("nobody"), QString(), QString(), QString());
+    m_entry->click("HapusCommand");
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("A100|Budi S.|S1|5")});
+}
+
+void TestClerksDay::refusedStatementIsShownAndKeepsTheFields_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("ktp");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nights");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("second bill for the same pair") << "SimpanCommand" << "A100" << "Again" << "1" << "'1062'";
+    QTest::newRow("nights not a number") << "SimpanCommand" << "N1" << "Budi" << "tiga" << "'1366'";
+    QTest::newRow("no nights") << "SimpanCommand" << "N1" << "Budi" << "" << "'1366'";
+    QTest::newRow("name too long") << "SimpanCommand" << "N1" << QString(101, u'x') << "1" << "'1406'";
+    QTest::newRow("correction with nights out of range") << "KoreksiCommand" << "A100" << "Budi" << "3000000000" << "'1264'";
+}
+
+void TestClerksDay::refusedStatementIsShownAndKeepsTheFields()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, ktp);
+    QFETCH(QString, name);
+    QFETCH(QString, nights);
+    QFETCH(QString, number);
+    m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->click("TampilCommand");
+    const QStringList listed = m_entry->rows();
+
+    fillEntry(ktp, name, QStringLiteral("101"), nights);
+    m_entry->click(qPrintable(button));
+
+    const QStringList messages = m_entry->failures.take();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(number), qPrintable(messages.first()));
+    QCOMPARE(m_entry->text("KtpText")->text(), ktp);
+    QCOMPARE(m_entry->text("NamaTamuText")->text(), name);
+    QCOMPARE(m_entry->text("KodeKamarText")->text(), QStringLiteral("101"));
+    QCOMPARE(m_entry->text("LamaInapText")->text(), nights);
+    QCOMPARE(m_entry->picker("CheckOutDTPicker")->date(), Day);
+    QCOMPARE(m_entry->rows(), listed);
+    QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("A100|Budi|201|3")});
+
+    // The clerk mends the field and presses again.
+    m_entry->type("KtpText", QStringLiteral("N2"));
+    m_entry->type("NamaTamuText", QStringLiteral("Mended"));
+    m_entry->type("LamaInapText", QStringLiteral("2"));
+    m_entry->click("SimpanCommand");
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    QCOMPARE(m_entry->storedBills(Day).size(), 2);
+}
+
+QTEST_MAIN(TestClerksDay)
+#include "tst_clerksday.moc"
