@@ -115,14 +115,96 @@ void closeCursor(const OdbcHandle &statement)
 
 } // namespace
 
+// A failure that means the connection itself is gone (the server restarted,
+// the network dropped), rather than a statement refused.
+static bool isLostConnection(const Failure &failure)
+{
+    return failure.sqlState().startsWith(QLatin1String("08")) || failure.number() == 2006 || failure.number() == 2013
+        || failure.number() == 1927;  // connection killed by a server shutting down
+}
+
 struct Connection::Private
 {
     OdbcHandle environment;
     OdbcHandle connection;
+    QString connectionString;
     Options options;
     bool open = false;
+    // Counts disconnections: a cursor from before one has no statement left.
+    quint64 generation = 0;
     QHash<QString, Prepared *> statements;
     std::vector<std::unique_ptr<Prepared>> owned;
+
+    void connect()
+    {
+        if (!environment) {
+            environment = OdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
+            check(SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION,
+                                reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+                  environment);
+        }
+        connection = OdbcHandle(SQL_HANDLE_DBC, environment.get());
+        if (options.loginTimeoutSeconds) {
+            check(SQLSetConnectAttr(connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
+                                    reinterpret_cast<SQLPOINTER>(SQLULEN(*options.loginTimeoutSeconds)), 0),
+                  connection);
+        }
+        std::u16string text = connectionString.toStdU16String();
+        check(SQLDriverConnectW(connection.get(), nullptr, reinterpret_cast<SQLWCHAR *>(text.data()),
+                                SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
+              connection);
+        open = true;
+    }
+
+    // Lets go of the connection and of every statement prepared on it.
+    void disconnect()
+    {
+        ++generation;
+        statements.clear();
+        owned.clear();
+        if (open)
+            SQLDisconnect(connection.get());
+        open = false;
+        connection.reset();
+    }
+
+    // Connects again after a lost connection; a failure leaves it closed, so
+    // that the next statement tries again.
+    void reconnect()
+    {
+        disconnect();
+        try {
+            connect();
+        } catch (const Failure &) {
+            disconnect();
+            throw;
+        }
+    }
+
+    // Whether the server still answers; the driver pings it to tell.
+    bool answers() const
+    {
+        SQLUINTEGER dead = SQL_CD_TRUE;
+        return open && SQL_SUCCEEDED(SQLGetConnectAttr(connection.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr))
+            && dead == SQL_CD_FALSE;
+    }
+
+    bool canReconnect() const { return !connectionString.isEmpty(); }
+
+    // Runs a read; when the connection turns out to be lost, connects again
+    // and runs it once more. A read changes nothing, so repeating it is safe.
+    template <typename Read>
+    decltype(auto) readWithRetry(Read read)
+    {
+        try {
+            return read();
+        } catch (const Failure &failure) {
+            if (!isLostConnection(failure) || !canReconnect())
+                throw;
+        }
+        reconnect();
+        return read();
+    }
 
     // The statement prepared for this text, prepared now on first use. A
     // statement whose cursor is still open is not reused: a one-off is made.
@@ -164,6 +246,7 @@ struct ResultSet::Cursor
 {
     Connection::Private *owner = nullptr;
     Prepared *statement = nullptr;
+    quint64 generation = 0;
     std::vector<RowSet::Column> columns;
     std::vector<std::optional<QString>> fields;
     std::vector<SQLWCHAR> buffer = std::vector<SQLWCHAR>(256);
@@ -174,6 +257,8 @@ struct ResultSet::Cursor
         if (atEnd)
             return;
         atEnd = true;
+        if (owner->generation != generation)
+            return;  // its statement went with the connection it ran on
         closeCursor(statement->handle);
         owner->release(*statement);
     }
@@ -186,41 +271,49 @@ Connection::Connection()
 
 Connection::~Connection()
 {
-    d->statements.clear();
-    d->owned.clear();
-    if (d->open)
-        SQLDisconnect(d->connection.get());
+    d->disconnect();
 }
 
 void Connection::open(const QString &connectionString, Options options)
 {
+    d->disconnect();
+    d->connectionString = connectionString;
     d->options = options;
-    d->environment = OdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
-    check(SQLSetEnvAttr(d->environment.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
-          d->environment);
-    d->connection = OdbcHandle(SQL_HANDLE_DBC, d->environment.get());
-    if (options.loginTimeoutSeconds) {
-        check(SQLSetConnectAttr(d->connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
-                                reinterpret_cast<SQLPOINTER>(SQLULEN(*options.loginTimeoutSeconds)), 0),
-              d->connection);
+    try {
+        d->connect();
+    } catch (const Failure &) {
+        d->disconnect();
+        d->connectionString.clear();
+        throw;
     }
-    std::u16string text = connectionString.toStdU16String();
-    check(SQLDriverConnectW(d->connection.get(), nullptr, reinterpret_cast<SQLWCHAR *>(text.data()),
-                            SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
-          d->connection);
-    d->open = true;
 }
 
 bool Connection::isOpen() const { return d->open; }
 
 qint64 Connection::execute(const QString &sql, const QStringList &textValues)
 {
+    // A connection lost since the last statement is found and replaced
+    // before the change is sent, so that it is sent exactly once.
+    if (d->canReconnect() && !d->answers())
+        d->reconnect();
     Prepared &statement = d->prepared(sql);
     statement.bindTexts(textValues);
     const SQLRETURN rc = SQLExecute(statement.handle.get());
     if (rc == SQL_NO_DATA)
         return 0;  // an update or delete that matched no row
-    check(rc, statement.handle);
+    if (!SQL_SUCCEEDED(rc)) {
+        const Failure failure = diagnosticFailure(SQL_HANDLE_STMT, statement.handle.get());
+        if (!isLostConnection(failure))
+            throw failure;
+        // The change may or may not have been written: it is not repeated.
+        d->disconnect();
+        throw Failure(failure.number(),
+                      failure.description()
+                          + QStringLiteral("\n\nThe connection to the database was lost while this change was being "
+                                           "written, so whether it was written is not known. List the day's bills "
+                                           "to see what the database holds before trying again."),
+                      failure.sqlState());
+    }
     // A warning must be read before anything else touches the handle.
     std::optional<Failure> warning;
     if (rc == SQL_SUCCESS_WITH_INFO)
@@ -235,13 +328,17 @@ qint64 Connection::execute(const QString &sql, const QStringList &textValues)
 
 ResultSet Connection::query(const QString &sql, const QStringList &textValues)
 {
-    Prepared &statement = d->prepared(sql);
-    statement.bindTexts(textValues);
-    check(SQLExecute(statement.handle.get()), statement.handle);
+    Prepared &statement = d->readWithRetry([&]() -> Prepared & {
+        Prepared &prepared = d->prepared(sql);
+        prepared.bindTexts(textValues);
+        check(SQLExecute(prepared.handle.get()), prepared.handle);
+        return prepared;
+    });
     statement.busy = true;
     auto cursor = std::make_unique<ResultSet::Cursor>();
     cursor->owner = d.get();
     cursor->statement = &statement;
+    cursor->generation = d->generation;
     try {
         cursor->columns = describeColumns(statement.handle);
     } catch (...) {
@@ -254,32 +351,34 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
 
 RowSet Connection::callWithDate(const QString &callText, QDate date)
 {
-    Prepared &statement = d->prepared(callText);
-    statement.bindDate(date);
-    check(SQLExecute(statement.handle.get()), statement.handle);
-    RowSet rows;
-    try {
-        rows = RowSet(describeColumns(statement.handle));
-        const auto columnCount = SQLUSMALLINT(rows.columns().size());
-        std::vector<SQLWCHAR> buffer(256);
-        std::vector<std::optional<QString>> fields;
-        for (;;) {
-            const SQLRETURN rc = SQLFetch(statement.handle.get());
-            if (rc == SQL_NO_DATA)
-                break;
-            check(rc, statement.handle);
-            fields.clear();
-            for (SQLUSMALLINT column = 1; column <= columnCount; ++column)
-                fields.push_back(readField(statement.handle, column, buffer));
-            rows.appendRow(std::move(fields));
-            fields = {};
+    return d->readWithRetry([&] {
+        Prepared &statement = d->prepared(callText);
+        statement.bindDate(date);
+        check(SQLExecute(statement.handle.get()), statement.handle);
+        RowSet rows;
+        try {
+            rows = RowSet(describeColumns(statement.handle));
+            const auto columnCount = SQLUSMALLINT(rows.columns().size());
+            std::vector<SQLWCHAR> buffer(256);
+            std::vector<std::optional<QString>> fields;
+            for (;;) {
+                const SQLRETURN rc = SQLFetch(statement.handle.get());
+                if (rc == SQL_NO_DATA)
+                    break;
+                check(rc, statement.handle);
+                fields.clear();
+                for (SQLUSMALLINT column = 1; column <= columnCount; ++column)
+                    fields.push_back(readField(statement.handle, column, buffer));
+                rows.appendRow(std::move(fields));
+                fields = {};
+            }
+        } catch (...) {
+            closeCursor(statement.handle);
+            throw;
         }
-    } catch (...) {
         closeCursor(statement.handle);
-        throw;
-    }
-    closeCursor(statement.handle);
-    return rows;
+        return rows;
+    });
 }
 
 ResultSet::ResultSet(std::unique_ptr<Cursor> cursor)
@@ -300,6 +399,10 @@ bool ResultSet::next()
     Cursor &cursor = *m_cursor;
     if (cursor.atEnd)
         return false;
+    if (cursor.owner->generation != cursor.generation) {
+        cursor.atEnd = true;
+        throw Failure(3709, QStringLiteral("The connection these rows came from was closed."), QStringLiteral("08003"));
+    }
     const OdbcHandle &handle = cursor.statement->handle;
     const SQLRETURN rc = SQLFetch(handle.get());
     if (rc == SQL_NO_DATA) {

@@ -58,6 +58,7 @@ private:
     void LaporanCommand_Click();
 
     void ResetEntry();
+    void showDayList();  // the day list of "Tampil", without the reset that follows it
     void writeBill(const QString &statement, const QStringList &values);
 
     // Runs one action; a failure inside it is shown once, when the outermost

@@ -24,6 +24,12 @@ const QString DayListStatement = QStringLiteral(
 
 void EntryForm::TampilCommand_Click()
 {
+    showDayList();
+    ResetEntry();
+}
+
+void EntryForm::showDayList()
+{
     ResultSet rows = m_formConnection.query(DayListStatement, {FormatSqlDate(m_ui->ListViewDTPicker->date())});
     const int noktp = rows.columnIndex(u"noktp"), namatamu = rows.columnIndex(u"namatamu"),
               kamar = rows.columnIndex(u"kamar"), tarif = rows.columnIndex(u"tarif"),
@@ -59,6 +65,4 @@ void EntryForm::TampilCommand_Click()
     totalRow->setText(TagihanColumn, FormatAmount(total));
     items.append(totalRow);
     list->addTopLevelItems(items);
-
-    ResetEntry();
 }
