@@ -39,6 +39,14 @@ struct Prepared
 
     void bindTexts(const QStringList &values)
     {
+        // The connector ends a text at a NUL character and would store the
+        // rest silently cut off: such a text is refused instead.
+        for (const QString &value : values) {
+            if (value.contains(QChar(0))) {
+                throw Failure(5, QStringLiteral("A text contains the NUL character (code 0), which cannot be sent to "
+                                                "the database. Remove it and try again."));
+            }
+        }
         check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
         texts.assign(values.begin(), values.end());
         lengths.resize(texts.size());

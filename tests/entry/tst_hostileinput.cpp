@@ -1,0 +1,138 @@
+// Hostile and odd input through the real window: each value is either
+// stored and read back exactly as typed or refused with a message; the
+// program stays up and no other row of either table changes.
+#include "entrywindow.h"
+
+#include <QtTest>
+
+namespace {
+const QDate Day(2031, 9, 9);
+} // namespace
+
+class TestHostileInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void savedExactlyOrRefused_data();
+    void savedExactlyOrRefused();
+    void wildcardRoomCodesMatchNoRoom_data();
+    void wildcardRoomCodesMatchNoRoom();
+
+private:
+    QString otherRows();
+
+    std::unique_ptr<EntryWindow> m_entry;
+};
+
+void TestHostileInput::init()
+{
+    m_entry = std::make_unique<EntryWindow>();
+    m_entry->removeBills(Day);
+    m_entry->picker("ListViewDTPicker")->setDate(Day);
+}
+
+void TestHostileInput::cleanup()
+{
+    m_entry->removeBills(Day);
+    m_entry.reset();
+}
+
+// Every row of both tables but the test day's bills, as one digest.
+QString TestHostileInput::otherRows()
+{
+    ResultSet rows = m_entry->database.query(
+        QStringLiteral("select (select md5(group_concat(concat_ws('|', noktp, tanggalcekout, namatamu, idkamar, "
+                       "lamainap) order by noktp, tanggalcekout separator '\\n')) from bill "
+                       "where tanggalcekout <> ?) as bills, (select md5(group_concat(concat_ws('|', idkamar, kamar, "
+                       "tarif) order by idkamar)) from kamar) as rooms"),
+        {Day.toString(Qt::ISODate)});
+    rows.next();
+    return rows.value(u"bills").text.value_or(QString()) + u'/' + rows.value(u"rooms").text.value_or(QString());
+}
+
+void TestHostileInput::savedExactlyOrRefused_data()
+{
+    QTest::addColumn<QString>("ktp");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nights");
+    QTest::addColumn<QString>("refusal");  // the database's number, or empty when stored
+    QTest::addColumn<QString>("storedNights");
+
+    QTest::newRow("quotes closing the literal") << "Q1" << "O'Brien'); delete from bill; --" << "1" << "" << "1";
+    QTest::newRow("backslash escapes") << "Q\\2" << "\\'\\\\\\n\\0" << "1" << "" << "1";
+    QTest::newRow("percent and underscore") << "%_%" << "100% _a_" << "1" << "" << "1";
+    QTest::newRow("semicolons and SQL words") << "Q4" << "x'; drop table bill; select '" << "1" << "" << "1";
+    QTest::newRow("NUL character, which no driver carries") << "Q5" << QString::fromUtf16(u"A\u0000B", 3) << "1" << "'5'" << "";
+    QTest::newRow("control characters") << "Q6" << QStringLiteral("tab\there\x01\x1f\r\n") << "1" << "" << "1";
+    QTest::newRow("outside the basic plane") << "😀1" << "Tamu 😀🏨𝄞" << "1" << "" << "1";
+    QTest::newRow("right-to-left text") << "Q8" << "مرحبا עולם" << "1" << "" << "1";
+    QTest::newRow("blanks before and after") << " Q9 " << "  Ani  " << " 2 " << "" << "2";
+    QTest::newRow("empty identity-card number") << "" << "" << "1" << "" << "1";
+    QTest::newRow("negative nights") << "N1" << "Tamu" << "-2" << "" << "-2";
+    QTest::newRow("text of 10,000 characters") << "L1" << QString(10000, u'x') << "1" << "'1406'" << "";
+    QTest::newRow("identity-card number too long") << QString(10000, u'9') << "Tamu" << "1" << "'1406'" << "";
+    QTest::newRow("every field empty") << "" << "" << "" << "'1366'" << "";
+    QTest::newRow("nights in words") << "N2" << "Tamu" << "tiga" << "'1366'" << "";
+    QTest::newRow("nights with a group separator") << "N3" << "Tamu" << "1,000" << "'1265'" << "";
+    QTest::newRow("nights beyond an int") << "N4" << "Tamu" << "2147483648" << "'1264'" << "";
+}
+
+void TestHostileInput::savedExactlyOrRefused()
+{
+    QFETCH(QString, ktp);
+    QFETCH(QString, name);
+    QFETCH(QString, nights);
+    QFETCH(QString, refusal);
+    QFETCH(QString, storedNights);
+    const QString before = otherRows();
+
+    // Set as a paste would: some of these characters cannot be typed.
+    m_entry->text("KtpText")->setText(ktp);
+    m_entry->text("NamaTamuText")->setText(name);
+    m_entry->text("KodeKamarText")->setText(QStringLiteral("101"));
+    m_entry->text("LamaInapText")->setText(nights);
+    m_entry->picker("CheckOutDTPicker")->setDate(Day);
+    m_entry->click("SimpanCommand");
+
+    const QStringList messages = m_entry->failures.take();
+    if (refusal.isEmpty()) {
+        QCOMPARE(messages, QStringList());
+        QCOMPARE(m_entry->storedBills(Day), QStringList{ktp + u'|' + name + QStringLiteral("|101|") + storedNights});
+        QCOMPARE(m_entry->list()->topLevelItem(0)->text(1), ktp);
+        QCOMPARE(m_entry->list()->topLevelItem(0)->text(2), name);
+    } else {
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(refusal), qPrintable(messages.first().left(300)));
+        QCOMPARE(m_entry->storedBills(Day), QStringList());
+        QCOMPARE(m_entry->text("KtpText")->text(), ktp);
+        QCOMPARE(m_entry->text("NamaTamuText")->text(), name);
+        QCOMPARE(m_entry->text("LamaInapText")->text(), nights);
+    }
+    QCOMPARE(otherRows(), before);
+}
+
+void TestHostileInput::wildcardRoomCodesMatchNoRoom_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("percent") << "%";
+    QTest::newRow("underscores") << "___";
+    QTest::newRow("prefix and percent") << "10%";
+    QTest::newRow("quote or true") << "' or '1'='1";
+}
+
+void TestHostileInput::wildcardRoomCodesMatchNoRoom()
+{
+    QFETCH(QString, code);
+    m_entry->type("LamaInapText", QStringLiteral("2"));
+    m_entry->text("KodeKamarText")->setText(code);
+    QCOMPARE(m_entry->caption("KamarLabel"), QString());
+    QCOMPARE(m_entry->caption("TarifLabel"), QString());
+    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("0.00"));
+    QCOMPARE(m_entry->failures.take(), QStringList());
+}
+
+QTEST_MAIN(TestHostileInput)
+#include "tst_hostileinput.moc"
