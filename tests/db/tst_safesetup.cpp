@@ -1,0 +1,66 @@
+// What the set-up promises about secrets and reach: data source files that
+// only their owner reads, no password in the scripts' output, and a server
+// that listens on no TCP port.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+QString run(const QString &script, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/") + script, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        qFatal("scripts/%s failed", qPrintable(script));
+    return QString::fromLocal8Bit(process.readAll());
+}
+} // namespace
+
+class TestSafeSetup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dataSourceFilesReadableByOwnerOnly();
+    void scriptsPrintNoPassword();
+    void serverListensOnNoTcpPort();
+};
+
+void TestSafeSetup::dataSourceFilesReadableByOwnerOnly()
+{
+    QStringList files{QString::fromLocal8Bit(qgetenv("ODBCINI"))};
+    QFile userFile(QDir::homePath() + QStringLiteral("/.odbc.ini"));
+    if (userFile.open(QIODevice::ReadOnly) && userFile.readAll().contains("Written by the front desk's set-up"))
+        files << userFile.fileName();
+    for (const QString &file : files) {
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 QFileDevice::Permissions());
+    }
+}
+
+void TestSafeSetup::scriptsPrintNoPassword()
+{
+    const QString password = run(QStringLiteral("db"), {QStringLiteral("password")}).trimmed();
+    QVERIFY(password.size() >= 16);
+    const QString printed = run(QStringLiteral("db"), {QStringLiteral("start")})
+                          + run(QStringLiteral("db"), {QStringLiteral("status")})
+                          + run(QStringLiteral("db"), {QStringLiteral("reset-test")});
+    QVERIFY(!printed.contains(password));
+}
+
+void TestSafeSetup::serverListensOnNoTcpPort()
+{
+    const QString answer = run(QStringLiteral("db"), {QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-e"),
+                                                      QStringLiteral("select @@skip_networking")});
+    QCOMPARE(answer.trimmed(), QStringLiteral("1"));
+    QFile tcp(QStringLiteral("/proc/net/tcp"));
+    QVERIFY(tcp.open(QIODevice::ReadOnly));
+    QVERIFY2(!tcp.readAll().contains(":0CEA "), "something listens on port 3306");
+}
+
+QTEST_GUILESS_MAIN(TestSafeSetup)
+#include "tst_safesetup.moc"
