@@ -45,6 +45,15 @@ QFont windowFont()
     return font;
 }
 
+// The regional short date with the year in four digits: the pickers reach
+// from 1601 to 9999, where two digits cannot tell the century.
+QString fourDigitYears(QString format)
+{
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 // Makes Tab and Shift+Tab leave a date picker for the next or previous
 // control, as they leave every other control of the window. QDateEdit would
 // otherwise use them to step through day, month and year; the clerk still
@@ -118,8 +127,11 @@ EntryForm::EntryForm(QWidget *parent)
         header->resizeSection(column, listColumnWidths[column]);
 
     auto *tabLeaves = new TabLeavesDatePicker(this);
-    m_ui->CheckOutDTPicker->installEventFilter(tabLeaves);
-    m_ui->ListViewDTPicker->installEventFilter(tabLeaves);
+    const QString dateFormat = fourDigitYears(locale().dateFormat(QLocale::ShortFormat));
+    for (QDateEdit *picker : {m_ui->CheckOutDTPicker, m_ui->ListViewDTPicker}) {
+        picker->installEventFilter(tabLeaves);
+        picker->setDisplayFormat(dateFormat);
+    }
 
     m_ui->ListView->setItemDelegate(new AlignAsHeader(m_ui->ListView));
     connectHandlers();
