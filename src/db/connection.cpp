@@ -334,6 +334,19 @@ qint64 Connection::execute(const QString &sql, const QStringList &textValues)
     return rows;
 }
 
+void Connection::insert(const QString &sql, const QStringList &textValues)
+{
+    if (execute(sql, textValues) > 0)
+        return;
+    // The driver does not pass the server's warnings on: ask the server.
+    ResultSet warnings = query(QStringLiteral("show warnings"), {});
+    if (warnings.next()) {
+        throw Failure(warnings.value(u"Code").text.value_or(QStringLiteral("0")).toLongLong(),
+                      warnings.value(u"Message").text.value_or(QString()));
+    }
+    throw Failure(-1, QStringLiteral("The database reported the new row saved, but wrote no row."));
+}
+
 ResultSet Connection::query(const QString &sql, const QStringList &textValues)
 {
     Prepared &statement = d->readWithRetry([&]() -> Prepared & {

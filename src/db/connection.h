@@ -39,6 +39,11 @@ public:
     // throws that warning as a failure.
     qint64 execute(const QString &sql, const QStringList &textValues);
 
+    // Runs an insert that must write a row. One that the data source reports
+    // done but that wrote nothing throws the database's first warning for it
+    // (e.g. a duplicate key ignored), or a failure saying so.
+    void insert(const QString &sql, const QStringList &textValues);
+
     // Runs a select the same way; its rows are read forward through the
     // returned cursor, which must be let go before the next statement.
     ResultSet query(const QString &sql, const QStringList &textValues);

@@ -59,7 +59,8 @@ private:
 
     void ResetEntry();
     void showDayList();  // the day list of "Tampil", without the reset that follows it
-    void writeBill(const QString &statement, const QStringList &values);
+    // After a bill was written: the day list again, then empty fields.
+    void showListAndResetAfterChange();
 
     // Runs one action; a failure inside it is shown once, when the outermost
     // action ends, and the rest of that action is skipped.

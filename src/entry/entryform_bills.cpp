@@ -29,24 +29,28 @@ const QString DeleteStatement = QStringLiteral(
 
 void EntryForm::SimpanCommand_Click()
 {
-    writeBill(InsertStatement, {m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date()),
-                                m_ui->NamaTamuText->text(), m_ui->KodeKamarText->text(), m_ui->LamaInapText->text()});
+    m_formConnection.insert(InsertStatement, {m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date()),
+                                              m_ui->NamaTamuText->text(), m_ui->KodeKamarText->text(),
+                                              m_ui->LamaInapText->text()});
+    showListAndResetAfterChange();
 }
 
 void EntryForm::KoreksiCommand_Click()
 {
-    writeBill(UpdateStatement, {m_ui->NamaTamuText->text(), m_ui->KodeKamarText->text(), m_ui->LamaInapText->text(),
-                                m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date())});
+    m_formConnection.execute(UpdateStatement, {m_ui->NamaTamuText->text(), m_ui->KodeKamarText->text(),
+                                               m_ui->LamaInapText->text(), m_ui->KtpText->text(),
+                                               FormatSqlDate(m_ui->CheckOutDTPicker->date())});
+    showListAndResetAfterChange();
 }
 
 void EntryForm::HapusCommand_Click()
 {
-    writeBill(DeleteStatement, {m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date())});
+    m_formConnection.execute(DeleteStatement, {m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date())});
+    showListAndResetAfterChange();
 }
 
-void EntryForm::writeBill(const QString &statement, const QStringList &values)
+void EntryForm::showListAndResetAfterChange()
 {
-    m_formConnection.execute(statement, values);
     TampilCommand_Click();
     ResetEntry();
 }

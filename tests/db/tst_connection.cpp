@@ -30,6 +30,7 @@ private slots:
     void refusedValueCarriesDatabaseNumber_data();
     void refusedValueCarriesDatabaseNumber();
     void affectedRowsCounted();
+    void changeThatWroteNothingWithAWarningFails();
     void procedureCalledTwiceThenPlainSelect();
     void sameStatementWhileItsCursorIsOpen();
     void accountMayNotChangeSchemaOrRooms_data();
@@ -165,6 +166,20 @@ void TestConnection::affectedRowsCounted()
     QCOMPARE(m_connection.execute(update, {QStringLiteral("5"), QStringLiteral("K1"), TestDay}), 1);
     QCOMPARE(m_connection.execute(DeleteBill, {QStringLiteral("K1"), TestDay}), 1);
     QCOMPARE(m_connection.execute(DeleteBill, {QStringLiteral("K1"), TestDay}), 0);
+}
+
+void TestConnection::changeThatWroteNothingWithAWarningFails()
+{
+    m_connection.execute(InsertBill, {QStringLiteral("K1"), TestDay, QStringLiteral("A"), QStringLiteral("101"),
+                                      QStringLiteral("1")});
+    try {
+        m_connection.insert(QStringLiteral("insert ignore into bill values (?, ?, 'B', '101', 1)"),
+                            {QStringLiteral("K1"), TestDay});
+        QFAIL("a duplicate ignored with a warning passed as written");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), 1062);
+        QVERIFY(failure.description().contains(QLatin1String("Duplicate entry")));
+    }
 }
 
 void TestConnection::procedureCalledTwiceThenPlainSelect()
