@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <sql.h>
+
+// The room lookup's select written straight against the unixODBC C API, with
+// nothing of the program's data layer: one connection to "DSN=wisnara", the
+// statement prepared once. Each lookUp binds the code, executes, fetches the
+// row's two fields as text and closes the cursor. Failures throw
+// std::runtime_error.
+class BareRoomLookup
+{
+public:
+    BareRoomLookup();
+    ~BareRoomLookup();
+    BareRoomLookup(const BareRoomLookup &) = delete;
+    BareRoomLookup &operator=(const BareRoomLookup &) = delete;
+
+    // True when a room has that code.
+    bool lookUp(const QByteArray &code);
+
+private:
+    void check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle) const;
+
+    SQLHENV m_environment = SQL_NULL_HENV;
+    SQLHDBC m_connection = SQL_NULL_HDBC;
+    SQLHSTMT m_statement = SQL_NULL_HSTMT;
+    char m_code[32] = {};
+    SQLLEN m_codeLength = 0;
+    char m_name[256] = {};
+    char m_rate[64] = {};
+};

@@ -1,0 +1,89 @@
+// The front desk's figures in one table: the room lookup per keystroke,
+// "Tampil", the report to PDF and on screen, start-up and peak memory, each
+// run several times and shown as medians beside what it is compared with.
+// It seeds the local database "hotel" with bills on a day of its own
+// (BenchDay) and removes them again.
+//
+// Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...]
+//   --quick  few runs, for a trial
+//   --only   some of startup, lookup, list, opening, pdf, memory (for a profiler)
+//   --bills  other day sizes than 100,1000,32766
+// Run it through scripts/bench, on the offscreen platform.
+#include "benchday.h"
+#include "measures.h"
+
+#include "db/failure.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    const QStringList arguments = application.arguments();
+    const auto option = [&](const char *name, const QString &fallback) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at > 0 ? arguments.value(at + 1) : fallback;
+    };
+    Runs runs;
+    if (arguments.contains(QStringLiteral("--quick")))
+        runs = Runs{.lookups = 200, .lists = 3, .reports = 1, .openings = 2, .startups = 3};
+    const QStringList only = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,memory")).split(u',');
+    const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
+    std::vector<int> dayBills;
+    for (const QString &size : option("--bills", QStringLiteral("100,1000,32766")).split(u','))
+        dayBills.push_back(size.toInt());
+
+    std::vector<BenchRow> table;
+    try {
+        BenchDay day;
+        if (wanted("startup"))
+            measureStartup(runs, table);
+        if (wanted("lookup"))
+            measureRoomLookup(runs, table);
+        std::vector<double> listMedians;
+        for (const int bills : dayBills) {
+            if (!wanted("list") && !wanted("opening") && !wanted("pdf") && !wanted("memory"))
+                break;
+            out << "seeding " << bills << " bills\n" << Qt::flush;
+            day.seed(bills);
+            if (wanted("list"))
+                listMedians.push_back(measureDayList(runs, day, bills, table));
+            if (wanted("opening"))
+                measureReportOpening(runs, bills, table);
+            if (wanted("pdf"))
+                measureReportPdf(runs, bills, table);
+        }
+        // How "Tampil" grows: time per bill at each size, compared with the
+        // second size; linear growth keeps it level.
+        for (std::size_t size = 0; size < listMedians.size(); ++size) {
+            const double perBill = listMedians[size] / dayBills[size];
+            const bool compared = size >= 2;
+            const double perBillBefore = listMedians[std::min<std::size_t>(size, 1)] / dayBills[std::min<std::size_t>(size, 1)];
+            table.push_back({QStringLiteral("Tampil time per bill"), formatCount(dayBills[size]), {},
+                             formatDuration(perBill), {},
+                             compared ? QStringLiteral("per bill at %1: %2").arg(formatCount(dayBills[1]),
+                                                                                 formatDuration(perBillBefore))
+                                      : QString(),
+                             compared ? std::optional<double>(perBill / perBillBefore) : std::nullopt,
+                             compared ? QStringLiteral("linear: <= 1.25x") : QString(),
+                             compared ? std::optional<bool>(perBill / perBillBefore <= 1.25) : std::nullopt});
+        }
+        if (wanted("memory"))
+            measurePeakMemory(dayBills.back(), table);
+    } catch (const Failure &failure) {
+        std::fprintf(stderr, "bench_frontdesk: %s\n", qPrintable(failure.description()));
+        return 1;
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "bench_frontdesk: %s\n", failure.what());
+        return 1;
+    }
+    out << "\n" << markdownTable(table);
+    return 0;
+}

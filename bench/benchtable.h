@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// Durations of repeated runs of one measurement, in nanoseconds.
+class Samples
+{
+public:
+    void add(qint64 nanoseconds) { m_values.push_back(nanoseconds); }
+    // Times one run of the step and keeps it.
+    template <typename Step>
+    void time(Step step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        add(timer.nsecsElapsed());
+    }
+
+    std::size_t count() const { return m_values.size(); }
+    double median() const;  // nanoseconds
+    double p99() const;     // nanoseconds; the nearest rank, so a run of its own when there are 100 or more
+
+private:
+    std::vector<qint64> m_values;
+};
+
+// One row of the figures table: a measurement and, where it has one, what it
+// is compared with; the ratio is the measurement's median over the baseline's.
+struct BenchRow
+{
+    QString measurement;
+    QString bills;     // the day's bills, or empty
+    QString runs;
+    QString median;
+    QString p99;       // empty unless asked
+    QString baseline;  // what it is compared with, and its median
+    std::optional<double> ratio;
+    QString target;    // e.g. "<= 1.3x"; empty when it has none
+    std::optional<bool> met;
+};
+
+// Durations as a person reads them: "182 µs", "41.3 ms", "2.95 s".
+QString formatDuration(double nanoseconds);
+QString formatCount(qint64 count);  // "32,766"
+
+// The rows as one Markdown table, ready for the documentation.
+QString markdownTable(const std::vector<BenchRow> &rows);

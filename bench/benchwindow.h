@@ -1,0 +1,51 @@
+#pragma once
+
+#include "entry/entryform.h"
+#include "failurecatcher.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// The real entry window on the data source "wisnara", loaded, shown and
+// exposed, with its controls found by their object names. A failure message
+// the window shows is answered and, at the next check(), ends the
+// benchmark with std::runtime_error rather than being timed as success.
+class BenchWindow
+{
+public:
+    BenchWindow();
+
+    template <typename Widget>
+    Widget *find(const char *name) const
+    {
+        auto *widget = window->findChild<Widget *>(QLatin1String(name));
+        if (!widget)
+            throw std::runtime_error(std::string("the entry window has no ") + name);
+        return widget;
+    }
+
+    void click(const char *button) const;
+    void check();  // throws when a failure message was shown
+
+    FailureCatcher failures;
+    std::unique_ptr<EntryForm> window = std::make_unique<EntryForm>();
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};

@@ -1,0 +1,164 @@
+// Measurements through the real entry window: the room lookup per keystroke,
+// "Tampil", and "Laporan" up to the report's first page on screen.
+#include "bareroomlookup.h"
+#include "benchday.h"
+#include "benchwindow.h"
+#include "measures.h"
+
+#include "report/reportpageview.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <stdexcept>
+
+namespace {
+
+// The day list's select as the window sends it, with the day written in.
+const QString DayListSelect = QStringLiteral(
+    "select tanggalcekout, noktp, namatamu, kamar, tarif, lamainap, tarif * lamainap as tagihan"
+    " from bill left join kamar on kamar.idkamar = bill.idkamar where tanggalcekout = '%1'");
+
+QString billsText(int bills) { return formatCount(bills); }
+
+// Waits for the first paint of a report's page view that follows the call
+// of start, which must not wait for that paint itself.
+class ReportPaintWaiter : public QObject
+{
+public:
+    ReportPaintWaiter() { qApp->installEventFilter(this); }
+    ~ReportPaintWaiter() override { qApp->removeEventFilter(this); }
+
+    template <typename Start>
+    void run(Start start)
+    {
+        m_painted = false;
+        start();
+        if (m_painted)
+            return;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+        deadline.start(60000);
+        m_loop.exec();
+        if (!m_painted)
+            throw std::runtime_error("the report's page was never painted");
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Seen before the page view paints; the loop ends once that paint is done.
+        if (event->type() == QEvent::Paint && watched->parent()
+            && watched->parent()->objectName() == QLatin1String("ReportPageView")) {
+            m_painted = true;
+            m_loop.quit();
+        }
+        return false;
+    }
+
+private:
+    QEventLoop m_loop;
+    bool m_painted = false;
+};
+
+}  // namespace
+
+void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
+{
+    BenchWindow entry;
+    QLineEdit *code = entry.find<QLineEdit>("KodeKamarText");
+    QLabel *room = entry.find<QLabel>("KamarLabel");
+    BareRoomLookup bare;
+    // A matching code and one that matches no room, in turn, so that every
+    // setText is a change.
+    const QString codes[] = {QStringLiteral("101"), QStringLiteral("999")};
+    const QByteArray bareCodes[] = {QByteArrayLiteral("101"), QByteArrayLiteral("999")};
+    for (int round = 0; round < 200; ++round) {
+        code->setText(codes[round % 2]);
+        bare.lookUp(bareCodes[round % 2]);
+    }
+    Samples window, roundTrip;
+    for (int round = 0; round < runs.lookups; ++round) {
+        window.time([&] { code->setText(codes[round % 2]); });
+        roundTrip.time([&] { bare.lookUp(bareCodes[round % 2]); });
+        if (round < 2 && room->text().isEmpty() == (round % 2 == 0))
+            throw std::runtime_error("the room lookup did not show the room it found");
+    }
+    entry.check();
+    const double ratio = window.median() / roundTrip.median();
+    table.push_back({QStringLiteral("Room lookup per keystroke (KodeKamarText change, whole handler)"), {},
+                     formatCount(qint64(window.count())), formatDuration(window.median()), formatDuration(window.p99()),
+                     QStringLiteral("bare ODBC round trip %1 (p99 %2)")
+                         .arg(formatDuration(roundTrip.median()), formatDuration(roundTrip.p99())),
+                     ratio, QStringLiteral("<= 1.3x; p99 < 1 ms"), ratio <= 1.3 && window.p99() < 1e6});
+}
+
+double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vector<BenchRow> &table)
+{
+    BenchWindow entry;
+    entry.find<QDateEdit>("ListViewDTPicker")->setDate(BenchDay::date());
+    QTreeWidget *list = entry.find<QTreeWidget>("ListView");
+    PaintCounter listPaints(list->viewport());
+    const QStringList clientArguments = day.clientArguments(DayListSelect.arg(BenchDay::date().toString(Qt::ISODate)));
+    const auto runClient = [&] {
+        QProcess client;
+        client.setStandardOutputFile(QProcess::nullDevice());
+        client.start(day.clientProgram(), clientArguments);
+        if (!client.waitForFinished(60000) || client.exitCode() != 0)
+            throw std::runtime_error("the MariaDB client failed: " + client.readAllStandardError().toStdString());
+    };
+    const auto listDay = [&] {
+        entry.click("TampilCommand");
+        entry.window->repaint();
+        QCoreApplication::processEvents();
+    };
+    listDay();
+    runClient();
+    Samples window, client;
+    for (int run = 0; run < runs.lists; ++run) {
+        const int paintsBefore = listPaints.count;
+        window.time(listDay);
+        if (list->topLevelItemCount() != bills + 1 || listPaints.count == paintsBefore)
+            throw std::runtime_error(QStringLiteral("Tampil listed %1 rows for %2 bills, %3 paints")
+                                         .arg(list->topLevelItemCount()).arg(bills).arg(listPaints.count - paintsBefore)
+                                         .toStdString());
+        client.time(runClient);
+    }
+    entry.check();
+    const double ratio = window.median() / client.median();
+    const bool largest = bills >= 32766;
+    table.push_back({QStringLiteral("Tampil (click, statement, list, ResetEntry, first paint)"), billsText(bills),
+                     QString::number(window.count()), formatDuration(window.median()), {},
+                     QStringLiteral("mariadb client process %1").arg(formatDuration(client.median())), ratio,
+                     largest ? QStringLiteral("<= 1.5x") : QString(),
+                     largest ? std::optional<bool>(ratio <= 1.5) : std::nullopt});
+    return window.median();
+}
+
+void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &table)
+{
+    ReportPaintWaiter waiter;
+    Samples first, again;
+    for (int run = 0; run < runs.openings; ++run) {
+        BenchWindow entry;  // a window of its own: the report's connection and window are made at its first click
+        entry.find<QDateEdit>("ListViewDTPicker")->setDate(BenchDay::date());
+        first.time([&] { waiter.run([&] { entry.click("LaporanCommand"); }); });
+        again.time([&] { waiter.run([&] { entry.click("LaporanCommand"); }); });
+        entry.check();
+    }
+    const bool largest = bills >= 32766;
+    const auto row = [&](const QString &what, const Samples &samples) {
+        table.push_back({what, billsText(bills), QString::number(samples.count()), formatDuration(samples.median()), {},
+                         {}, std::nullopt, largest ? QStringLiteral("< 500 ms") : QString(),
+                         largest ? std::optional<bool>(samples.median() < 500e6) : std::nullopt});
+    };
+    row(QStringLiteral("Laporan click to first page painted, first opening"), first);
+    row(QStringLiteral("Laporan click to first page painted, window already open"), again);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "benchtable.h"
+
+#include <vector>
+
+class BenchDay;
+
+// How many times each measurement runs; its median (and p99) is over these.
+struct Runs
+{
+    int lookups = 2000;  // each of the window and the bare round trip
+    int lists = 9;
+    int reports = 5;
+    int openings = 7;
+    int startups = 11;
+};
+
+// Each appends its rows to the table. They need a QApplication; those on a
+// day of bills expect the day seeded with that many bills.
+
+// The room lookup per keystroke, through the window, beside a bare ODBC
+// round trip of the same select.
+void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table);
+
+// "Tampil" through the window, beside the MariaDB client printing the same
+// select; returns the window's median in nanoseconds.
+double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vector<BenchRow> &table);
+
+// From a click on "Laporan" to the first paint of the report's page view.
+void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &table);
+
+// The report fetched, laid out and rendered to PDF, beside a bare QPdfWriter
+// drawing the same strings at the same places.
+void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table);
+
+// Start-up of bench_startup (the program's own start-up) as a process of its own.
+void measureStartup(const Runs &runs, std::vector<BenchRow> &table);
+
+// Peak memory of a process that lists the day's bills and opens their report.
+void measurePeakMemory(int bills, std::vector<BenchRow> &table);

@@ -1,0 +1,74 @@
+// The daily income report rendered to PDF, beside a bare QPdfWriter drawing
+// the same strings at the same places.
+#include "barereport.h"
+#include "benchday.h"
+#include "measures.h"
+
+#include "report/laporandataenvironment.h"
+#include "report/reportformat.h"
+#include "report/reportlayout.h"
+#include "report/reportrenderer.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <optional>
+
+void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table)
+{
+    const ReportLayout &layout = laporanDataReportLayout();
+    const QPageLayout paper = defaultReportPageLayout();
+    const QString heading = reportDateHeading(BenchDay::date(), QLocale::system());
+    QTemporaryDir folder;
+    const QString reportFile = folder.filePath(QStringLiteral("report.pdf"));
+    const QString bareFile = folder.filePath(QStringLiteral("bare.pdf"));
+
+    // The report's own data environment, as "Laporan" runs it; its first
+    // fetch opens its connection.
+    LaporanDataEnvironment environment;
+    environment.TagihanViewCommand(BenchDay::date());
+
+    Samples fetch, layOut, render, total, bare;
+    int pages = 0;
+    std::optional<RecordedReport> recorded;
+    for (int run = 0; run < runs.reports; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        environment.TagihanViewCommand(BenchDay::date());
+        const qint64 fetched = timer.nsecsElapsed();
+        ReportRenderer report(layout, environment.rsTagihanViewCommand());
+        report.setCaption(u"HeaderSection", u"TanggalLabel", heading);
+        pages = report.paginate(paperSizeTwips(paper).height()).pageCount();
+        const qint64 laidOut = timer.nsecsElapsed();
+        exportReportToPdf(report, reportFile, paper);
+        const qint64 rendered = timer.nsecsElapsed();
+        fetch.add(fetched);
+        layOut.add(laidOut - fetched);
+        render.add(rendered - laidOut);
+        total.add(rendered);
+
+        if (!recorded)
+            recorded = recordReport(report, paper);
+        bare.time([&] {
+            drawBarePdf(*recorded, bareFile, paper, layout.settings.title.toString(), layout.settings.name.toString());
+        });
+    }
+
+    const QString count = formatCount(bills);
+    const QString n = QString::number(total.count());
+    const double ratio = total.median() / bare.median();
+    table.push_back({QStringLiteral("Report to PDF: fetch, lay out, render every page (%1 pages)").arg(pages), count, n,
+                     formatDuration(total.median()), {},
+                     QStringLiteral("bare QPdfWriter, same %1 strings %2").arg(formatCount(qint64(recorded->strokeCount())),
+                                                                             formatDuration(bare.median())),
+                     ratio, QStringLiteral("<= 1.3x"), ratio <= 1.3});
+    const auto part = [&](const QString &what, const Samples &samples) {
+        table.push_back({what, count, n, formatDuration(samples.median()), {}, {}, std::nullopt, {}, std::nullopt});
+    };
+    part(QStringLiteral("  of which fetch (tagihan_select, own connection)"), fetch);
+    part(QStringLiteral("  of which lay out (bind, format, count pages)"), layOut);
+    part(QStringLiteral("  of which render to PDF"), render);
+    table.push_back({QStringLiteral("  report time per page"), count, n, formatDuration(total.median() / pages), {},
+                     QStringLiteral("bare per page %1").arg(formatDuration(bare.median() / pages)), std::nullopt, {},
+                     std::nullopt});
+}
