@@ -32,7 +32,7 @@ public:
     void drawTextItem(const QPointF &at, const QTextItem &item) override
     {
         RecordedReport::Stroke stroke = started();
-        stroke.font = fontIndex(item.font());
+        stroke.font = indexOf(recorded.fonts, item.font());
         stroke.at = at;
         stroke.text = item.text();
         recorded.pages.back().push_back(std::move(stroke));
@@ -43,6 +43,7 @@ public:
         for (int i = 0; i < count; ++i) {
             RecordedReport::Stroke stroke = started();
             stroke.rule = lines[i];
+            stroke.pen = indexOf(recorded.pens, painter()->pen());
             recorded.pages.back().push_back(std::move(stroke));
         }
     }
@@ -54,13 +55,15 @@ public:
     }
 
 private:
-    int fontIndex(const QFont &font)
+    // Fonts and pens are few: a list searched whole.
+    template <typename Value>
+    static int indexOf(std::vector<Value> &values, const Value &value)
     {
-        const auto found = std::ranges::find(recorded.fonts, font);
-        if (found != recorded.fonts.end())
-            return int(found - recorded.fonts.begin());
-        recorded.fonts.push_back(font);
-        return int(recorded.fonts.size() - 1);
+        const auto found = std::ranges::find(values, value);
+        if (found != values.end())
+            return int(found - values.begin());
+        values.push_back(value);
+        return int(values.size() - 1);
     }
 
     RecordedReport::Stroke started()
@@ -147,6 +150,7 @@ void drawBarePdf(const RecordedReport &recorded, const QString &fileName, const 
     QPainter painter(&writer);
     int transform = -1;
     int font = -1;
+    int pen = -1;
     for (std::size_t page = 0; page < recorded.pages.size(); ++page) {
         if (page > 0)
             writer.newPage();
@@ -156,6 +160,10 @@ void drawBarePdf(const RecordedReport &recorded, const QString &fileName, const 
                 painter.setTransform(recorded.transforms[std::size_t(transform)]);
             }
             if (stroke.font < 0) {
+                if (stroke.pen != pen) {
+                    pen = stroke.pen;
+                    painter.setPen(recorded.pens[std::size_t(pen)]);
+                }
                 painter.drawLine(stroke.rule);
                 continue;
             }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QLineF>
 #include <QPageLayout>
+#include <QPen>
 #include <QPointF>
 #include <QString>
 #include <QTransform>
@@ -13,7 +14,7 @@ class ReportRenderer;
 
 // What the report draws, page by page, recorded once from its renderer on a
 // device of the PDF's resolution: every string and rule with the painter's
-// transform and font at that moment. drawBarePdf draws exactly these on a
+// transform and font (a rule's pen) at that moment. drawBarePdf draws exactly these on a
 // QPdfWriter with no layout code at all, as the baseline of the report's PDF.
 struct RecordedReport
 {
@@ -21,6 +22,7 @@ struct RecordedReport
     {
         int transform = 0;  // index into transforms
         int font = -1;      // index into fonts; -1 for a rule
+        int pen = -1;       // a rule's: index into pens
         QPointF at;         // a string's baseline start, in the transform's coordinates
         QLineF rule;
         QString text;
@@ -28,6 +30,7 @@ struct RecordedReport
 
     std::vector<QTransform> transforms;
     std::vector<QFont> fonts;
+    std::vector<QPen> pens;
     std::vector<std::vector<Stroke>> pages;
 
     std::size_t strokeCount() const;
