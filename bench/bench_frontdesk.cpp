@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     };
     Runs runs;
     if (arguments.contains(QStringLiteral("--quick")))
-        runs = Runs{.lookups = 200, .lists = 3, .reports = 1, .openings = 2, .startups = 3};
+        runs = Runs{.lookups = 200, .lists = 3, .reports = 1, .openings = 2, .startups = 3, .budgetMilliseconds = 0};
     const QStringList only = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,memory")).split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
     std::vector<int> dayBills;

@@ -30,6 +30,27 @@ private:
     std::vector<qint64> m_values;
 };
 
+// The runs of one measurement: at least a minimum number, and more while
+// those so far took less than a time budget, so that short measurements
+// (small days) get more runs and steadier medians.
+class RunCounter
+{
+public:
+    RunCounter(int minimum, qint64 budgetMilliseconds) : m_minimum(minimum), m_budget(budgetMilliseconds)
+    {
+        m_timer.start();
+    }
+    // Whether to run again; counts the run it allows.
+    bool more() { return m_done++ < m_minimum || m_timer.elapsed() < m_budget; }
+    int index() const { return m_done - 1; }  // of the run allowed last, from 0
+
+private:
+    int m_minimum;
+    qint64 m_budget;
+    int m_done = 0;
+    QElapsedTimer m_timer;
+};
+
 // One row of the figures table: a measurement and, where it has one, what it
 // is compared with; the ratio is the measurement's median over the baseline's.
 struct BenchRow

@@ -122,7 +122,7 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
     listDay();
     runClient();
     Samples window, client;
-    for (int run = 0; run < runs.lists; ++run) {
+    for (RunCounter run(runs.lists, runs.budgetMilliseconds); run.more();) {
         const int paintsBefore = listPaints.count;
         window.time(listDay);
         if (list->topLevelItemCount() != bills + 1 || listPaints.count == paintsBefore)
@@ -146,7 +146,7 @@ void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &ta
 {
     ReportPaintWaiter waiter;
     Samples first, again;
-    for (int run = 0; run < runs.openings; ++run) {
+    for (RunCounter run(runs.openings, runs.budgetMilliseconds); run.more();) {
         BenchWindow entry;  // a window of its own: the report's connection and window are made at its first click
         entry.find<QDateEdit>("ListViewDTPicker")->setDate(BenchDay::date());
         first.time([&] { waiter.run([&] { entry.click("LaporanCommand"); }); });

@@ -14,6 +14,7 @@ struct Runs
     int reports = 5;
     int openings = 7;
     int startups = 11;
+    qint64 budgetMilliseconds = 3000;  // the lists, openings and reports of one day run more while under it
 };
 
 // Each appends its rows to the table. They need a QApplication; those on a

@@ -31,7 +31,15 @@ void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table)
     Samples fetch, layOut, render, total, bare;
     int pages = 0;
     std::optional<RecordedReport> recorded;
-    for (int run = 0; run < runs.reports; ++run) {
+    const auto drawBare = [&] {
+        drawBarePdf(*recorded, bareFile, paper, layout.settings.title.toString(), layout.settings.name.toString());
+    };
+    for (RunCounter run(runs.reports, runs.budgetMilliseconds); run.more();) {
+        // Every other run draws the bare baseline first, so that neither
+        // side always follows the other.
+        const bool bareFirst = run.index() % 2 == 1;
+        if (bareFirst)
+            bare.time(drawBare);
         QElapsedTimer timer;
         timer.start();
         environment.TagihanViewCommand(BenchDay::date());
@@ -49,9 +57,8 @@ void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table)
 
         if (!recorded)
             recorded = recordReport(report, paper);
-        bare.time([&] {
-            drawBarePdf(*recorded, bareFile, paper, layout.settings.title.toString(), layout.settings.name.toString());
-        });
+        if (!bareFirst)
+            bare.time(drawBare);
     }
 
     const QString count = formatCount(bills);
