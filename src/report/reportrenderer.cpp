@@ -46,6 +46,27 @@ bool sameFont(const ReportFont &a, const ReportFont &b)
     return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic;
 }
 
+// Measuring a text shapes it, which costs about as much as drawing it. With
+// kerning off, a text of printable ASCII characters is exactly as wide as the
+// sum of its characters' advances, unless the font joins some of them into a
+// ligature; the pairs fonts join or kern are probed to tell.
+std::vector<qreal> asciiAdvances(const QFontMetricsF &metrics)
+{
+    std::vector<qreal> advances;
+    for (char16_t code = u' '; code <= u'~'; ++code)
+        advances.push_back(metrics.horizontalAdvance(QChar(code)));
+    for (const QString &probe : {QStringLiteral("fi"), QStringLiteral("fl"), QStringLiteral("ff"), QStringLiteral("ffi"),
+                                 QStringLiteral("ffl"), QStringLiteral("AV"), QStringLiteral("To"), QStringLiteral("Wa"),
+                                 QStringLiteral("LT"), QStringLiteral("Yo"), QStringLiteral("r.")}) {
+        qreal sum = 0;
+        for (const QChar character : probe)
+            sum += advances[std::size_t(character.unicode() - u' ')];
+        if (metrics.horizontalAdvance(probe) != sum)
+            return {};
+    }
+    return advances;
+}
+
 QString resolvedCaption(const ReportLayout &layout, QStringView caption)
 {
     QString text = caption.toString();
@@ -92,6 +113,7 @@ ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
             fontKeys.push_back(definition.font);
             m_fonts.push_back(makeFont(m_layout.settings, definition.font));
             m_metrics.emplace_back(m_fonts.back());
+            m_asciiAdvances.push_back(asciiAdvances(m_metrics.back()));
         }
 
         switch (definition.kind) {
@@ -242,7 +264,7 @@ void ReportRenderer::drawText(QPainter &painter, const Control &control, int top
     const qreal room = control.spanRight - control.spanLeft;
     if (room <= 0)
         return;
-    qreal width = metrics.horizontalAdvance(text);
+    qreal width = textWidth(control.font, text);
     qreal condense = 1.0;
     QString cut;
     if (width > room) {
@@ -252,7 +274,7 @@ void ReportRenderer::drawText(QPainter &painter, const Control &control, int top
         condense = std::max(room / width, number ? 0.0 : MinimumCondense);
         if (width * condense > room) {
             cut = cutToWidth(metrics, text, room / condense, control.alignRight);
-            width = metrics.horizontalAdvance(cut);
+            width = textWidth(control.font, cut);
         }
     }
     const QString &shown = cut.isNull() ? text : cut;
@@ -268,6 +290,21 @@ void ReportRenderer::drawText(QPainter &painter, const Control &control, int top
     painter.scale(condense, 1.0);
     painter.drawText(QPointF(0, 0), shown);
     painter.restore();
+}
+
+qreal ReportRenderer::textWidth(int font, const QString &text) const
+{
+    const std::vector<qreal> &advances = m_asciiAdvances[std::size_t(font)];
+    if (advances.empty())
+        return m_metrics[std::size_t(font)].horizontalAdvance(text);
+    qreal width = 0;
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code < u' ' || code > u'~')
+            return m_metrics[std::size_t(font)].horizontalAdvance(text);
+        width += advances[std::size_t(code - u' ')];
+    }
+    return width;
 }
 
 void ReportRenderer::drawPage(QPainter &painter, const ReportPagination &pagination, int pageIndex) const

@@ -65,7 +65,7 @@ private:
         int spanLeft = 0;   // twips from the report's left edge: where its
         int spanRight = 0;  // text may stand (a line: where it runs)
         bool alignRight = false;
-        int font = 0;       // index into m_fonts and m_metrics
+        int font = 0;       // index into m_fonts, m_metrics and m_asciiAdvances
         int column = -1;    // the bound field's column, -1 when unbound
         QString caption;    // a label's or a sum's text
         std::vector<QString> formatted;  // a formatted text box's text, one per row
@@ -78,11 +78,16 @@ private:
     Band &bandOf(QStringView sectionName);
     void drawBand(QPainter &painter, const Band &band, int top, std::size_t row, int &currentFont) const;
     void drawText(QPainter &painter, const Control &control, int top, const QString &text) const;
+    qreal textWidth(int font, const QString &text) const;  // twips
 
     const ReportLayout &m_layout;
     RowSet m_rows;
     std::vector<QFont> m_fonts;
     std::vector<QFontMetricsF> m_metrics;  // in twips, like the fonts
+    // Per font, the advances of the printable ASCII characters ' ' to '~' in
+    // twips, which add up to the width of a text made of them; empty for a
+    // font in which they do not (one that joins some into a ligature).
+    std::vector<std::vector<qreal>> m_asciiAdvances;
     Band m_reportHeader;
     Band m_pageHeader;
     Band m_detail;
