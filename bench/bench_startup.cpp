@@ -9,6 +9,8 @@
 // day with "Tampil", opens its report with "Laporan", and waits for the
 // report's first page on screen, printing the peak memory (VmHWM, KiB) after
 // each step.
+#include "benchclock.h"
+
 #include "entry/entryform.h"
 #include "entry/startup.h"
 
@@ -19,16 +21,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-qint64 monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 qint64 peakMemoryKiB()
 {

@@ -1,5 +1,6 @@
 // Measurements of bench_startup as a process of its own: the program's
 // start-up, and the peak memory of a clerk's day with its report open.
+#include "benchclock.h"
 #include "benchday.h"
 #include "measures.h"
 
@@ -7,17 +8,9 @@
 #include <QHash>
 #include <QProcess>
 
-#include <ctime>
 #include <stdexcept>
 
 namespace {
-
-qint64 monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
 
 struct ProbeRun
 {

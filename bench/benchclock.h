@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <ctime>
+
+// CLOCK_MONOTONIC in nanoseconds: the same clock in every process, so that
+// bench_frontdesk can hand the moment it started bench_startup to it.
+inline qint64 monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
