@@ -15,12 +15,44 @@
 #include "db/failure.h"
 
 #include <QApplication>
-#include <QDateTime>
+#include <QFile>
+#include <QLocale>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+
+namespace {
+
+// The first line of a /proc file that starts with key, after the key.
+QString procField(const QString &file, const QString &key)
+{
+    QFile proc(file);
+    if (!proc.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : proc.readAll().split('\n')) {
+        if (line.startsWith(key.toLatin1()))
+            return QString::fromLatin1(line.mid(key.size())).remove(u':').trimmed();
+    }
+    return {};
+}
+
+// What the figures were measured on; the load average tells whether other
+// work shared the machine.
+QString machine()
+{
+    return QStringLiteral("%1 cores (%2), %3 GiB; locale %4; load average %5")
+        .arg(QThread::idealThreadCount())
+        .arg(procField(QStringLiteral("/proc/cpuinfo"), QStringLiteral("model name")))
+        .arg(procField(QStringLiteral("/proc/meminfo"), QStringLiteral("MemTotal")).split(u' ').value(0).toDouble()
+                 / (1024 * 1024),
+             0, 'f', 1)
+        .arg(QLocale::system().name(), procField(QStringLiteral("/proc/loadavg"), {}).section(u' ', 0, 2));
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -40,6 +72,7 @@ int main(int argc, char *argv[])
     for (const QString &size : option("--bills", QStringLiteral("100,1000,32766")).split(u','))
         dayBills.push_back(size.toInt());
 
+    out << "at start: " << machine() << "\n" << Qt::flush;
     std::vector<BenchRow> table;
     try {
         BenchDay day;
@@ -84,6 +117,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_frontdesk: %s\n", failure.what());
         return 1;
     }
-    out << "\n" << markdownTable(table);
+    out << "at end:   " << machine() << "\n\n" << markdownTable(table);
     return 0;
 }
