@@ -84,12 +84,29 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
         code->setText(codes[round % 2]);
         bare.lookUp(bareCodes[round % 2]);
     }
+    // Each keystroke finds the program idle, as a clerk's do: the window's
+    // pending events (its labels' paints) run between two, untimed. The two
+    // sides take turns going first, so that neither always meets the
+    // server still finishing the other's statement.
     Samples window, roundTrip;
-    for (int round = 0; round < runs.lookups; ++round) {
+    const auto keystroke = [&](int round) {
         window.time([&] { code->setText(codes[round % 2]); });
-        roundTrip.time([&] { bare.lookUp(bareCodes[round % 2]); });
         if (round < 2 && room->text().isEmpty() == (round % 2 == 0))
             throw std::runtime_error("the room lookup did not show the room it found");
+        QCoreApplication::processEvents();
+    };
+    const auto bareRound = [&](int round) {
+        roundTrip.time([&] { bare.lookUp(bareCodes[round % 2]); });
+        QCoreApplication::processEvents();
+    };
+    for (int round = 0; round < runs.lookups; ++round) {
+        if (round % 4 < 2) {
+            keystroke(round);
+            bareRound(round);
+        } else {
+            bareRound(round);
+            keystroke(round);
+        }
     }
     entry.check();
     const double ratio = window.median() / roundTrip.median();
