@@ -1,6 +1,7 @@
 // Measurements through the real entry window: the room lookup per keystroke,
 // "Tampil", and "Laporan" up to the report's first page on screen.
 #include "bareroomlookup.h"
+#include "benchclock.h"
 #include "benchday.h"
 #include "benchwindow.h"
 #include "measures.h"
@@ -88,15 +89,19 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
     // pending events (its labels' paints) run between two, untimed. The two
     // sides take turns going first, so that neither always meets the
     // server still finishing the other's statement.
-    Samples window, roundTrip;
+    Samples window, roundTrip, windowCpu, bareCpu;
     const auto keystroke = [&](int round) {
+        const qint64 cpu = threadCpuNanoseconds();
         window.time([&] { code->setText(codes[round % 2]); });
+        windowCpu.add(threadCpuNanoseconds() - cpu);
         if (round < 2 && room->text().isEmpty() == (round % 2 == 0))
             throw std::runtime_error("the room lookup did not show the room it found");
         QCoreApplication::processEvents();
     };
     const auto bareRound = [&](int round) {
+        const qint64 cpu = threadCpuNanoseconds();
         roundTrip.time([&] { bare.lookUp(bareCodes[round % 2]); });
+        bareCpu.add(threadCpuNanoseconds() - cpu);
         QCoreApplication::processEvents();
     };
     for (int round = 0; round < runs.lookups; ++round) {
@@ -115,6 +120,10 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
                      QStringLiteral("bare ODBC round trip %1 (p99 %2)")
                          .arg(formatDuration(roundTrip.median()), formatDuration(roundTrip.p99())),
                      ratio, QStringLiteral("<= 1.3x; p99 < 1 ms"), ratio <= 1.3 && window.p99() < 1e6});
+    table.push_back({QStringLiteral("  of which this process's CPU time (the server's and waiting not counted)"), {},
+                     formatCount(qint64(windowCpu.count())), formatDuration(windowCpu.median()), {},
+                     QStringLiteral("bare round trip's CPU time %1").arg(formatDuration(bareCpu.median())),
+                     windowCpu.median() / bareCpu.median(), {}, std::nullopt});
 }
 
 double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vector<BenchRow> &table)
