@@ -56,10 +56,12 @@ void TestTwoDesks::samePairSavedAtBothIsStoredOnce()
     front.click("SimpanCommand");
     back.click("SimpanCommand");
 
-    QCOMPARE(front.failures.take(), QStringList());
-    const QStringList told = back.failures.take();
+    // Each desk's catcher answers whatever message is up, so the one message
+    // may land in either; the fields tell which desk was refused.
+    const QStringList told = front.failures.take() + back.failures.take();
     QCOMPARE(told.size(), 1);
     QVERIFY2(told.first().contains(QLatin1String("'1062'")), qPrintable(told.first()));
+    QCOMPARE(front.text("KtpText")->text(), QString());
     QCOMPARE(back.text("NamaTamuText")->text(), QStringLiteral("Back's guest"));
     QCOMPARE(front.storedBills(Day), QStringList{QStringLiteral("S1|Front's guest|101|1")});
 }
