@@ -27,6 +27,7 @@ struct CurrencyLocale
 
 const CurrencyLocale RoundTripLocales[] = {
     {"id_ID", 2}, {"en_US", 2}, {"de_DE", 2}, {"fr_FR", 2}, {"ja_JP", 0}, {"C", 2},
+    {"ar_EG", 2}, {"fa_IR", 0}, {"hi_IN", 2},
 };
 
 }  // namespace
@@ -196,6 +197,8 @@ void TestConversions::textToAmountOverflow_data()
     QTest::newRow("huge grouped number read as zero") << "Rp99.999.999.999.999.999,00" << QLocale("id_ID");
     QTest::newRow("maximum in whole yen read as zero") << FormatAmount(count(Maximum), QLocale("ja_JP")) << QLocale("ja_JP");
     QTest::newRow("most negative in whole yen read as zero") << FormatAmount(count(Minimum), QLocale("ja_JP")) << QLocale("ja_JP");
+    QTest::newRow("maximum in whole rials read as zero") << FormatAmount(count(Maximum), QLocale("fa_IR")) << QLocale("fa_IR");
+    QTest::newRow("most negative in whole rials read as zero") << FormatAmount(count(Minimum), QLocale("fa_IR")) << QLocale("fa_IR");
 }
 
 void TestConversions::textToAmountOverflow()
