@@ -32,31 +32,25 @@ struct Prepared
     OdbcHandle handle;
     bool busy = false;    // a cursor is open on it
     bool cached = false;  // kept for the connection's life, or a one-off
-    std::vector<QString> texts;
+    std::optional<std::vector<RowSet::Column>> columns;  // described at its first run
+    std::vector<QByteArray> texts;  // UTF-8, the connection's character set
     std::vector<SQLLEN> lengths;
     SQL_DATE_STRUCT date{};
     SQLLEN dateLength = sizeof(SQL_DATE_STRUCT);
 
     void bindTexts(const QStringList &values)
     {
-        // The connector ends a text at a NUL character and would store the
-        // rest silently cut off: such a text is refused instead.
-        for (const QString &value : values) {
-            if (value.contains(QChar(0))) {
-                throw Failure(5, QStringLiteral("A text contains the NUL character (code 0), which cannot be sent to "
-                                                "the database. Remove it and try again."));
-            }
-        }
         check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
-        texts.assign(values.begin(), values.end());
+        texts.clear();
+        for (const QString &value : values)
+            texts.push_back(value.toUtf8());
         lengths.resize(texts.size());
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            QString &text = texts[i];
-            lengths[i] = SQLLEN(text.size() * sizeof(SQLWCHAR));
-            auto *data = const_cast<ushort *>(text.utf16());  // the driver only reads it
-            check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,
-                                   SQL_WVARCHAR, SQLULEN(std::max<qsizetype>(text.size(), 1)), 0,
-                                   data, lengths[i], &lengths[i]),
+            QByteArray &text = texts[i];
+            lengths[i] = SQLLEN(text.size());
+            check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
+                                   SQL_VARCHAR, SQLULEN(std::max<qsizetype>(text.size(), 1)), 0,
+                                   text.data(), lengths[i], &lengths[i]),
                   handle);
         }
     }
@@ -90,26 +84,29 @@ std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement)
     return columns;
 }
 
-// Reads one field of the current row as UTF-16 text, in pieces when long.
-std::optional<QString> readField(const OdbcHandle &statement, SQLUSMALLINT column, std::vector<SQLWCHAR> &buffer)
+// Reads one field of the current row as UTF-8 text (the connection's
+// character set), in pieces when long, and decodes it once.
+std::optional<QString> readField(const OdbcHandle &statement, SQLUSMALLINT column, std::vector<char> &buffer)
 {
-    QString text;
+    QByteArray pieces;
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLLEN bufferBytes = SQLLEN(buffer.size() * sizeof(SQLWCHAR));
-        const SQLRETURN rc = SQLGetData(statement.get(), column, SQL_C_WCHAR, buffer.data(), bufferBytes, &indicator);
+        const SQLLEN bufferBytes = SQLLEN(buffer.size());
+        const SQLRETURN rc = SQLGetData(statement.get(), column, SQL_C_CHAR, buffer.data(), bufferBytes, &indicator);
         if (rc == SQL_NO_DATA)
-            return text;
+            return QString::fromUtf8(pieces);
         check(rc, statement);
         if (indicator == SQL_NULL_DATA)
             return std::nullopt;
         const bool truncated = indicator == SQL_NO_TOTAL || indicator >= bufferBytes;
-        const SQLLEN bytes = truncated ? bufferBytes - SQLLEN(sizeof(SQLWCHAR)) : indicator;
-        text.append(reinterpret_cast<const QChar *>(buffer.data()), bytes / SQLLEN(sizeof(SQLWCHAR)));
+        const SQLLEN bytes = truncated ? bufferBytes - 1 : indicator;
+        if (!truncated && pieces.isEmpty())
+            return QString::fromUtf8(buffer.data(), bytes);
+        pieces.append(buffer.data(), bytes);
         if (!truncated)
-            return text;
+            return QString::fromUtf8(pieces);
         if (indicator != SQL_NO_TOTAL)
-            buffer.resize(std::size_t(indicator - bytes) / sizeof(SQLWCHAR) + 1);
+            buffer.resize(std::size_t(indicator - bytes) + 1);
     }
 }
 
@@ -257,7 +254,7 @@ struct ResultSet::Cursor
     quint64 generation = 0;
     std::vector<RowSet::Column> columns;
     std::vector<std::optional<QString>> fields;
-    std::vector<SQLWCHAR> buffer = std::vector<SQLWCHAR>(256);
+    std::vector<char> buffer = std::vector<char>(1024);
     bool atEnd = false;
 
     void finish()
@@ -361,7 +358,9 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
     cursor->statement = &statement;
     cursor->generation = d->generation;
     try {
-        cursor->columns = describeColumns(statement.handle);
+        if (!statement.columns)
+            statement.columns = describeColumns(statement.handle);
+        cursor->columns = *statement.columns;
     } catch (...) {
         closeCursor(statement.handle);
         d->release(statement);
@@ -380,7 +379,7 @@ RowSet Connection::callWithDate(const QString &callText, QDate date)
         try {
             rows = RowSet(describeColumns(statement.handle));
             const auto columnCount = SQLUSMALLINT(rows.columns().size());
-            std::vector<SQLWCHAR> buffer(256);
+            std::vector<char> buffer(1024);
             std::vector<std::optional<QString>> fields;
             for (;;) {
                 const SQLRETURN rc = SQLFetch(statement.handle.get());

@@ -274,7 +274,16 @@ Amount TextToAmount(QStringView text, const QLocale &locale)
 
 QString FormatAmount(Amount amount, const QLocale &locale)
 {
-    const CurrencyPattern pattern = currencyPattern(locale);
+    // The pattern and grouping of the last locale asked for.
+    struct Remembered { QLocale locale; CurrencyPattern pattern; QLocale grouping; };
+    static std::optional<Remembered> last;
+    if (!last || !(last->locale == locale)) {
+        QLocale grouping = locale;
+        grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+        last = Remembered{locale, currencyPattern(locale), grouping};
+    }
+    const CurrencyPattern &pattern = last->pattern;
+    const QLocale &grouping = last->grouping;
 
     // Rounded on the unsigned magnitude, which holds the most negative amount
     // and the extremes rounded up to whole units, beyond the range of Amount.
@@ -286,8 +295,6 @@ QString FormatAmount(Amount amount, const QLocale &locale)
     const std::uint64_t rounded = magnitude / step + (magnitude % step * 2 >= step ? 1 : 0);
     const std::uint64_t unit = PowersOfTen[roundedDecimals];
 
-    QLocale grouping = locale;
-    grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
     QString number = grouping.toString(qulonglong(rounded / unit));
     if (pattern.decimals > 0) {
         const QString fraction = QString::number(rounded % unit).rightJustified(roundedDecimals, u'0')

@@ -6,6 +6,8 @@
 #include "entry/conversions.h"
 #include "ui_entryform.h"
 
+#include <QHash>
+
 namespace {
 
 const QString DayListStatement = QStringLiteral(
@@ -41,6 +43,15 @@ void EntryForm::showDayList()
     // those read so far are shown all the same.
     QList<QTreeWidgetItem *> items;
     Amount total;
+    // A day's bills come from a few rooms and lengths of stay: each amount
+    // is formatted once.
+    QHash<qint64, QString> formatted;
+    const auto format = [&formatted](Amount amount) {
+        auto known = formatted.constFind(amount.tenThousandths());
+        if (known == formatted.cend())
+            known = formatted.insert(amount.tenThousandths(), FormatAmount(amount));
+        return *known;
+    };
     try {
         qint64 rowNumber = 0;
         while (rows.next()) {
@@ -50,9 +61,9 @@ void EntryForm::showDayList()
                 NullToEmpty(rows.value(noktp)),
                 NullToEmpty(rows.value(namatamu)),
                 NullToEmpty(rows.value(kamar)),
-                FormatAmount(NullToZero(rows.value(tarif))),
+                format(NullToZero(rows.value(tarif))),
                 NullToEmpty(rows.value(lamainap)),
-                FormatAmount(amount),
+                format(amount),
             }));
             total += amount;
         }

@@ -65,7 +65,7 @@ void TestHostileInput::savedExactlyOrRefused_data()
     QTest::newRow("backslash escapes") << "Q\\2" << "\\'\\\\\\n\\0" << "1" << "" << "1";
     QTest::newRow("percent and underscore") << "%_%" << "100% _a_" << "1" << "" << "1";
     QTest::newRow("semicolons and SQL words") << "Q4" << "x'; drop table bill; select '" << "1" << "" << "1";
-    QTest::newRow("NUL character, which no driver carries") << "Q5" << QString::fromUtf16(u"A\u0000B", 3) << "1" << "'5'" << "";
+    QTest::newRow("NUL character") << "Q5" << QString::fromUtf16(u"A\u0000B", 3) << "1" << "" << "1";
     QTest::newRow("control characters") << "Q6" << QStringLiteral("tab\there\x01\x1f\r\n") << "1" << "" << "1";
     QTest::newRow("outside the basic plane") << "😀1" << "Tamu 😀🏨𝄞" << "1" << "" << "1";
     QTest::newRow("right-to-left text") << "Q8" << "مرحبا עולם" << "1" << "" << "1";
