@@ -27,6 +27,8 @@ DbValue::Kind kindOf(SQLSMALLINT sqlType)
 
 // One prepared statement and the values bound to it. Bound buffers must stay
 // where they are until the statement has run.
+std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement);
+
 struct Prepared
 {
     OdbcHandle handle;
@@ -37,6 +39,14 @@ struct Prepared
     std::vector<SQLLEN> lengths;
     SQL_DATE_STRUCT date{};
     SQLLEN dateLength = sizeof(SQL_DATE_STRUCT);
+
+    // The columns of its result, described at its first run and kept.
+    const std::vector<RowSet::Column> &resultColumns()
+    {
+        if (!columns)
+            columns = describeColumns(handle);
+        return *columns;
+    }
 
     void bindTexts(const QStringList &values)
     {
@@ -358,9 +368,7 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
     cursor->statement = &statement;
     cursor->generation = d->generation;
     try {
-        if (!statement.columns)
-            statement.columns = describeColumns(statement.handle);
-        cursor->columns = *statement.columns;
+        cursor->columns = statement.resultColumns();
     } catch (...) {
         closeCursor(statement.handle);
         d->release(statement);
@@ -377,7 +385,7 @@ RowSet Connection::callWithDate(const QString &callText, QDate date)
         check(SQLExecute(statement.handle.get()), statement.handle);
         RowSet rows;
         try {
-            rows = RowSet(describeColumns(statement.handle));
+            rows = RowSet(statement.resultColumns());
             const auto columnCount = SQLUSMALLINT(rows.columns().size());
             std::vector<char> buffer(1024);
             std::vector<std::optional<QString>> fields;
