@@ -48,22 +48,30 @@ struct Prepared
         return *columns;
     }
 
-    void bindTexts(const QStringList &values)
+    // Binds texts in marker order: a QStringList, or optional texts whose
+    // std::nullopt binds Null.
+    template <typename Values>
+    void bindTexts(const Values &values)
     {
         check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
         texts.clear();
-        for (const QString &value : values)
-            texts.push_back(value.toUtf8());
-        lengths.resize(texts.size());
+        lengths.clear();
+        for (const auto &value : values) {
+            const QString *text = textOf(value);
+            texts.push_back(text ? text->toUtf8() : QByteArray());
+            lengths.push_back(text ? SQLLEN(texts.back().size()) : SQLLEN(SQL_NULL_DATA));
+        }
         for (std::size_t i = 0; i < texts.size(); ++i) {
             QByteArray &text = texts[i];
-            lengths[i] = SQLLEN(text.size());
             check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
                                    SQL_VARCHAR, SQLULEN(std::max<qsizetype>(text.size(), 1)), 0,
-                                   text.data(), lengths[i], &lengths[i]),
+                                   text.data(), std::max<SQLLEN>(lengths[i], 0), &lengths[i]),
                   handle);
         }
     }
+
+    static const QString *textOf(const QString &value) { return &value; }
+    static const QString *textOf(const std::optional<QString> &value) { return value ? &*value : nullptr; }
 
     void bindDate(QDate value)
     {
@@ -169,6 +177,17 @@ struct Connection::Private
                                 SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
               connection);
         open = true;
+        if (options.desk)
+            declareDesk(*options.desk);
+    }
+
+    // Tells the server which desk this session is, for the bills' trail.
+    void declareDesk(const QString &desk)
+    {
+        Prepared &statement = prepared(QStringLiteral("set @frontdesk_desk = ?"));
+        statement.bindTexts(QStringList{desk});
+        check(SQLExecute(statement.handle.get()), statement.handle);
+        closeCursor(statement.handle);
     }
 
     // Lets go of the connection and of every statement prepared on it.
@@ -305,14 +324,17 @@ void Connection::open(const QString &connectionString, Options options)
 
 bool Connection::isOpen() const { return d->open; }
 
-qint64 Connection::execute(const QString &sql, const QStringList &textValues)
+// Runs an insert, update or delete (see Connection::execute) with values as
+// Prepared::bindTexts takes them.
+template <typename Values>
+static qint64 runChange(Connection::Private *d, const QString &sql, const Values &values)
 {
     // A connection lost since the last statement is found and replaced
     // before the change is sent, so that it is sent exactly once.
     if (d->canReconnect() && !d->answers())
         d->reconnect();
     Prepared &statement = d->prepared(sql);
-    statement.bindTexts(textValues);
+    statement.bindTexts(values);
     const SQLRETURN rc = SQLExecute(statement.handle.get());
     if (rc == SQL_NO_DATA)
         return 0;  // an update or delete that matched no row
@@ -341,17 +363,34 @@ qint64 Connection::execute(const QString &sql, const QStringList &textValues)
     return rows;
 }
 
-void Connection::insert(const QString &sql, const QStringList &textValues)
+qint64 Connection::execute(const QString &sql, const QStringList &textValues)
 {
-    if (execute(sql, textValues) > 0)
-        return;
+    return runChange(d.get(), sql, textValues);
+}
+
+// After an insert that the data source reported done but that wrote no row:
+// the server's first warning for it, or a failure saying so.
+[[noreturn]] static void throwWhyNothingWasWritten(Connection &connection)
+{
     // The driver does not pass the server's warnings on: ask the server.
-    ResultSet warnings = query(QStringLiteral("show warnings"), {});
+    ResultSet warnings = connection.query(QStringLiteral("show warnings"), {});
     if (warnings.next()) {
         throw Failure(warnings.value(u"Code").text.value_or(QStringLiteral("0")).toLongLong(),
                       warnings.value(u"Message").text.value_or(QString()));
     }
     throw Failure(-1, QStringLiteral("The database reported the new row saved, but wrote no row."));
+}
+
+void Connection::insert(const QString &sql, const QStringList &textValues)
+{
+    if (runChange(d.get(), sql, textValues) <= 0)
+        throwWhyNothingWasWritten(*this);
+}
+
+void Connection::insert(const QString &sql, std::span<const std::optional<QString>> values)
+{
+    if (runChange(d.get(), sql, values) <= 0)
+        throwWhyNothingWasWritten(*this);
 }
 
 ResultSet Connection::query(const QString &sql, const QStringList &textValues)

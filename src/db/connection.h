@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 class ResultSet;
 
@@ -22,6 +23,11 @@ public:
     {
         std::optional<int> loginTimeoutSeconds;  // unset: the driver's default
         std::optional<int> queryTimeoutSeconds;  // unset: no limit
+        // The desk this program declares to the server, e.g. thisDesk():
+        // right after every connect (the first and each reconnect) it runs
+        // "set @frontdesk_desk = ?" with this text, which the bills' trail
+        // records beside the account. Unset: nothing is declared.
+        std::optional<QString> desk;
     };
 
     Connection();
@@ -43,6 +49,8 @@ public:
     // done but that wrote nothing throws the database's first warning for it
     // (e.g. a duplicate key ignored), or a failure saying so.
     void insert(const QString &sql, const QStringList &textValues);
+    // The same with values that may be Null (std::nullopt binds Null).
+    void insert(const QString &sql, std::span<const std::optional<QString>> values);
 
     // Runs a select the same way; its rows are read forward through the
     // returned cursor, which must be let go before the next statement.

@@ -2,6 +2,7 @@
 // meets a failure: it stops where it failed and the clerk sees one message.
 #include "entry/entryform.h"
 
+#include "db/desk.h"
 #include "db/failure.h"
 #include "entry/failuremessage.h"
 #include "ui_entryform.h"
@@ -11,7 +12,9 @@
 
 void EntryForm::load()
 {
-    m_formConnection.open(QStringLiteral("DSN=wisnara"));
+    Connection::Options options;
+    options.desk = thisDesk();
+    m_formConnection.open(QStringLiteral("DSN=wisnara"), options);
     runAction([this] { ResetEntry(); });
 }
 

@@ -1,5 +1,7 @@
 #include "report/laporandataenvironment.h"
 
+#include "db/desk.h"
+
 namespace {
 
 const QString HotelConnectionString = QStringLiteral("DSN=wisnara");
@@ -14,7 +16,7 @@ void LaporanDataEnvironment::TagihanViewCommand(QDate checkout)
 {
     if (!m_hotelConnection.isOpen())
         m_hotelConnection.open(HotelConnectionString,
-                               Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30});
+                               Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()});
     m_rsTagihanViewCommand = RowSet();
     m_rsTagihanViewCommand = m_hotelConnection.callWithDate(TagihanViewCall, checkout);
 }

@@ -1,0 +1,75 @@
+-- The trail of the bills: one row for every bill inserted, updated or deleted,
+-- by any client, written by triggers on `bill` inside the statement that made
+-- the change, so that both commit together or not at all. Run after
+-- schema.sql by an administrator: the triggers run with their creator's
+-- rights, and the program's account may only read the trail (account.sql).
+-- Safe to run again (it keeps existing rows).
+--
+-- akun is USER() of the session that made the change: the account and the
+-- client host that the server itself vouches for. meja is what the client
+-- declared with `set @frontdesk_desk = ...` after connecting (the program
+-- sends "<operating-system user>@<host name>"); Null when a client declares
+-- nothing, e.g. the MariaDB command-line client. The bill's amount is kept
+-- as it stood at the time of the change (the room's rate then, times the
+-- nights), Null where the room or the nights are unknown.
+CREATE TABLE IF NOT EXISTS riwayat (
+    idriwayat          BIGINT UNSIGNED NOT NULL AUTO_INCREMENT,
+    waktu              DATETIME(6)     NOT NULL,
+    akun               VARCHAR(400)    NOT NULL,
+    meja               VARCHAR(255)    NULL,
+    tindakan           ENUM('insert', 'update', 'delete') NOT NULL,
+    noktp_lama         VARCHAR(32)     NULL,
+    tanggalcekout_lama DATE            NULL,
+    namatamu_lama      VARCHAR(100)    NULL,
+    idkamar_lama       VARCHAR(10)     NULL,
+    lamainap_lama      INT             NULL,
+    tagihan_lama       DECIMAL(30, 4)  NULL,
+    noktp_baru         VARCHAR(32)     NULL,
+    tanggalcekout_baru DATE            NULL,
+    namatamu_baru      VARCHAR(100)    NULL,
+    idkamar_baru       VARCHAR(10)     NULL,
+    lamainap_baru      INT             NULL,
+    tagihan_baru       DECIMAL(30, 4)  NULL,
+    PRIMARY KEY (idriwayat),
+    -- A day's history: the changes of bills that checked out on that day
+    -- before the change, and those that do after it.
+    KEY riwayat_tanggalcekout_lama (tanggalcekout_lama),
+    KEY riwayat_tanggalcekout_baru (tanggalcekout_baru)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+-- The declared desk, cut to its column so that a long declaration cannot
+-- make the change itself fail.
+DELIMITER //
+CREATE OR REPLACE TRIGGER bill_riwayat_insert
+    AFTER INSERT ON bill FOR EACH ROW
+BEGIN
+    INSERT INTO riwayat (waktu, akun, meja, tindakan,
+                         noktp_baru, tanggalcekout_baru, namatamu_baru, idkamar_baru, lamainap_baru, tagihan_baru)
+    VALUES (NOW(6), USER(), LEFT(@frontdesk_desk, 255), 'insert',
+            NEW.noktp, NEW.tanggalcekout, NEW.namatamu, NEW.idkamar, NEW.lamainap,
+            (SELECT tarif FROM kamar WHERE kamar.idkamar = NEW.idkamar) * NEW.lamainap);
+END //
+
+CREATE OR REPLACE TRIGGER bill_riwayat_update
+    AFTER UPDATE ON bill FOR EACH ROW
+BEGIN
+    INSERT INTO riwayat (waktu, akun, meja, tindakan,
+                         noktp_lama, tanggalcekout_lama, namatamu_lama, idkamar_lama, lamainap_lama, tagihan_lama,
+                         noktp_baru, tanggalcekout_baru, namatamu_baru, idkamar_baru, lamainap_baru, tagihan_baru)
+    VALUES (NOW(6), USER(), LEFT(@frontdesk_desk, 255), 'update',
+            OLD.noktp, OLD.tanggalcekout, OLD.namatamu, OLD.idkamar, OLD.lamainap,
+            (SELECT tarif FROM kamar WHERE kamar.idkamar = OLD.idkamar) * OLD.lamainap,
+            NEW.noktp, NEW.tanggalcekout, NEW.namatamu, NEW.idkamar, NEW.lamainap,
+            (SELECT tarif FROM kamar WHERE kamar.idkamar = NEW.idkamar) * NEW.lamainap);
+END //
+
+CREATE OR REPLACE TRIGGER bill_riwayat_delete
+    AFTER DELETE ON bill FOR EACH ROW
+BEGIN
+    INSERT INTO riwayat (waktu, akun, meja, tindakan,
+                         noktp_lama, tanggalcekout_lama, namatamu_lama, idkamar_lama, lamainap_lama, tagihan_lama)
+    VALUES (NOW(6), USER(), LEFT(@frontdesk_desk, 255), 'delete',
+            OLD.noktp, OLD.tanggalcekout, OLD.namatamu, OLD.idkamar, OLD.lamainap,
+            (SELECT tarif FROM kamar WHERE kamar.idkamar = OLD.idkamar) * OLD.lamainap);
+END //
+DELIMITER ;
