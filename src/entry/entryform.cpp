@@ -1,5 +1,6 @@
 #include "entry/entryform.h"
 
+#include "history/historywindow.h"
 #include "report/laporandatareport.h"
 #include "ui_entryform.h"
 
@@ -135,6 +136,7 @@ EntryForm::EntryForm(QWidget *parent)
 
     m_ui->ListView->setItemDelegate(new AlignAsHeader(m_ui->ListView));
     connectHandlers();
+    addHistoryAction();
 }
 
 void EntryForm::connectHandlers()

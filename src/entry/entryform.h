@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class HistoryWindow;
 class LaporanDataReport;
 class QLineEdit;
 class QTreeWidgetItem;
@@ -56,6 +57,12 @@ private:
     void KoreksiCommand_Click();
     void HapusCommand_Click();
     void LaporanCommand_Click();
+    void RiwayatAction_Triggered();
+
+    void addHistoryAction();  // the list's context menu and shortcut that open "Riwayat"
+    // The day the list shows: the day of the last "Tampil" that read it whole,
+    // or the day picker's before the first.
+    QDate listedDay() const;
 
     void ResetEntry();
     void showDayList();  // the day list of "Tampil", without the reset that follows it
@@ -80,6 +87,8 @@ private:
     std::unique_ptr<Ui::EntryForm> m_ui;
     Connection m_formConnection;  // FormConnection: opened by load(), kept for the window's life
     std::unique_ptr<LaporanDataReport> m_report;  // created at the first "Laporan"
+    std::unique_ptr<HistoryWindow> m_history;     // created at the first "Riwayat"; reads through FormConnection
+    QDate m_lastListedDay;
     int m_actionDepth = 0;
     std::exception_ptr m_pendingFailure;
 };

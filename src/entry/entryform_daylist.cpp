@@ -76,4 +76,5 @@ void EntryForm::showDayList()
     totalRow->setText(TagihanColumn, FormatAmount(total));
     items.append(totalRow);
     list->addTopLevelItems(items);
+    m_lastListedDay = m_ui->ListViewDTPicker->date();
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "db/dbvalue.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class Connection;
+
+// The bill's values that the trail keeps before and after a change, in this
+// order: noktp, tanggalcekout ("yyyy-mm-dd"), namatamu, idkamar, lamainap
+// (digits), and tagihan, the amount at the time of the change (plain decimal
+// text, Null where the room or the nights were unknown). All Null on the
+// side that does not exist: before an insert, after a delete.
+enum BillField { Noktp, Tanggalcekout, Namatamu, Idkamar, Lamainap, Tagihan, BillFieldCount };
+using BillValues = std::array<DbValue, BillFieldCount>;
+
+// One row of the trail: one bill inserted, updated or deleted.
+struct RiwayatEntry
+{
+    QString waktu;                // server time, "yyyy-mm-dd hh:mm:ss.ffffff"
+    QString akun;                 // USER() of the session: account@client host
+    std::optional<QString> meja;  // the desk the client declared; Null when none
+    QString tindakan;             // "insert", "update" or "delete"
+    BillValues lama;
+    BillValues baru;
+};
+
+// Every recorded change of a bill whose check-out date before or after the
+// change is that day, newest first (a change of one day into another shows
+// once). Throws Failure with the data source's number and text.
+std::vector<RiwayatEntry> readDayHistory(Connection &connection, QDate day);

@@ -1,0 +1,113 @@
+#include "history/historywindow.h"
+
+#include "entry/conversions.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString BillFieldHeadings[BillFieldCount] = {
+    QStringLiteral("No. KTP"),   QStringLiteral("Tanggal Cek Out"), QStringLiteral("Nama Tamu"),
+    QStringLiteral("Kamar"),     QStringLiteral("Lama Inap"),       QStringLiteral("Tagihan"),
+};
+
+// What the clerk calls each change.
+QString actionCaption(const QString &tindakan)
+{
+    if (tindakan == QLatin1String("insert"))
+        return QStringLiteral("Tambah");
+    if (tindakan == QLatin1String("update"))
+        return QStringLiteral("Koreksi");
+    if (tindakan == QLatin1String("delete"))
+        return QStringLiteral("Hapus");
+    return tindakan;
+}
+
+// A value as the day list shows it: the amount in the regional currency
+// form, anything else as text; Null (the side that does not exist, an
+// unknown room) as the empty text.
+QString cellText(BillField field, const DbValue &value)
+{
+    if (field == Tagihan)
+        return value.isNull() ? QString() : FormatAmount(NullToZero(value));
+    return NullToEmpty(value);
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(Connection &connection, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_connection(connection)
+    , m_heading(new QLabel(this))
+    , m_view(new QTreeWidget(this))
+{
+    setObjectName(QStringLiteral("RiwayatWindow"));
+    setWindowTitle(QStringLiteral("Riwayat"));
+    m_heading->setObjectName(QStringLiteral("RiwayatLabel"));
+    m_view->setObjectName(QStringLiteral("RiwayatView"));
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setAlternatingRowColors(true);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    QStringList headings{QStringLiteral("Waktu"), QStringLiteral("Akun"), QStringLiteral("Meja"),
+                         QStringLiteral("Tindakan")};
+    for (const QString &side : {QStringLiteral("sebelum"), QStringLiteral("sesudah")}) {
+        for (const QString &field : BillFieldHeadings)
+            headings << QStringLiteral("%1 (%2)").arg(field, side);
+    }
+    m_view->setHeaderLabels(headings);
+    m_view->header()->setSectionsMovable(false);
+    for (int column : {LamaColumn + Tagihan, BaruColumn + Tagihan, LamaColumn + Lamainap, BaruColumn + Lamainap})
+        m_view->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_view);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    resize(1000, 360);
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::open(QDate day)
+{
+    m_day = day;
+    m_heading->setText(QStringLiteral("Perubahan bill dengan tanggal cek out %1, terbaru di atas")
+                           .arg(locale().toString(day, QLocale::LongFormat)));
+    m_view->clear();
+    const std::vector<RiwayatEntry> entries = readDayHistory(m_connection, day);
+    showEntries(entries);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HistoryWindow::showEntries(const std::vector<RiwayatEntry> &entries)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(qsizetype(entries.size()));
+    for (const RiwayatEntry &entry : entries) {
+        auto *item = new QTreeWidgetItem;
+        item->setText(WaktuColumn, entry.waktu);
+        item->setText(AkunColumn, entry.akun);
+        item->setText(MejaColumn, entry.meja.value_or(QString()));
+        item->setText(TindakanColumn, actionCaption(entry.tindakan));
+        for (int field = 0; field < BillFieldCount; ++field) {
+            item->setText(LamaColumn + field, cellText(BillField(field), entry.lama[field]));
+            item->setText(BaruColumn + field, cellText(BillField(field), entry.baru[field]));
+        }
+        for (int column : {LamaColumn + Tagihan, BaruColumn + Tagihan, LamaColumn + Lamainap, BaruColumn + Lamainap})
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        items.append(item);
+    }
+    m_view->addTopLevelItems(items);
+    for (int column = 0; column < ColumnCount; ++column)
+        m_view->resizeColumnToContents(column);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "history/dayhistory.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <vector>
+
+class Connection;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// "Riwayat": the recorded changes of one check-out day's bills, newest first,
+// read-only (objectName "RiwayatWindow"; the list is "RiwayatView"). A window
+// of its own beside the entry window; it reads through the connection it is
+// given, which must outlive it.
+class HistoryWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit HistoryWindow(Connection &connection, QWidget *parent = nullptr);
+    ~HistoryWindow() override;
+
+    // Reads the day's history again, shows it and brings the window to the
+    // front. On a failure the list is left empty and the Failure is thrown on
+    // to the caller, which shows it.
+    void open(QDate day);
+
+    QDate day() const { return m_day; }
+
+    // The list's columns: the change, then the bill's values before and after.
+    static constexpr int WaktuColumn = 0, AkunColumn = 1, MejaColumn = 2, TindakanColumn = 3;
+    static constexpr int LamaColumn = 4;  // the first of the values before, in BillField order
+    static constexpr int BaruColumn = LamaColumn + BillFieldCount;  // the first of the values after
+    static constexpr int ColumnCount = BaruColumn + BillFieldCount;
+
+private:
+    void showEntries(const std::vector<RiwayatEntry> &entries);
+
+    Connection &m_connection;
+    QDate m_day;
+    QLabel *m_heading;
+    QTreeWidget *m_view;
+};
