@@ -4,13 +4,11 @@
 // the fields change, so nothing the clerk typed is lost.
 #include "entry/entryform.h"
 
+#include "entry/billinsert.h"
 #include "entry/conversions.h"
 #include "ui_entryform.h"
 
 namespace {
-
-const QString InsertStatement = QStringLiteral(
-    "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)values (?, ?, ?, ?, ?)");
 
 const QString UpdateStatement = QStringLiteral(
     "update bill \r\n"
@@ -29,9 +27,8 @@ const QString DeleteStatement = QStringLiteral(
 
 void EntryForm::SimpanCommand_Click()
 {
-    m_formConnection.insert(InsertStatement, {m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date()),
-                                              m_ui->NamaTamuText->text(), m_ui->KodeKamarText->text(),
-                                              m_ui->LamaInapText->text()});
+    insertBill(m_formConnection, {m_ui->KtpText->text(), FormatSqlDate(m_ui->CheckOutDTPicker->date()),
+                                  m_ui->NamaTamuText->text(), m_ui->KodeKamarText->text(), m_ui->LamaInapText->text()});
     showListAndResetAfterChange();
 }
 

@@ -1,14 +1,23 @@
 #include "history/historywindow.h"
 
+#include "db/failure.h"
+#include "entry/billinsert.h"
 #include "entry/conversions.h"
+#include "entry/failuremessage.h"
 
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// Where a deletion row keeps the deleted bill's values for "Kembalikan":
+// item data of the value columns before, a text or, for Null, no value.
+constexpr int DeletedValueRole = Qt::UserRole;
 
 const QString BillFieldHeadings[BillFieldCount] = {
     QStringLiteral("No. KTP"),   QStringLiteral("Tanggal Cek Out"), QStringLiteral("Nama Tamu"),
@@ -44,6 +53,7 @@ HistoryWindow::HistoryWindow(Connection &connection, QWidget *parent)
     , m_connection(connection)
     , m_heading(new QLabel(this))
     , m_view(new QTreeWidget(this))
+    , m_restore(new QPushButton(QStringLiteral("Kembalikan"), this))
 {
     setObjectName(QStringLiteral("RiwayatWindow"));
     setWindowTitle(QStringLiteral("Riwayat"));
@@ -67,9 +77,19 @@ HistoryWindow::HistoryWindow(Connection &connection, QWidget *parent)
     for (int column : {LamaColumn + Tagihan, BaruColumn + Tagihan, LamaColumn + Lamainap, BaruColumn + Lamainap})
         m_view->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
 
+    m_restore->setObjectName(QStringLiteral("KembalikanCommand"));
+    m_restore->setToolTip(QStringLiteral("Simpan lagi bill yang dihapus, dengan nilainya sebelum dihapus"));
+    m_restore->setEnabled(false);
+    connect(m_view, &QTreeWidget::currentItemChanged, this, &HistoryWindow::enableRestoreForCurrentRow);
+    connect(m_restore, &QPushButton::clicked, this, &HistoryWindow::KembalikanCommand_Click);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
     layout->addWidget(m_view);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_restore);
+    layout->addLayout(buttons);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     resize(1000, 360);
 }
@@ -103,6 +123,12 @@ void HistoryWindow::showEntries(const std::vector<RiwayatEntry> &entries)
             item->setText(LamaColumn + field, cellText(BillField(field), entry.lama[field]));
             item->setText(BaruColumn + field, cellText(BillField(field), entry.baru[field]));
         }
+        if (entry.tindakan == QLatin1String("delete")) {
+            for (int field = Noktp; field <= Lamainap; ++field) {
+                const std::optional<QString> &value = entry.lama[field].text;
+                item->setData(LamaColumn + field, DeletedValueRole, value ? QVariant(*value) : QVariant());
+            }
+        }
         for (int column : {LamaColumn + Tagihan, BaruColumn + Tagihan, LamaColumn + Lamainap, BaruColumn + Lamainap})
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
@@ -110,4 +136,29 @@ void HistoryWindow::showEntries(const std::vector<RiwayatEntry> &entries)
     m_view->addTopLevelItems(items);
     for (int column = 0; column < ColumnCount; ++column)
         m_view->resizeColumnToContents(column);
+}
+
+void HistoryWindow::enableRestoreForCurrentRow()
+{
+    const QTreeWidgetItem *item = m_view->currentItem();
+    m_restore->setEnabled(item && item->data(LamaColumn + Noktp, DeletedValueRole).isValid());
+}
+
+void HistoryWindow::KembalikanCommand_Click()
+{
+    const QTreeWidgetItem *item = m_view->currentItem();
+    if (!item || !item->data(LamaColumn + Noktp, DeletedValueRole).isValid())
+        return;
+    NewBill bill;
+    for (int field = Noktp; field <= Lamainap; ++field) {
+        const QVariant value = item->data(LamaColumn + field, DeletedValueRole);
+        if (value.isValid())
+            bill[std::size_t(field)] = value.toString();
+    }
+    try {
+        insertBill(m_connection, bill);
+        open(m_day);  // the trail now shows the bill inserted again
+    } catch (const Failure &failure) {
+        showFailure(this, failure);
+    }
 }

@@ -14,8 +14,13 @@ class QTreeWidget;
 
 // "Riwayat": the recorded changes of one check-out day's bills, newest first,
 // read-only (objectName "RiwayatWindow"; the list is "RiwayatView"). A window
-// of its own beside the entry window; it reads through the connection it is
-// given, which must outlive it.
+// of its own beside the entry window; it reads and writes through the
+// connection it is given, which must outlive it.
+//
+// "Kembalikan" (KembalikanCommand, enabled on a deletion) inserts the deleted
+// bill again with its values before the deletion, Null kept as Null, through
+// the program's ordinary insert, then reads the history again. A failure (1062
+// where the pair exists again) is shown as one message and changes nothing.
 class HistoryWindow : public QWidget
 {
     Q_OBJECT
@@ -39,9 +44,12 @@ public:
 
 private:
     void showEntries(const std::vector<RiwayatEntry> &entries);
+    void KembalikanCommand_Click();
+    void enableRestoreForCurrentRow();
 
     Connection &m_connection;
     QDate m_day;
     QLabel *m_heading;
     QTreeWidget *m_view;
+    QPushButton *m_restore;
 };

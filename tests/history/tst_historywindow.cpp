@@ -34,12 +34,19 @@ private slots:
     void shortcutShowsTheDaysChangesNewestFirst();
     void contextMenuOpensTheListedDay();
     void openingAgainReadsAgain();
+    void restoreBringsBackTheDeletedValues_data();
+    void restoreBringsBackTheDeletedValues();
+    void restoreOnALivePairIsRefusedAndChangesNothing();
 
 private:
     void list(QDate day);
     void save(const QString &ktp, const QString &name, const QString &room, const QString &nights, QDate day);
     void pressShortcut();
     HistoryWindow *history() const;
+    QTreeWidget *historyView() const { return history()->findChild<QTreeWidget *>(QStringLiteral("RiwayatView")); }
+    QPushButton *restoreButton() const { return history()->findChild<QPushButton *>(QStringLiteral("KembalikanCommand")); }
+    // Selects the history's first row whose action is the one given, as a click would.
+    void selectFirst(const QString &action) const;
     // The history's rows without their time, each cell joined by '|'.
     QStringList historyRows() const;
     // Whether every row's time is to the microsecond and none is newer than the one above.
@@ -99,6 +106,24 @@ HistoryWindow *TestHistoryWindow::history() const
         }
     }
     return found;
+}
+
+void TestHistoryWindow::selectFirst(const QString &action) const
+{
+    QVERIFY(QTest::qWaitForWindowExposed(history()));
+    QTreeWidget *view = historyView();
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = view->topLevelItem(row);
+        if (item->text(HistoryWindow::TindakanColumn) == action) {
+            view->scrollToItem(item);
+            // The row is wider than the window: click its part in sight.
+            const QPoint where = view->visualItemRect(item).intersected(view->viewport()->rect()).center();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
+            QCOMPARE(view->currentItem(), item);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no row ") + action));
 }
 
 QStringList TestHistoryWindow::historyRows() const
@@ -214,6 +239,69 @@ void TestHistoryWindow::openingAgainReadsAgain()
     const QStringList rows = historyRows();
     QCOMPARE(rows.size(), 2);
     QVERIFY2(rows.first().contains(QLatin1String("|Kedua|")), qPrintable(rows.first()));
+}
+
+void TestHistoryWindow::restoreBringsBackTheDeletedValues_data()
+{
+    QTest::addColumn<QString>("insert");  // as the administrator; the bill is then deleted by the clerk
+    QTest::addColumn<QString>("stored");  // the bill as stored after its return
+    QTest::newRow("quotes and non-Latin text changed on the way back")
+        << QStringLiteral("set names utf8mb4; insert into bill values ('R1', '2032-04-06', 'O''Brien \\\\ Đặng 王 😀', 'S1', 4)")
+        << QStringLiteral("R1|O'Brien \\ Đặng 王 😀|S1|4");
+    QTest::newRow("Null room and nights come back empty")
+        << QStringLiteral("insert into bill values ('R2', '2032-04-06', null, null, null)")
+        << QStringLiteral("R2|<null>|<null>|<null>");
+}
+
+void TestHistoryWindow::restoreBringsBackTheDeletedValues()
+{
+    QFETCH(QString, insert);
+    QFETCH(QString, stored);
+    const QDate day(2032, 4, 6);
+    list(day);
+    administer(insert);
+    m_entry->click("TampilCommand");
+    m_entry->clickRow(0);
+    m_entry->click("HapusCommand");
+    QCOMPARE(m_entry->storedBills(day), QStringList());
+    pressShortcut();
+    QCOMPARE(historyRows().size(), 2);
+
+    selectFirst(QStringLiteral("Tambah"));
+    QVERIFY(!restoreButton()->isEnabled());
+    selectFirst(QStringLiteral("Hapus"));
+    QVERIFY(restoreButton()->isEnabled());
+    const QString deleted = historyRows().first();
+    QTest::mouseClick(restoreButton(), Qt::LeftButton);
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    QCOMPARE(m_entry->storedBills(day), QStringList{stored});
+
+    // The trail records the return as the program's insert, with the deleted values.
+    const QStringList rows = historyRows();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.first().section(u'|', 0, 2), QStringLiteral("%1|%2|Tambah").arg(Account, thisDesk()));
+    QCOMPARE(rows.first().section(u'|', 9), deleted.section(u'|', 3, 8));
+}
+
+void TestHistoryWindow::restoreOnALivePairIsRefusedAndChangesNothing()
+{
+    const QDate day(2032, 4, 5);
+    list(day);
+    save(QStringLiteral("D1"), QStringLiteral("Yang dihapus"), QStringLiteral("101"), QStringLiteral("1"), day);
+    m_entry->clickRow(0);
+    m_entry->click("HapusCommand");
+    save(QStringLiteral("D1"), QStringLiteral("Yang baru"), QStringLiteral("201"), QStringLiteral("2"), day);
+    pressShortcut();
+    const QStringList before = historyRows();
+    QCOMPARE(before.size(), 3);
+
+    selectFirst(QStringLiteral("Hapus"));
+    QTest::mouseClick(restoreButton(), Qt::LeftButton);
+    const QStringList messages = m_entry->failures.take();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QLatin1String("1062")), qPrintable(messages.first()));
+    QCOMPARE(m_entry->storedBills(day), QStringList{QStringLiteral("D1|Yang baru|201|2")});
+    QCOMPARE(historyRows(), before);
 }
 
 QTEST_MAIN(TestHistoryWindow)
