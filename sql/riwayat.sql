@@ -37,39 +37,48 @@ CREATE TABLE IF NOT EXISTS riwayat (
     KEY riwayat_tanggalcekout_baru (tanggalcekout_baru)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
 
--- The declared desk, cut to its column so that a long declaration cannot
--- make the change itself fail.
+-- Writes one trail row; called by the triggers alone (the program's account
+-- may not execute it). The declared desk is cut to its column so that a long
+-- declaration cannot make the change itself fail. USER() is the session's
+-- own account even here, where the creator's rights apply.
 DELIMITER //
-CREATE OR REPLACE TRIGGER bill_riwayat_insert
-    AFTER INSERT ON bill FOR EACH ROW
-BEGIN
-    INSERT INTO riwayat (waktu, akun, meja, tindakan,
-                         noktp_baru, tanggalcekout_baru, namatamu_baru, idkamar_baru, lamainap_baru, tagihan_baru)
-    VALUES (NOW(6), USER(), LEFT(@frontdesk_desk, 255), 'insert',
-            NEW.noktp, NEW.tanggalcekout, NEW.namatamu, NEW.idkamar, NEW.lamainap,
-            (SELECT tarif FROM kamar WHERE kamar.idkamar = NEW.idkamar) * NEW.lamainap);
-END //
-
-CREATE OR REPLACE TRIGGER bill_riwayat_update
-    AFTER UPDATE ON bill FOR EACH ROW
+CREATE OR REPLACE PROCEDURE riwayat_tulis(
+    IN in_tindakan           VARCHAR(6),
+    IN in_noktp_lama         VARCHAR(32),
+    IN in_tanggalcekout_lama DATE,
+    IN in_namatamu_lama      VARCHAR(100),
+    IN in_idkamar_lama       VARCHAR(10),
+    IN in_lamainap_lama      INT,
+    IN in_noktp_baru         VARCHAR(32),
+    IN in_tanggalcekout_baru DATE,
+    IN in_namatamu_baru      VARCHAR(100),
+    IN in_idkamar_baru       VARCHAR(10),
+    IN in_lamainap_baru      INT)
+    MODIFIES SQL DATA
+    SQL SECURITY DEFINER
 BEGIN
     INSERT INTO riwayat (waktu, akun, meja, tindakan,
                          noktp_lama, tanggalcekout_lama, namatamu_lama, idkamar_lama, lamainap_lama, tagihan_lama,
                          noktp_baru, tanggalcekout_baru, namatamu_baru, idkamar_baru, lamainap_baru, tagihan_baru)
-    VALUES (NOW(6), USER(), LEFT(@frontdesk_desk, 255), 'update',
-            OLD.noktp, OLD.tanggalcekout, OLD.namatamu, OLD.idkamar, OLD.lamainap,
-            (SELECT tarif FROM kamar WHERE kamar.idkamar = OLD.idkamar) * OLD.lamainap,
-            NEW.noktp, NEW.tanggalcekout, NEW.namatamu, NEW.idkamar, NEW.lamainap,
-            (SELECT tarif FROM kamar WHERE kamar.idkamar = NEW.idkamar) * NEW.lamainap);
+    VALUES (NOW(6), USER(), LEFT(@frontdesk_desk, 255), in_tindakan,
+            in_noktp_lama, in_tanggalcekout_lama, in_namatamu_lama, in_idkamar_lama, in_lamainap_lama,
+            (SELECT tarif FROM kamar WHERE kamar.idkamar = in_idkamar_lama) * in_lamainap_lama,
+            in_noktp_baru, in_tanggalcekout_baru, in_namatamu_baru, in_idkamar_baru, in_lamainap_baru,
+            (SELECT tarif FROM kamar WHERE kamar.idkamar = in_idkamar_baru) * in_lamainap_baru);
 END //
+
+CREATE OR REPLACE TRIGGER bill_riwayat_insert
+    AFTER INSERT ON bill FOR EACH ROW
+    CALL riwayat_tulis('insert', NULL, NULL, NULL, NULL, NULL,
+                       NEW.noktp, NEW.tanggalcekout, NEW.namatamu, NEW.idkamar, NEW.lamainap) //
+
+CREATE OR REPLACE TRIGGER bill_riwayat_update
+    AFTER UPDATE ON bill FOR EACH ROW
+    CALL riwayat_tulis('update', OLD.noktp, OLD.tanggalcekout, OLD.namatamu, OLD.idkamar, OLD.lamainap,
+                       NEW.noktp, NEW.tanggalcekout, NEW.namatamu, NEW.idkamar, NEW.lamainap) //
 
 CREATE OR REPLACE TRIGGER bill_riwayat_delete
     AFTER DELETE ON bill FOR EACH ROW
-BEGIN
-    INSERT INTO riwayat (waktu, akun, meja, tindakan,
-                         noktp_lama, tanggalcekout_lama, namatamu_lama, idkamar_lama, lamainap_lama, tagihan_lama)
-    VALUES (NOW(6), USER(), LEFT(@frontdesk_desk, 255), 'delete',
-            OLD.noktp, OLD.tanggalcekout, OLD.namatamu, OLD.idkamar, OLD.lamainap,
-            (SELECT tarif FROM kamar WHERE kamar.idkamar = OLD.idkamar) * OLD.lamainap);
-END //
+    CALL riwayat_tulis('delete', OLD.noktp, OLD.tanggalcekout, OLD.namatamu, OLD.idkamar, OLD.lamainap,
+                       NULL, NULL, NULL, NULL, NULL) //
 DELIMITER ;

@@ -247,6 +247,13 @@ void TestRiwayat::accountCannotAlterTheTrail_data()
         << QStringLiteral("create or replace trigger bill_riwayat_update after update on bill for each row set @x = 1");
     QTest::newRow("add a trigger that erases the trail")
         << QStringLiteral("create trigger bill_erase after insert on bill for each row delete from riwayat");
+    QTest::newRow("forge a row through the triggers' writer")
+        << QStringLiteral("call riwayat_tulis('delete', 'X1', '2032-04-01', 'Palsu', '101', 1, "
+                          "null, null, null, null, null)");
+    QTest::newRow("replace the triggers' writer with one that writes nothing")
+        << QStringLiteral("create or replace procedure riwayat_tulis(a text, b text, c date, d text, e text, f int, "
+                          "g text, h date, i text, j text, k int) begin end");
+    QTest::newRow("drop the triggers' writer") << QStringLiteral("drop procedure riwayat_tulis");
     QTest::newRow("alter the bills under the triggers") << QStringLiteral("alter table bill add column x int");
 }
 
