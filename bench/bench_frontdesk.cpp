@@ -4,10 +4,12 @@
 // It seeds the local database "hotel" with bills on a day of its own
 // (BenchDay) and removes them again.
 //
-// Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...]
+// Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...] [--history-bills N]
 //   --quick  few runs, for a trial
-//   --only   some of startup, lookup, list, opening, pdf, memory (for a profiler)
+//   --only   some of startup, lookup, list, opening, pdf, memory (for a profiler),
+//            and history, which is not run unless named: it seeds millions of bills
 //   --bills  other day sizes than 100,1000,32766
+//   --history-bills  bills (and trail rows) under "Riwayat", 5,000,000 unless given
 // Run it through scripts/bench, on the offscreen platform.
 #include "benchday.h"
 #include "measures.h"
@@ -110,6 +112,10 @@ int main(int argc, char *argv[])
         }
         if (wanted("memory"))
             measurePeakMemory(dayBills.back(), table);
+        if (wanted("history")) {
+            out << "seeding the trail of many bills (minutes)\n" << Qt::flush;
+            measureHistory(runs, day, option("--history-bills", QStringLiteral("5000000")).toInt(), table);
+        }
     } catch (const Failure &failure) {
         std::fprintf(stderr, "bench_frontdesk: %s\n", qPrintable(failure.description()));
         return 1;

@@ -64,5 +64,8 @@ void BenchDay::seed(int count)
 
 void BenchDay::remove()
 {
-    run(QStringLiteral("delete from bill where tanggalcekout = '%1'").arg(date().toString(Qt::ISODate)));
+    // The trail rows the triggers wrote for the day's bills go with them.
+    run(QStringLiteral("delete from bill where tanggalcekout = '%1';"
+                       "delete from riwayat where tanggalcekout_lama = '%1' or tanggalcekout_baru = '%1'")
+            .arg(date().toString(Qt::ISODate)));
 }

@@ -7,7 +7,8 @@
 // The day the benchmarks list and report, in the local database "hotel": a
 // day no test and no sample uses. Its bills are written and removed as the
 // server's administrator through the MariaDB client, since the program's
-// account may not read the sequence tables. Failures throw std::runtime_error.
+// account may not read the sequence tables nor remove the trail rows that
+// the bills' triggers write. Failures throw std::runtime_error.
 class BenchDay
 {
 public:

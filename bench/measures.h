@@ -35,6 +35,11 @@ void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &ta
 // drawing the same strings at the same places.
 void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table);
 
+// "Riwayat" of one day among bills many bills seeded on days of their own,
+// each with its trail row (seeded and removed here: minutes for millions),
+// through the window by its shortcut, beside its select alone.
+void measureHistory(const Runs &runs, const BenchDay &day, int bills, std::vector<BenchRow> &table);
+
 // Start-up of bench_startup (the program's own start-up) as a process of its own.
 void measureStartup(const Runs &runs, std::vector<BenchRow> &table);
 
