@@ -3,7 +3,7 @@
 #include "entry/entryform.h"
 
 #include "db/failure.h"
-#include "entry/failuremessage.h"
+#include "ui/failuremessage.h"
 #include "ui_entryform.h"
 
 #include <QCloseEvent>
@@ -11,7 +11,7 @@
 
 void EntryForm::load()
 {
-    m_formConnection.open(QStringLiteral("DSN=wisnara"));
+    m_formConnection.open(WisnaraConnectionString);
     runAction([this] { ResetEntry(); });
 }
 
