@@ -1,6 +1,5 @@
 #include "entry/entryform.h"
 
-#include "history/historywindow.h"
 #include "report/laporandatareport.h"
 #include "ui_entryform.h"
 
@@ -158,6 +157,7 @@ void EntryForm::connectHandlers()
         runAction([this, item] { ListView_ItemClick(*item); });
     });
     connect(m_ui->ListView, &QTreeWidget::currentItemChanged, this, &EntryForm::ListView_CurrentItemChanged);
+    m_ui->ListView->installEventFilter(this);
 }
 
 EntryForm::~EntryForm() = default;

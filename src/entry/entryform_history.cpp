@@ -1,8 +1,8 @@
-// "Riwayat": the recorded changes of the listed day's bills, opened from the
-// list's context menu or by its shortcut, in a window of its own.
+// "Riwayat": the list's context menu and a shortcut ask for the recorded
+// changes of the listed day's bills; the window that shows them lives above
+// the entry window (src/history) and answers historyRequested.
 #include "entry/entryform.h"
 
-#include "history/historywindow.h"
 #include "ui_entryform.h"
 
 #include <QAction>
@@ -24,17 +24,10 @@ void EntryForm::addHistoryAction()
     m_ui->ListView->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_ui->ListView->setToolTip(QStringLiteral("Riwayat hari yang ditampilkan: %1 atau klik kanan")
                                    .arg(RiwayatShortcut.toString(QKeySequence::NativeText)));
-    connect(riwayat, &QAction::triggered, this, [this] { runAction([this] { RiwayatAction_Triggered(); }); });
-}
-
-void EntryForm::RiwayatAction_Triggered()
-{
-    if (!m_history)
-        m_history = std::make_unique<HistoryWindow>(m_formConnection);
-    m_history->open(listedDay());
+    connect(riwayat, &QAction::triggered, this, [this] { emit historyRequested(listedDay()); });
 }
 
 QDate EntryForm::listedDay() const
 {
-    return m_lastListedDay.isValid() ? m_lastListedDay : m_ui->ListViewDTPicker->date();
+    return m_listedDay.isValid() ? m_listedDay : m_ui->ListViewDTPicker->date();
 }

@@ -1,9 +1,11 @@
 #include "history/historywindow.h"
 
+#include "db/desk.h"
 #include "db/failure.h"
-#include "entry/billinsert.h"
 #include "entry/conversions.h"
-#include "entry/failuremessage.h"
+#include "entry/entryform.h"
+#include "entry/entrystatements.h"
+#include "ui/failuremessage.h"
 
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -48,9 +50,8 @@ QString cellText(BillField field, const DbValue &value)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(Connection &connection, QWidget *parent)
+HistoryWindow::HistoryWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_connection(connection)
     , m_heading(new QLabel(this))
     , m_view(new QTreeWidget(this))
     , m_restore(new QPushButton(QStringLiteral("Kembalikan"), this))
@@ -102,6 +103,10 @@ void HistoryWindow::open(QDate day)
     m_heading->setText(QStringLiteral("Perubahan bill dengan tanggal cek out %1, terbaru di atas")
                            .arg(locale().toString(day, QLocale::LongFormat)));
     m_view->clear();
+    if (!m_connection.isOpen()) {
+        Connection::Options options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()};
+        m_connection.open(WisnaraConnectionString, options);
+    }
     const std::vector<RiwayatEntry> entries = readDayHistory(m_connection, day);
     showEntries(entries);
     show();
@@ -149,16 +154,30 @@ void HistoryWindow::KembalikanCommand_Click()
     const QTreeWidgetItem *item = m_view->currentItem();
     if (!item || !item->data(LamaColumn + Noktp, DeletedValueRole).isValid())
         return;
-    NewBill bill;
-    for (int field = Noktp; field <= Lamainap; ++field) {
+    const auto kept = [item](BillField field) {
         const QVariant value = item->data(LamaColumn + field, DeletedValueRole);
-        if (value.isValid())
-            bill[std::size_t(field)] = value.toString();
-    }
+        return value.isValid() ? std::optional(value.toString()) : std::nullopt;
+    };
+    const KeptBill bill{*kept(Noktp), QDate::fromString(*kept(Tanggalcekout), Qt::ISODate), kept(Namatamu),
+                        kept(Idkamar), kept(Lamainap)};
     try {
         insertBill(m_connection, bill);
         open(m_day);  // the trail now shows the bill inserted again
     } catch (const Failure &failure) {
         showFailure(this, failure);
     }
+}
+
+void attachHistory(EntryForm &entryForm)
+{
+    QObject::connect(&entryForm, &EntryForm::historyRequested, &entryForm, [&entryForm](QDate listedDay) {
+        auto *window = entryForm.findChild<HistoryWindow *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!window)
+            window = new HistoryWindow(&entryForm);
+        try {
+            window->open(listedDay);
+        } catch (const Failure &failure) {
+            showFailure(&entryForm, failure);
+        }
+    });
 }

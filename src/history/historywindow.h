@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/connection.h"
 #include "history/dayhistory.h"
 
 #include <QDate>
@@ -7,15 +8,16 @@
 
 #include <vector>
 
-class Connection;
+class EntryForm;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 
 // "Riwayat": the recorded changes of one check-out day's bills, newest first,
 // read-only (objectName "RiwayatWindow"; the list is "RiwayatView"). A window
-// of its own beside the entry window; it reads and writes through the
-// connection it is given, which must outlive it.
+// of its own beside the entry window, with a connection of its own to the
+// data source "wisnara", opened at the first opening (15 s to connect, 30 s
+// per statement) and declaring this desk like every connection of the program.
 //
 // "Kembalikan" (KembalikanCommand, enabled on a deletion) inserts the deleted
 // bill again with its values before the deletion, Null kept as Null, through
@@ -26,7 +28,7 @@ class HistoryWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit HistoryWindow(Connection &connection, QWidget *parent = nullptr);
+    explicit HistoryWindow(QWidget *parent = nullptr);
     ~HistoryWindow() override;
 
     // Reads the day's history again, shows it and brings the window to the
@@ -47,9 +49,14 @@ private:
     void KembalikanCommand_Click();
     void enableRestoreForCurrentRow();
 
-    Connection &m_connection;
+    Connection m_connection;
     QDate m_day;
     QLabel *m_heading;
     QTreeWidget *m_view;
     QPushButton *m_restore;
 };
+
+// Answers the entry window's historyRequested: opens its HistoryWindow (a
+// child window of it, made at the first request) on the listed day. A failure
+// is shown as one message over the entry window.
+void attachHistory(EntryForm &entryForm);

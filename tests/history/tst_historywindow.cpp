@@ -60,6 +60,7 @@ void TestHistoryWindow::init()
 {
     forgetTrailOfTheTestsDays();
     m_entry = std::make_unique<EntryWindow>();
+    attachHistory(*m_entry->window);  // as the program's start-up does
 }
 
 void TestHistoryWindow::cleanup()

@@ -1,8 +1,9 @@
-#include "entry/startup.h"
+#include "app/startup.h"
 
 #include "db/failure.h"
 #include "entry/entryform.h"
-#include "entry/failuremessage.h"
+#include "history/historywindow.h"
+#include "ui/failuremessage.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int runFrontDesk(QApplication &application)
 {
     EntryForm window;
     application.setWindowIcon(window.windowIcon());
+    attachHistory(window);
     try {
         window.load();
     } catch (const Failure &failure) {
