@@ -6,6 +6,7 @@
 
 #include "db/connection.h"
 #include "history/dayhistory.h"
+#include "history/historywindow.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -94,6 +95,7 @@ void measureHistory(const Runs &runs, const BenchDay &day, int bills, std::vecto
     constexpr int expectedRows = BillsPerDay + 5 + 2;
 
     BenchWindow entry;
+    attachHistory(*entry.window);  // as the program's start-up does
     entry.find<QDateEdit>("ListViewDTPicker")->setDate(measured);
     entry.click("TampilCommand");
     QTreeWidget *view = nullptr;
