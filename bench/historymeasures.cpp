@@ -110,7 +110,8 @@ void measureHistory(const Runs &runs, const BenchDay &day, int bills, std::vecto
     };
     openHistory();
     Connection bare;
-    bare.open(QStringLiteral("DSN=wisnara"));
+    bare.open(WisnaraConnectionString);
+    readDayHistory(bare, measured);  // prepared before it is timed, as the window's is
     Samples window, select;
     for (RunCounter run(runs.lists, runs.budgetMilliseconds); run.more();) {
         window.time(openHistory);

@@ -12,14 +12,6 @@ namespace {
 const QDate Day(2031, 7, 1);
 const QString CountDay = QStringLiteral("select count(*) as n from bill where tanggalcekout = ?");
 
-void server(const char *command)
-{
-    QProcess script;
-    script.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"), {QLatin1String(command)});
-    QVERIFY(script.waitForFinished(60000));
-    QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
-}
-
 QString count(Connection &connection)
 {
     ResultSet rows = connection.query(CountDay, {Day.toString(Qt::ISODate)});

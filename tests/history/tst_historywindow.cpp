@@ -82,11 +82,7 @@ void TestHistoryWindow::list(QDate day)
 void TestHistoryWindow::save(const QString &ktp, const QString &name, const QString &room, const QString &nights,
                              QDate day)
 {
-    m_entry->type("KtpText", ktp);
-    m_entry->type("NamaTamuText", name);
-    m_entry->type("KodeKamarText", room);
-    m_entry->type("LamaInapText", nights);
-    m_entry->picker("CheckOutDTPicker")->setDate(day);
+    m_entry->fill(ktp, name, room, nights, day);
     m_entry->click("SimpanCommand");
 }
 

@@ -30,14 +30,6 @@ Connection::Options deskOptions(const QString &desk)
 
 QString sqlDay(QDate day) { return day.toString(Qt::ISODate); }
 
-void server(const char *command)
-{
-    QProcess script;
-    script.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"), {QLatin1String(command)});
-    QVERIFY(script.waitForFinished(120000));
-    QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
-}
-
 // The last trail row's id, to tell the rows a change leaves from older ones.
 qint64 lastTrailRow(Connection &connection)
 {

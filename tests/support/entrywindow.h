@@ -66,6 +66,16 @@ public:
         }
     }
 
+    // Types a bill into the entry fields and picks its check-out day.
+    void fill(const QString &ktp, const QString &name, const QString &room, const QString &nights, QDate day) const
+    {
+        type("KtpText", ktp);
+        type("NamaTamuText", name);
+        type("KodeKamarText", room);
+        type("LamaInapText", nights);
+        picker("CheckOutDTPicker")->setDate(day);
+    }
+
     void clickRow(int row) const
     {
         QTreeWidget *view = list();
@@ -119,6 +129,16 @@ public:
     std::unique_ptr<EntryForm> window = std::make_unique<EntryForm>();
     Connection database;
 };
+
+// Runs scripts/db with one command ("start", "stop", "restart") on the test
+// server; a start after a crash waits for the server's recovery.
+inline void server(const char *command)
+{
+    QProcess script;
+    script.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"), {QLatin1String(command)});
+    QVERIFY(script.waitForFinished(120000));
+    QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
+}
 
 // Runs SQL as the test server's administrator (for what the program's own
 // account may not do, such as adding rooms).
