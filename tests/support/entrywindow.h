@@ -2,13 +2,13 @@
 
 #include "db/connection.h"
 #include "entry/entryform.h"
+#include "databasescript.h"
 #include "failurecatcher.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -119,14 +119,3 @@ public:
     std::unique_ptr<EntryForm> window = std::make_unique<EntryForm>();
     Connection database;
 };
-
-// Runs SQL as the test server's administrator (for what the program's own
-// account may not do, such as adding rooms).
-inline void administer(const QString &sql)
-{
-    QProcess client;
-    client.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"),
-                 {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql});
-    QVERIFY(client.waitForFinished(30000));
-    QVERIFY2(client.exitCode() == 0, client.readAllStandardError().constData());
-}
