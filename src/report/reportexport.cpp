@@ -81,12 +81,22 @@ std::vector<BoundDay> bindDays(const std::vector<ReportColumn> &columns, const s
     return bound;
 }
 
-qint64 billCount(const std::vector<ReportDay> &days)
+// What both exports need of the days: the columns, how to write their
+// cells, each day's rows bound to them, and the number of bills.
+struct ExportPlan
 {
-    qint64 count = 0;
+    std::vector<ExportColumn> cells;
+    std::vector<BoundDay> bound;
+    qint64 total = 0;
+};
+
+ExportPlan planExport(const ReportLayout &layout, const std::vector<ReportDay> &days)
+{
+    const std::vector<ReportColumn> columns = reportColumns(layout);
+    ExportPlan plan{exportColumns(columns, days), bindDays(columns, days), 0};
     for (const ReportDay &day : days)
-        count += qint64(day.rows->rowCount());
-    return count;
+        plan.total += qint64(day.rows->rowCount());
+    return plan;
 }
 
 // The value of a number cell: the amount itself, or for a whole number the
@@ -242,10 +252,7 @@ QString plainDecimal(Amount amount)
 WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
                              const WorkProgress &progress)
 {
-    const std::vector<ReportColumn> columns = reportColumns(layout);
-    const std::vector<ExportColumn> cells = exportColumns(columns, days);
-    const std::vector<BoundDay> bound = bindDays(columns, days);
-    const qint64 total = billCount(days);
+    const auto [cells, bound, total] = planExport(layout, days);
     // Where the day totals and the grand total stand: their label in the
     // column before the amount, as on the printed page.
     const auto amountColumn = lxw_col_t(cells.size());  // the last: Tagihan, after the date column
@@ -309,10 +316,7 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
 WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
                             const WorkProgress &progress)
 {
-    const std::vector<ReportColumn> columns = reportColumns(layout);
-    const std::vector<ExportColumn> cells = exportColumns(columns, days);
-    const std::vector<BoundDay> bound = bindDays(columns, days);
-    const qint64 total = billCount(days);
+    const auto [cells, bound, total] = planExport(layout, days);
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))

@@ -4,6 +4,7 @@
 #include "entry/failuremessage.h"
 #include "report/exportdaysdialog.h"
 #include "report/laporandataenvironment.h"
+#include "report/monthwindow.h"
 #include "report/reportexport.h"
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
@@ -103,12 +104,15 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     bar->addSeparator();
     QAction *print = addToolBarAction(bar, QStringLiteral("Print"), tr("Print..."), QKeySequence::Print);
     QAction *exportPdf = addToolBarAction(bar, QStringLiteral("ExportToPdf"), tr("Export to PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction *exportXlsx = addToolBarAction(bar, QStringLiteral("ExportToXlsx"), tr("Export to XLSX..."),
+    QAction *exportXlsx = addToolBarAction(bar, QStringLiteral("ExportToXlsx"), tr("XLSX..."),
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
-    QAction *exportCsv = addToolBarAction(bar, QStringLiteral("ExportToCsv"), tr("Export to CSV..."),
+    QAction *exportCsv = addToolBarAction(bar, QStringLiteral("ExportToCsv"), tr("CSV..."),
                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     QAction *exportDays = addToolBarAction(bar, QStringLiteral("ExportDays"), tr("Export Days..."),
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    bar->addSeparator();
+    QAction *month = addToolBarAction(bar, QStringLiteral("Bulanan"), QStringLiteral("Bulanan"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_M));
 
     connect(first, &QAction::triggered, m_view, [this] { m_view->setCurrentPage(0); });
     connect(previous, &QAction::triggered, m_view, [this] { m_view->setCurrentPage(m_view->currentPage() - 1); });
@@ -127,6 +131,7 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     connect(exportXlsx, &QAction::triggered, this, &ReportWindow::exportToXlsx);
     connect(exportCsv, &QAction::triggered, this, &ReportWindow::exportToCsv);
     connect(exportDays, &QAction::triggered, this, &ReportWindow::exportDays);
+    connect(month, &QAction::triggered, this, &ReportWindow::showMonth);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     // The client area when first shown, from twips at the screen's resolution.
@@ -211,6 +216,7 @@ void ReportWindow::updatePageControls()
     findChild<QAction *>(QStringLiteral("ExportToXlsx"))->setEnabled(count > 0);
     findChild<QAction *>(QStringLiteral("ExportToCsv"))->setEnabled(count > 0);
     findChild<QAction *>(QStringLiteral("ExportDays"))->setEnabled(m_environment != nullptr);
+    findChild<QAction *>(QStringLiteral("Bulanan"))->setEnabled(m_environment != nullptr);
     m_zoomLabel->setText(QStringLiteral("%1%").arg(std::lround(m_view->zoom() * 100)));
 }
 
@@ -256,32 +262,18 @@ QString ReportWindow::chooseFile(FileKind kind, const QString &suggestedName)
     return fileName;
 }
 
-void ReportWindow::exportToPdf()
+void ReportWindow::exportShownDayAs(FileKind kind)
 {
     if (!m_view->report())
         return;
-    const QString fileName = chooseFile(FileKind::Pdf, windowTitle());
+    const QString fileName = chooseFile(kind, windowTitle());
     if (!fileName.isEmpty())
-        exportShownDayTo(FileKind::Pdf, fileName);
+        exportShownDayTo(kind, fileName);
 }
 
-void ReportWindow::exportToXlsx()
-{
-    if (!m_view->report())
-        return;
-    const QString fileName = chooseFile(FileKind::Xlsx, windowTitle());
-    if (!fileName.isEmpty())
-        exportShownDayTo(FileKind::Xlsx, fileName);
-}
-
-void ReportWindow::exportToCsv()
-{
-    if (!m_view->report())
-        return;
-    const QString fileName = chooseFile(FileKind::Csv, windowTitle());
-    if (!fileName.isEmpty())
-        exportShownDayTo(FileKind::Csv, fileName);
-}
+void ReportWindow::exportToPdf() { exportShownDayAs(FileKind::Pdf); }
+void ReportWindow::exportToXlsx() { exportShownDayAs(FileKind::Xlsx); }
+void ReportWindow::exportToCsv() { exportShownDayAs(FileKind::Csv); }
 
 void ReportWindow::exportDays()
 {
@@ -296,6 +288,27 @@ void ReportWindow::exportDays()
                                                                                     dialog.to().toString(Qt::ISODate)));
     if (!fileName.isEmpty())
         exportDaysTo(dialog.from(), dialog.to(), kind, fileName);
+}
+
+void ReportWindow::showMonth()
+{
+    if (!m_environment)
+        return;
+    const bool created = !m_month;
+    if (created)
+        m_month = std::make_unique<MonthWindow>([this]() -> Connection & { return m_environment->HotelConnection(); });
+    const WorkOutcome outcome = runShowingFailure([&] {
+        m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate());
+        return WorkOutcome::Done;
+    });
+    if (outcome != WorkOutcome::Done) {
+        if (created)
+            m_month.reset();
+        return;
+    }
+    m_month->show();
+    m_month->raise();
+    m_month->activateWindow();
 }
 
 namespace {

@@ -9,9 +9,11 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class LaporanDataEnvironment;
+class MonthWindow;
 class QLabel;
 class QSpinBox;
 class ReportPageView;
@@ -25,7 +27,7 @@ class ReportPageView;
 // "ReportPageView" (Page Up/Down, Ctrl+Home/End), the page number
 // "PageNumber", and the actions "FirstPage", "PreviousPage", "NextPage",
 // "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
-// "ExportToXlsx", "ExportToCsv", "ExportDays"; above the page,
+// "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan"; above the page,
 // the label "SealNotice".
 //
 // With a data environment and the report's day, printing and every export
@@ -47,7 +49,7 @@ public:
     // Where seals are read and recorded, other days fetched for an export of
     // several days, and the month's income read. Not owned; it must outlive
     // the window. Without one (nullptr) nothing is sealed and the exports of
-    // several days and the month are not offered.
+    // several days and the month ("Bulanan") are not offered.
     void setDataEnvironment(LaporanDataEnvironment *environment);
 
     // Shows the report of these rows, with the date heading as the caption
@@ -62,6 +64,7 @@ public:
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }
     QString sealNotice() const;  // empty when none is shown
+    MonthWindow *monthWindow() const { return m_month.get(); }  // nullptr before "Bulanan"
 
     // The work behind the export actions once the file is chosen: shows its
     // progress, seals each day it wrote, and shows a failure to the clerk.
@@ -75,10 +78,12 @@ public slots:
     void exportToXlsx();  // the shown day, to a file chosen in QFileDialog
     void exportToCsv();
     void exportDays();   // ExportDaysDialog, then QFileDialog
+    void showMonth();    // "Bulanan": the shown day's month in a window of its own
 
 private:
     void updatePageControls();
-    QString chooseFile(FileKind kind, const QString &suggestedName);
+    QString chooseFile(FileKind kind, const QString &suggestedName);  // empty when the clerk cancels
+    void exportShownDayAs(FileKind kind);  // asks for the file, then exportShownDayTo
     // Records the seal of a day put out; for the shown day the notice is
     // then read again.
     void seal(QDate day, const PrintedDay &printed, QStringView way);
@@ -97,4 +102,5 @@ private:
     QSpinBox *m_pageNumber;
     QLabel *m_pageCountLabel;
     QLabel *m_zoomLabel;
+    std::unique_ptr<MonthWindow> m_month;  // made at its first showing
 };
