@@ -9,7 +9,7 @@ const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
 LaporanDataEnvironment::LaporanDataEnvironment() = default;
 LaporanDataEnvironment::~LaporanDataEnvironment() = default;
 
-Connection &LaporanDataEnvironment::HotelConnection()
+Connection &LaporanDataEnvironment::hotelConnection()
 {
     if (!m_hotelConnection.isOpen())
         m_hotelConnection.open(WisnaraConnectionString,
@@ -19,12 +19,12 @@ Connection &LaporanDataEnvironment::HotelConnection()
 
 void LaporanDataEnvironment::TagihanViewCommand(QDate checkout)
 {
-    Connection &connection = HotelConnection();
+    Connection &connection = hotelConnection();
     m_rsTagihanViewCommand = RowSet();
     m_rsTagihanViewCommand = connection.callWithDate(TagihanViewCall, checkout);
 }
 
-RowSet LaporanDataEnvironment::TagihanRowsOfDay(QDate checkout)
+RowSet LaporanDataEnvironment::rowsOfDay(QDate checkout)
 {
-    return HotelConnection().callWithDate(TagihanViewCall, checkout);
+    return hotelConnection().callWithDate(TagihanViewCall, checkout);
 }

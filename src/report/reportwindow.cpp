@@ -157,7 +157,7 @@ void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
     QString notice;
     if (m_environment && day.isValid()) {
         printed = printedDay(m_layout, report->rows());
-        notice = ::sealNotice(latestSeal(m_environment->HotelConnection(), day), *printed, QLocale::system());
+        notice = ::sealNotice(latestSeal(m_environment->hotelConnection(), day), *printed, QLocale::system());
     }
     m_day = day;
     m_printed = std::move(printed);
@@ -181,9 +181,9 @@ void ReportWindow::seal(QDate day, const PrintedDay &printed, QStringView way)
 {
     if (!m_environment || !day.isValid())
         return;
-    recordSeal(m_environment->HotelConnection(), day, printed, way);
+    recordSeal(m_environment->hotelConnection(), day, printed, way);
     if (day == m_day && m_printed)
-        showNotice(::sealNotice(latestSeal(m_environment->HotelConnection(), day), *m_printed, QLocale::system()));
+        showNotice(::sealNotice(latestSeal(m_environment->hotelConnection(), day), *m_printed, QLocale::system()));
 }
 
 int ReportWindow::pageCount() const
@@ -296,7 +296,7 @@ void ReportWindow::showMonth()
         return;
     const bool created = !m_month;
     if (created)
-        m_month = std::make_unique<MonthWindow>([this]() -> Connection & { return m_environment->HotelConnection(); });
+        m_month = std::make_unique<MonthWindow>([this]() -> Connection & { return m_environment->hotelConnection(); });
     const WorkOutcome outcome = runShowingFailure([&] {
         m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate());
         return WorkOutcome::Done;
@@ -363,7 +363,7 @@ WorkOutcome ReportWindow::exportDaysTo(QDate from, QDate to, FileKind kind, cons
         const qint64 count = from.daysTo(to) + 1;
         rows.reserve(std::size_t(count));
         for (QDate day = from; day <= to; day = day.addDays(1)) {
-            rows.push_back(m_environment->TagihanRowsOfDay(day));
+            rows.push_back(m_environment->rowsOfDay(day));
             if (!mayContinue(report, qint64(rows.size()), count))
                 return WorkOutcome::Cancelled;
         }

@@ -88,12 +88,12 @@ void TestMonthIncome::cleanupTestCase()
 void TestMonthIncome::eachDayEqualsItsReportTotal()
 {
     LaporanDataEnvironment environment;
-    const std::vector<DayIncome> days = monthIncome(environment.HotelConnection(), 2033, 6);
+    const std::vector<DayIncome> days = monthIncome(environment.hotelConnection(), 2033, 6);
     QCOMPARE(days.size(), std::size_t(30));
     Amount total;
     for (std::size_t i = 0; i < days.size(); ++i) {
         QCOMPARE(days[i].day, First.addDays(qint64(i)));
-        const RowSet rows = environment.TagihanRowsOfDay(days[i].day);
+        const RowSet rows = environment.rowsOfDay(days[i].day);
         QCOMPARE(days[i].bills, qint64(rows.rowCount()));
         QCOMPARE(days[i].total, reportTotal(laporanDataReportLayout(), rows));
         total += days[i].total;
@@ -104,7 +104,7 @@ void TestMonthIncome::eachDayEqualsItsReportTotal()
     QCOMPARE(days[29].total, Amount());
     QCOMPARE(monthTotal(days), total);
     QCOMPARE(busiestDay(days)->day, Busiest);
-    QVERIFY(!busiestDay(monthIncome(environment.HotelConnection(), 2033, 8)));
+    QVERIFY(!busiestDay(monthIncome(environment.hotelConnection(), 2033, 8)));
 }
 
 void TestMonthIncome::monthWindowShowsTheDays()
