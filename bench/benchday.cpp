@@ -1,31 +1,11 @@
 #include "benchday.h"
 
-#include <QProcess>
+#include "databasescript.h"
 
 #include <stdexcept>
 
-namespace {
-
-// Runs a program to its end; its standard output, or std::runtime_error.
-QByteArray runToEnd(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        throw std::runtime_error(QStringLiteral("%1 %2 failed: %3")
-                                     .arg(program, arguments.join(u' '),
-                                          QString::fromLocal8Bit(process.readAllStandardError()).trimmed())
-                                     .toStdString());
-    }
-    return process.readAllStandardOutput();
-}
-
-}  // namespace
-
 BenchDay::BenchDay()
-    : m_socket(QString::fromLocal8Bit(runToEnd(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"),
-                                               {QStringLiteral("socket")}))
-                   .trimmed())
+    : m_socket(QString::fromLocal8Bit(runDatabaseScript({QStringLiteral("socket")})).trimmed())
 {
     remove();
 }
@@ -47,7 +27,7 @@ QStringList BenchDay::clientArguments(const QString &sql) const
 
 void BenchDay::run(const QString &sql) const
 {
-    runToEnd(clientProgram(), clientArguments(sql));
+    runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel"), QStringLiteral("-e"), sql});
 }
 
 void BenchDay::seed(int count)

@@ -6,6 +6,8 @@ ALTER USER '@ACCOUNT@'@'localhost' IDENTIFIED BY '@PASSWORD@';
 GRANT SELECT, INSERT, UPDATE, DELETE ON `@DATABASE@`.bill TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.kamar TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.tagihan_select TO '@ACCOUNT@'@'localhost';
+-- Seals of printed days are kept as written: insert and read, never change.
+GRANT SELECT, INSERT ON `@DATABASE@`.segel TO '@ACCOUNT@'@'localhost';
 -- The bills' trail is written by the triggers on bill alone: the account may
 -- read it, and may neither write it nor touch the triggers.
 GRANT SELECT ON `@DATABASE@`.riwayat TO '@ACCOUNT@'@'localhost';

@@ -44,3 +44,27 @@ BEGIN
      ORDER BY bill.noktp;
 END //
 DELIMITER ;
+
+-- The seal of a printed day: one row each time a day's report is printed or
+-- exported, with what it showed, so that a later reprint that differs can
+-- say so. The program inserts and reads seals and never changes them.
+-- `baris` holds 16 bytes per detail line in the report's order: the first 8
+-- bytes of the SHA-256 of the line's identity-card number, then the first 8
+-- of the SHA-256 of its other printed cells. `digest` is the SHA-256 (hex)
+-- of all lines as printed and the printed total. `akun` and `meja` are
+-- filled by the server: the account, and the desk the program names in the
+-- session variable @frontdesk_desk (Null when it names none).
+CREATE TABLE IF NOT EXISTS segel (
+    idsegel       BIGINT         NOT NULL AUTO_INCREMENT,
+    tanggalcekout DATE           NOT NULL,
+    jumlahtagihan INT            NOT NULL,
+    total         DECIMAL(19, 4) NOT NULL,
+    digest        CHAR(64)       NOT NULL,
+    baris         MEDIUMBLOB     NOT NULL,
+    cara          VARCHAR(10)    NOT NULL,
+    dicetak       DATETIME       NOT NULL,
+    akun          VARCHAR(400)   NOT NULL,
+    meja          VARCHAR(400)   NULL,
+    PRIMARY KEY (idsegel),
+    KEY segel_tanggalcekout (tanggalcekout, idsegel)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;

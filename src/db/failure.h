@@ -12,6 +12,7 @@
 //    9    a report control that the layout lacks
 //   13    a value that is not a number where one is needed
 //   75    a file that cannot be written
+//   94    Null where a value is needed
 //  482    a printer that cannot print
 // 5001    a bill without an identity-card number ("No. KTP")
 // 5002    nights that are not a whole number of at least 1 that a bill can hold
@@ -23,6 +24,7 @@ public:
 
     static Failure overflow();          // 6: an amount outside its range
     static Failure typeMismatch();      // 13: a value that is not a number where one is needed
+    static Failure invalidUseOfNull();  // 94: Null where a value is needed
 
     qint64 number() const { return m_number; }
     const QString &description() const { return m_description; }

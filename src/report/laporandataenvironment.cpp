@@ -11,11 +11,22 @@ const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
 LaporanDataEnvironment::LaporanDataEnvironment() = default;
 LaporanDataEnvironment::~LaporanDataEnvironment() = default;
 
-void LaporanDataEnvironment::TagihanViewCommand(QDate checkout)
+Connection &LaporanDataEnvironment::hotelConnection()
 {
     if (!m_hotelConnection.isOpen())
         m_hotelConnection.open(WisnaraConnectionString,
                                Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()});
+    return m_hotelConnection;
+}
+
+void LaporanDataEnvironment::TagihanViewCommand(QDate checkout)
+{
+    Connection &connection = hotelConnection();
     m_rsTagihanViewCommand = RowSet();
-    m_rsTagihanViewCommand = m_hotelConnection.callWithDate(TagihanViewCall, checkout);
+    m_rsTagihanViewCommand = connection.callWithDate(TagihanViewCall, checkout);
+}
+
+RowSet LaporanDataEnvironment::rowsOfDay(QDate checkout)
+{
+    return hotelConnection().callWithDate(TagihanViewCall, checkout);
 }

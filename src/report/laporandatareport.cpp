@@ -14,10 +14,12 @@ void LaporanDataReport::open(QDate listDate, const QLocale &locale)
     m_environment->TagihanViewCommand(listDate);
 
     const bool created = !m_window;
-    if (created)
+    if (created) {
         m_window = std::make_unique<ReportWindow>(laporanDataReportLayout());
+        m_window->setDataEnvironment(m_environment.get());
+    }
     try {
-        m_window->setReport(m_environment->rsTagihanViewCommand(), reportDateHeading(listDate, locale));
+        m_window->setReport(m_environment->rsTagihanViewCommand(), reportDateHeading(listDate, locale), listDate);
     } catch (...) {
         if (created)
             m_window.reset();

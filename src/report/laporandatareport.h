@@ -24,8 +24,10 @@ public:
     // Opens the report of one check-out day: fetches the day's rows afresh,
     // shows the window (modeless, beside the caller's) with those rows and
     // the date heading "Tanggal : " and the day's long date in the locale,
-    // and brings it to the front. Throws Failure when the fetch or the
-    // report fails; the window then stays as it was.
+    // and brings it to the front. When the day's report was printed or
+    // exported before and now prints otherwise, the window says so above
+    // the page. Throws Failure when the fetch or the report fails; the
+    // window then stays as it was.
     void open(QDate listDate, const QLocale &locale = QLocale::system());
 
 private:

@@ -8,9 +8,11 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -327,50 +329,71 @@ void ReportRenderer::drawPage(QPainter &painter, const ReportPagination &paginat
 namespace {
 
 // Draws the pages from first to last (from 0) on a device whose painter
-// starts at the paper's top left corner, one new page between two.
+// starts at the paper's top left corner, one new page between two, telling
+// progress after each; false when cancelled.
 template <typename Device>
-void drawPages(const ReportRenderer &report, Device &device, QPainter &painter, const ReportPagination &pagination,
-               int first, int last)
+bool drawPages(const PagedDocument &document, Device &device, QPainter &painter, int first, int last,
+               const WorkProgress &progress)
 {
     for (int index = first; index <= last; ++index) {
         if (index > first)
             device.newPage();
         painter.save();
         ReportRenderer::useTwips(painter);
-        report.drawPage(painter, pagination, index);
+        document.drawPage(painter, index);
         painter.restore();
+        if (!mayContinue(progress, index - first + 1, last - first + 1))
+            return false;
     }
+    return true;
 }
 
-Failure fileAccessFailure()
+Failure fileAccessFailure(const QString &fileName, const QString &reason)
 {
-    return Failure(75, QStringLiteral("Path/File access error"));
+    return Failure(75, QStringLiteral("Path/File access error: %1: %2").arg(fileName, reason));
 }
 
 }  // namespace
 
-void exportReportToPdf(const ReportRenderer &report, const QString &fileName, const QPageLayout &pageLayout)
+PagedDocument reportDocument(const ReportRenderer &report, int paperHeight)
 {
-    QPdfWriter writer(fileName);
-    writer.setResolution(1200);
-    writer.setPageLayout(pageLayout);
-    writer.setTitle(report.layout().settings.title.toString());
-    writer.setCreator(report.layout().settings.name.toString());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw fileAccessFailure();
-    const ReportPagination pagination = report.paginate(paperSizeTwips(pageLayout).height());
-    drawPages(report, writer, painter, pagination, 0, pagination.pageCount() - 1);
-    if (!painter.end())
-        throw fileAccessFailure();
+    auto pagination = std::make_shared<ReportPagination>(report.paginate(paperHeight));
+    return PagedDocument{report.layout().settings.title.toString(), report.layout().settings.name.toString(),
+                         pagination->pageCount(), [&report, pagination](QPainter &painter, int pageIndex) {
+                             report.drawPage(painter, *pagination, pageIndex);
+                         }};
 }
 
-void printReport(const ReportRenderer &report, QPrinter &printer)
+WorkOutcome exportPagesToPdf(const PagedDocument &document, const QString &fileName, const QPageLayout &pageLayout,
+                             const WorkProgress &progress)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw fileAccessFailure(fileName, file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setPageLayout(pageLayout);
+        writer.setTitle(document.title);
+        writer.setCreator(document.creator);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw fileAccessFailure(fileName, file.errorString());
+        if (!drawPages(document, writer, painter, 0, document.pageCount - 1, progress))
+            return WorkOutcome::Cancelled;
+        if (!painter.end())
+            throw fileAccessFailure(fileName, file.errorString());
+    }
+    if (!file.commit())
+        throw fileAccessFailure(fileName, file.errorString());
+    return WorkOutcome::Done;
+}
+
+WorkOutcome printPages(const PagedDocument &document, QPrinter &printer, const WorkProgress &progress)
 {
     printer.setFullPage(true);
-    const ReportPagination pagination = report.paginate(paperSizeTwips(printer.pageLayout()).height());
     int first = 0;
-    int last = pagination.pageCount() - 1;
+    int last = document.pageCount - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = std::min(printer.fromPage() - 1, last);
         last = std::clamp(printer.toPage() - 1, first, last);
@@ -378,6 +401,24 @@ void printReport(const ReportRenderer &report, QPrinter &printer)
     QPainter painter;
     if (!painter.begin(&printer))
         throw Failure(482, QStringLiteral("Printer error"));
-    drawPages(report, printer, painter, pagination, first, last);
+    if (!drawPages(document, printer, painter, first, last, progress)) {
+        printer.abort();
+        painter.end();
+        return WorkOutcome::Cancelled;
+    }
     painter.end();
+    return WorkOutcome::Done;
+}
+
+WorkOutcome exportReportToPdf(const ReportRenderer &report, const QString &fileName, const QPageLayout &pageLayout,
+                              const WorkProgress &progress)
+{
+    return exportPagesToPdf(reportDocument(report, paperSizeTwips(pageLayout).height()), fileName, pageLayout,
+                            progress);
+}
+
+WorkOutcome printReport(const ReportRenderer &report, QPrinter &printer, const WorkProgress &progress)
+{
+    printer.setFullPage(true);
+    return printPages(reportDocument(report, paperSizeTwips(printer.pageLayout()).height()), printer, progress);
 }

@@ -3,6 +3,7 @@
 #include "db/rowset.h"
 #include "report/reportlayout.h"
 #include "report/reportpagination.h"
+#include "report/workprogress.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -43,6 +45,7 @@ public:
     void setCaption(QStringView sectionName, QStringView controlName, const QString &caption);
 
     const ReportLayout &layout() const { return m_layout; }
+    const RowSet &rows() const { return m_rows; }
     std::size_t rowCount() const { return m_rows.rowCount(); }
     ReportPagination paginate(int paperHeight) const
     {
@@ -95,12 +98,39 @@ private:
     Band m_reportFooter;
 };
 
-// Renders every page to a PDF file on the given paper (margins none: the
-// layout keeps its own). Throws Failure 75 when the file cannot be written.
-void exportReportToPdf(const ReportRenderer &report, const QString &fileName,
-                       const QPageLayout &pageLayout = defaultReportPageLayout());
+// Pages of any document printed the report's way: a painter in twips from
+// the paper's top left corner (see ReportRenderer::useTwips), one call per page.
+struct PagedDocument
+{
+    QString title;
+    QString creator;
+    int pageCount = 0;
+    std::function<void(QPainter &painter, int pageIndex)> drawPage;  // index from 0
+};
+
+// Renders every page to a PDF file on the given paper. The file is written
+// beside fileName under a temporary name and put in its place only when
+// every page is drawn; progress is told after each page (pages done of all).
+// Cancelled, nothing changes under fileName. Throws Failure 75 when the
+// file cannot be written.
+WorkOutcome exportPagesToPdf(const PagedDocument &document, const QString &fileName, const QPageLayout &pageLayout,
+                             const WorkProgress &progress = {});
 
 // Prints on a printer already set up (by QPrintDialog): its paper, and its
-// page range when one was chosen. The printer is put on full page, so that
-// the layout's margins count from the paper's edge.
-void printReport(const ReportRenderer &report, QPrinter &printer);
+// page range when one was chosen; the printer is put on full page, so that
+// the document's margins count from the paper's edge. progress is told
+// after each page; cancelled, the print job is aborted. Throws Failure 482
+// when the printer cannot be used.
+WorkOutcome printPages(const PagedDocument &document, QPrinter &printer, const WorkProgress &progress = {});
+
+// The report's pages laid out on paper of that height (twips).
+PagedDocument reportDocument(const ReportRenderer &report, int paperHeight);
+
+// The report through exportPagesToPdf, on the given paper (margins none: the
+// layout keeps its own).
+WorkOutcome exportReportToPdf(const ReportRenderer &report, const QString &fileName,
+                              const QPageLayout &pageLayout = defaultReportPageLayout(),
+                              const WorkProgress &progress = {});
+
+// The report through printPages, laid out on the printer's paper.
+WorkOutcome printReport(const ReportRenderer &report, QPrinter &printer, const WorkProgress &progress = {});

@@ -1,9 +1,14 @@
 #include "report/reportwindow.h"
 
 #include "db/failure.h"
-#include "ui/failuremessage.h"
+#include "report/exportdaysdialog.h"
+#include "report/laporandataenvironment.h"
+#include "report/monthwindow.h"
+#include "report/reportexport.h"
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
+#include "report/workprogressdialog.h"
+#include "ui/failuremessage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +24,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <optional>
@@ -49,6 +55,7 @@ QAction *addToolBarAction(QToolBar *bar, const QString &objectName, const QStrin
 ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     : QMainWindow(parent)
     , m_layout(layout)
+    , m_notice(new QLabel(this))
     , m_view(new ReportPageView(this))
     , m_pageNumber(new QSpinBox(this))
     , m_pageCountLabel(new QLabel(this))
@@ -57,7 +64,20 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     setObjectName(layout.settings.name.toString());
     setWindowTitle(layout.settings.caption.toString());
     m_view->setObjectName(QStringLiteral("ReportPageView"));
-    setCentralWidget(m_view);
+    // The seal's notice stands above the page, never on it.
+    m_notice->setObjectName(QStringLiteral("SealNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #5c4400; border-bottom: 1px solid #e0c36c;"
+                                           " padding: 6px 8px; }"));
+    m_notice->hide();
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_notice);
+    column->addWidget(m_view, 1);
+    setCentralWidget(central);
 
     QToolBar *bar = addToolBar(QStringLiteral("Report"));
     bar->setObjectName(QStringLiteral("ReportToolBar"));
@@ -84,6 +104,15 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     bar->addSeparator();
     QAction *print = addToolBarAction(bar, QStringLiteral("Print"), tr("Print..."), QKeySequence::Print);
     QAction *exportPdf = addToolBarAction(bar, QStringLiteral("ExportToPdf"), tr("Export to PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction *exportXlsx = addToolBarAction(bar, QStringLiteral("ExportToXlsx"), tr("XLSX..."),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+    QAction *exportCsv = addToolBarAction(bar, QStringLiteral("ExportToCsv"), tr("CSV..."),
+                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QAction *exportDays = addToolBarAction(bar, QStringLiteral("ExportDays"), tr("Export Days..."),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    bar->addSeparator();
+    QAction *month = addToolBarAction(bar, QStringLiteral("Bulanan"), QStringLiteral("Bulanan"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_M));
 
     connect(first, &QAction::triggered, m_view, [this] { m_view->setCurrentPage(0); });
     connect(previous, &QAction::triggered, m_view, [this] { m_view->setCurrentPage(m_view->currentPage() - 1); });
@@ -99,6 +128,10 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     });
     connect(print, &QAction::triggered, this, &ReportWindow::print);
     connect(exportPdf, &QAction::triggered, this, &ReportWindow::exportToPdf);
+    connect(exportXlsx, &QAction::triggered, this, &ReportWindow::exportToXlsx);
+    connect(exportCsv, &QAction::triggered, this, &ReportWindow::exportToCsv);
+    connect(exportDays, &QAction::triggered, this, &ReportWindow::exportDays);
+    connect(month, &QAction::triggered, this, &ReportWindow::showMonth);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     // The client area when first shown, from twips at the screen's resolution.
@@ -110,12 +143,47 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
 
 ReportWindow::~ReportWindow() = default;
 
-void ReportWindow::setReport(RowSet rows, const QString &dateHeading)
+void ReportWindow::setDataEnvironment(LaporanDataEnvironment *environment)
+{
+    m_environment = environment;
+    updatePageControls();
+}
+
+void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
 {
     auto report = std::make_shared<ReportRenderer>(m_layout, std::move(rows));
     report->setCaption(DateHeadingSection, DateHeadingControl, dateHeading);
+    std::optional<PrintedDay> printed;
+    QString notice;
+    if (m_environment && day.isValid()) {
+        printed = printedDay(m_layout, report->rows());
+        notice = ::sealNotice(latestSeal(m_environment->hotelConnection(), day), *printed, QLocale::system());
+    }
+    m_day = day;
+    m_printed = std::move(printed);
+    showNotice(notice);
     m_view->setReport(std::move(report));
     updatePageControls();
+}
+
+QString ReportWindow::sealNotice() const
+{
+    return m_notice->isHidden() ? QString() : m_notice->text();
+}
+
+void ReportWindow::showNotice(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
+}
+
+void ReportWindow::seal(QDate day, const PrintedDay &printed, QStringView way)
+{
+    if (!m_environment || !day.isValid())
+        return;
+    recordSeal(m_environment->hotelConnection(), day, printed, way);
+    if (day == m_day && m_printed)
+        showNotice(::sealNotice(latestSeal(m_environment->hotelConnection(), day), *m_printed, QLocale::system()));
 }
 
 int ReportWindow::pageCount() const
@@ -145,6 +213,10 @@ void ReportWindow::updatePageControls()
     findChild<QAction *>(QStringLiteral("LastPage"))->setEnabled(page + 1 < count);
     findChild<QAction *>(QStringLiteral("Print"))->setEnabled(count > 0);
     findChild<QAction *>(QStringLiteral("ExportToPdf"))->setEnabled(count > 0);
+    findChild<QAction *>(QStringLiteral("ExportToXlsx"))->setEnabled(count > 0);
+    findChild<QAction *>(QStringLiteral("ExportToCsv"))->setEnabled(count > 0);
+    findChild<QAction *>(QStringLiteral("ExportDays"))->setEnabled(m_environment != nullptr);
+    findChild<QAction *>(QStringLiteral("Bulanan"))->setEnabled(m_environment != nullptr);
     m_zoomLabel->setText(QStringLiteral("%1%").arg(std::lround(m_view->zoom() * 100)));
 }
 
@@ -161,35 +233,163 @@ void ReportWindow::print()
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    runShowingFailure([&] { printReport(*report, printer); });
+    runShowingFailure([&] {
+        WorkProgressDialog progress(this, tr("Printing the report..."));
+        const WorkOutcome outcome = printReport(*report, printer, progress.progress());
+        if (outcome == WorkOutcome::Done && m_printed)
+            seal(m_day, *m_printed, SealWay::Printed);
+        return outcome;
+    });
 }
 
-void ReportWindow::exportToPdf()
+QString ReportWindow::chooseFile(FileKind kind, const QString &suggestedName)
+{
+    static const struct
+    {
+        const char *suffix;
+        const char *filter;
+    } kinds[] = {{"pdf", QT_TR_NOOP("PDF files (*.pdf)")},
+                 {"xlsx", QT_TR_NOOP("Excel workbooks (*.xlsx)")},
+                 {"csv", QT_TR_NOOP("CSV files (*.csv)")}};
+    const auto &chosen = kinds[int(kind)];
+    const QString suffix = QLatin1String(chosen.suffix);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Export to %1").arg(suffix.toUpper()),
+                                                    QDir(folder).filePath(suggestedName + u'.' + suffix),
+                                                    tr(chosen.filter));
+    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+        fileName += u'.' + suffix;
+    return fileName;
+}
+
+void ReportWindow::exportShownDayAs(FileKind kind)
+{
+    if (!m_view->report())
+        return;
+    const QString fileName = chooseFile(kind, windowTitle());
+    if (!fileName.isEmpty())
+        exportShownDayTo(kind, fileName);
+}
+
+void ReportWindow::exportToPdf() { exportShownDayAs(FileKind::Pdf); }
+void ReportWindow::exportToXlsx() { exportShownDayAs(FileKind::Xlsx); }
+void ReportWindow::exportToCsv() { exportShownDayAs(FileKind::Csv); }
+
+void ReportWindow::exportDays()
+{
+    if (!m_environment)
+        return;
+    const QDate shown = m_day.isValid() ? m_day : QDate::currentDate();
+    ExportDaysDialog dialog(shown, shown, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const FileKind kind = dialog.format() == ExportDaysDialog::Format::Xlsx ? FileKind::Xlsx : FileKind::Csv;
+    const QString fileName = chooseFile(kind, QStringLiteral("Laporan %1 - %2").arg(dialog.from().toString(Qt::ISODate),
+                                                                                    dialog.to().toString(Qt::ISODate)));
+    if (!fileName.isEmpty())
+        exportDaysTo(dialog.from(), dialog.to(), kind, fileName);
+}
+
+void ReportWindow::showMonth()
+{
+    if (!m_environment)
+        return;
+    const bool created = !m_month;
+    if (created)
+        m_month = std::make_unique<MonthWindow>([this]() -> Connection & { return m_environment->hotelConnection(); });
+    const WorkOutcome outcome = runShowingFailure([&] {
+        m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate());
+        return WorkOutcome::Done;
+    });
+    if (outcome != WorkOutcome::Done) {
+        if (created)
+            m_month.reset();
+        return;
+    }
+    m_month->show();
+    m_month->raise();
+    m_month->activateWindow();
+}
+
+namespace {
+
+QStringView sealWayOf(ReportWindow::FileKind kind)
+{
+    switch (kind) {
+    case ReportWindow::FileKind::Pdf:
+        return SealWay::Pdf;
+    case ReportWindow::FileKind::Xlsx:
+        return SealWay::Xlsx;
+    case ReportWindow::FileKind::Csv:
+        return SealWay::Csv;
+    }
+    return {};
+}
+
+WorkOutcome writeDays(ReportWindow::FileKind kind, const ReportLayout &layout, const std::vector<ReportDay> &days,
+                      const QString &fileName, const WorkProgress &progress)
+{
+    return kind == ReportWindow::FileKind::Xlsx ? exportDaysToXlsx(layout, days, fileName, progress)
+                                                : exportDaysToCsv(layout, days, fileName, progress);
+}
+
+}  // namespace
+
+WorkOutcome ReportWindow::exportShownDayTo(FileKind kind, const QString &fileName)
 {
     const ReportRenderer *report = m_view->report();
     if (!report)
-        return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Export to PDF"),
-                                                    QDir(folder).filePath(windowTitle() + QStringLiteral(".pdf")),
-                                                    tr("PDF files (*.pdf)"));
-    if (fileName.isEmpty())
-        return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
-    runShowingFailure([&] { exportReportToPdf(*report, fileName); });
+        return WorkOutcome::Cancelled;
+    return runShowingFailure([&] {
+        WorkProgressDialog progress(this, tr("Exporting the report..."));
+        const WorkOutcome outcome = kind == FileKind::Pdf
+            ? exportReportToPdf(*report, fileName, defaultReportPageLayout(), progress.progress())
+            : writeDays(kind, m_layout, {ReportDay{m_day, &report->rows()}}, fileName, progress.progress());
+        if (outcome == WorkOutcome::Done && m_printed)
+            seal(m_day, *m_printed, sealWayOf(kind));
+        return outcome;
+    });
 }
 
-void ReportWindow::runShowingFailure(const std::function<void()> &step)
+WorkOutcome ReportWindow::exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName)
+{
+    if (!m_environment || kind == FileKind::Pdf || !from.isValid() || to < from)
+        return WorkOutcome::Cancelled;
+    return runShowingFailure([&] {
+        WorkProgressDialog progress(this, tr("Exporting %1 days...").arg(from.daysTo(to) + 1));
+        const WorkProgress report = progress.progress();
+        std::vector<RowSet> rows;
+        std::vector<ReportDay> days;
+        const qint64 count = from.daysTo(to) + 1;
+        rows.reserve(std::size_t(count));
+        for (QDate day = from; day <= to; day = day.addDays(1)) {
+            rows.push_back(m_environment->rowsOfDay(day));
+            if (!mayContinue(report, qint64(rows.size()), count))
+                return WorkOutcome::Cancelled;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            days.push_back({from.addDays(qint64(i)), &rows[i]});
+        const WorkOutcome outcome = writeDays(kind, m_layout, days, fileName, report);
+        if (outcome == WorkOutcome::Done) {
+            for (const ReportDay &day : days)
+                seal(day.day, printedDay(m_layout, *day.rows), sealWayOf(kind));
+        }
+        return outcome;
+    });
+}
+
+WorkOutcome ReportWindow::runShowingFailure(const std::function<WorkOutcome()> &step)
 {
     std::optional<Failure> failure;
+    WorkOutcome outcome = WorkOutcome::Cancelled;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        step();
+        outcome = step();
     } catch (const Failure &caught) {
         failure = caught;
     }
     QApplication::restoreOverrideCursor();
     if (failure)
         showFailure(this, *failure);
+    return outcome;
 }

@@ -2,11 +2,18 @@
 
 #include "db/rowset.h"
 #include "report/reportlayout.h"
+#include "report/reportseal.h"
+#include "report/workprogress.h"
 
+#include <QDate>
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
+class LaporanDataEnvironment;
+class MonthWindow;
 class QLabel;
 class QSpinBox;
 class ReportPageView;
@@ -19,38 +26,81 @@ class ReportPageView;
 // Object names, for tests and for the keyboard: the page view
 // "ReportPageView" (Page Up/Down, Ctrl+Home/End), the page number
 // "PageNumber", and the actions "FirstPage", "PreviousPage", "NextPage",
-// "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf".
+// "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
+// "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan"; above the page,
+// the label "SealNotice".
+//
+// With a data environment and the report's day, printing and every export
+// record the seal of each day they put out, and a day whose report now
+// differs from its last seal is announced in SealNotice, above the page and
+// not on it. Printing and exports show their progress after half a second
+// and can be cancelled.
 class ReportWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    enum class FileKind { Pdf, Xlsx, Csv };
+
     // Keeps the layout by reference; it lives for the whole run.
     explicit ReportWindow(const ReportLayout &layout, QWidget *parent = nullptr);
     ~ReportWindow() override;
 
+    // Where seals are read and recorded, other days fetched for an export of
+    // several days, and the month's income read. Not owned; it must outlive
+    // the window. Without one (nullptr) nothing is sealed and the exports of
+    // several days and the month ("Bulanan") are not offered.
+    void setDataEnvironment(LaporanDataEnvironment *environment);
+
     // Shows the report of these rows, with the date heading as the caption
     // of TanggalLabel, from its first page; no page is drawn before it is in
-    // view. The report is built whole first: a Failure (13, 6) leaves the
-    // window as it was.
-    void setReport(RowSet rows, const QString &dateHeading);
+    // view. day is the check-out day the rows belong to (invalid: none).
+    // The report and, with a data environment, the day's last seal are read
+    // whole first: a Failure (13, 6, or the database's) leaves the window as
+    // it was.
+    void setReport(RowSet rows, const QString &dateHeading, QDate day = {});
 
     int pageCount() const;
     int currentPage() const;  // from 0
+    QDate day() const { return m_day; }
+    QString sealNotice() const;  // empty when none is shown
+    MonthWindow *monthWindow() const { return m_month.get(); }  // nullptr before "Bulanan"
+
+    // The work behind the export actions once the file is chosen: shows its
+    // progress, seals each day it wrote, and shows a failure to the clerk.
+    // exportDaysTo writes every day from `from` to `to`, fetched afresh.
+    WorkOutcome exportShownDayTo(FileKind kind, const QString &fileName);
+    WorkOutcome exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName);
 
 public slots:
     void print();        // QPrintDialog, then every chosen page to the printer
     void exportToPdf();  // QFileDialog, then every page to the file
+    void exportToXlsx();  // the shown day, to a file chosen in QFileDialog
+    void exportToCsv();
+    void exportDays();   // ExportDaysDialog, then QFileDialog
+    void showMonth();    // "Bulanan": the shown day's month in a window of its own
 
 private:
     void updatePageControls();
+    QString chooseFile(FileKind kind, const QString &suggestedName);  // empty when the clerk cancels
+    void exportShownDayAs(FileKind kind);  // asks for the file, then exportShownDayTo
+    // Records the seal of a day put out; for the shown day the notice is
+    // then read again.
+    void seal(QDate day, const PrintedDay &printed, QStringView way);
+    void showNotice(const QString &text);
     // Runs a step the clerk started here (printing, export) under a busy
-    // cursor; a Failure is shown to the clerk, not passed on.
-    void runShowingFailure(const std::function<void()> &step);
+    // cursor; a Failure is shown to the clerk, not passed on. Returns the
+    // step's outcome, Cancelled after a failure.
+    WorkOutcome runShowingFailure(const std::function<WorkOutcome()> &step);
 
     const ReportLayout &m_layout;
+    LaporanDataEnvironment *m_environment = nullptr;
+    QDate m_day;
+    std::optional<PrintedDay> m_printed;  // the shown day's, with a data environment
+    QLabel *m_notice;
     ReportPageView *m_view;
     QSpinBox *m_pageNumber;
     QLabel *m_pageCountLabel;
     QLabel *m_zoomLabel;
+    std::unique_ptr<MonthWindow> m_month;  // made at its first showing
 };

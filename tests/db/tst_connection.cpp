@@ -229,6 +229,8 @@ void TestConnection::accountMayNotChangeSchemaOrRooms_data()
     QTest::newRow("change a rate") << QStringLiteral("update kamar set tarif = 1");
     QTest::newRow("remove rooms") << QStringLiteral("delete from kamar");
     QTest::newRow("create a user") << QStringLiteral("create user intruder@localhost");
+    QTest::newRow("change a printed day's seal") << QStringLiteral("update segel set total = 0");
+    QTest::newRow("remove printed days' seals") << QStringLiteral("delete from segel");
 }
 
 void TestConnection::accountMayNotChangeSchemaOrRooms()

@@ -35,7 +35,7 @@ private slots:
 
 void TestReconnect::cleanup()
 {
-    server("start");
+    runDatabaseScript({QStringLiteral("start")});
     Connection connection;
     connection.open(WisnaraConnectionString);
     connection.execute(QStringLiteral("delete from bill where tanggalcekout = ?"), {Day.toString(Qt::ISODate)});
@@ -46,9 +46,9 @@ void TestReconnect::readsGoOnAfterARestart()
     Connection connection;
     connection.open(WisnaraConnectionString);
     QCOMPARE(count(connection), QStringLiteral("0"));
-    server("restart");
+    runDatabaseScript({QStringLiteral("restart")});
     QCOMPARE(count(connection), QStringLiteral("0"));
-    server("restart");
+    runDatabaseScript({QStringLiteral("restart")});
     QCOMPARE(connection.callWithDate(QStringLiteral("{ CALL tagihan_select( ?) }"), QDate(2012, 10, 29)).rowCount(),
              std::size_t(4));
 }
@@ -58,7 +58,7 @@ void TestReconnect::changeAfterARestartIsWrittenOnce()
     Connection connection;
     connection.open(WisnaraConnectionString);
     QCOMPARE(count(connection), QStringLiteral("0"));
-    server("restart");
+    runDatabaseScript({QStringLiteral("restart")});
     QCOMPARE(connection.execute(QStringLiteral("insert into bill values (?, ?, 'Tamu', '101', '1')"),
                                 {QStringLiteral("R1"), Day.toString(Qt::ISODate)}),
              1);
@@ -69,7 +69,7 @@ void TestReconnect::serverDownIsShownUntilItIsBack()
 {
     Connection connection;
     connection.open(WisnaraConnectionString);
-    server("stop");
+    runDatabaseScript({QStringLiteral("stop")});
     for (int attempt = 0; attempt < 2; ++attempt) {  // each action tries again, and fails again
         try {
             count(connection);
@@ -79,7 +79,7 @@ void TestReconnect::serverDownIsShownUntilItIsBack()
                      qPrintable(failure.description()));
         }
     }
-    server("start");
+    runDatabaseScript({QStringLiteral("start")});
     QCOMPARE(count(connection), QStringLiteral("0"));
 }
 
@@ -91,7 +91,7 @@ void TestReconnect::changeCutOffMidwayIsReportedNotRepeated()
                        {QStringLiteral("R1"), Day.toString(Qt::ISODate)});
     // The server goes down while the change is still running.
     QProcess restart;
-    restart.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"), {QStringLiteral("restart")});
+    startDatabaseScript(restart, {QStringLiteral("restart")});
     try {
         connection.execute(QStringLiteral("update bill set lamainap = lamainap + 1 + sleep(10) where noktp = ? "
                                           "and tanggalcekout = ?"),
@@ -100,7 +100,7 @@ void TestReconnect::changeCutOffMidwayIsReportedNotRepeated()
     } catch (const Failure &failure) {
         QVERIFY2(failure.description().contains(QLatin1String("not known")), qPrintable(failure.description()));
     }
-    QVERIFY(restart.waitForFinished(60000));
+    finishDatabaseScript(restart);
     ResultSet rows = connection.query(QStringLiteral("select lamainap from bill where noktp = ? and tanggalcekout = ?"),
                                       {QStringLiteral("R1"), Day.toString(Qt::ISODate)});
     QVERIFY(rows.next());
@@ -112,7 +112,7 @@ void TestReconnect::windowAndReportGoOnAfterARestart()
     EntryWindow entry;
     entry.picker("ListViewDTPicker")->setDate(Day);
     entry.click("LaporanCommand");  // the report's own connection opens now
-    server("restart");
+    runDatabaseScript({QStringLiteral("restart")});
 
     entry.type("KtpText", QStringLiteral("R2"));
     entry.type("NamaTamuText", QStringLiteral("Setelah restart"));
@@ -124,7 +124,7 @@ void TestReconnect::windowAndReportGoOnAfterARestart()
     QCOMPARE(entry.storedBills(Day), QStringList{QStringLiteral("R2|Setelah restart|201|2")});
     QCOMPARE(entry.rows().size(), 2);
 
-    server("restart");
+    runDatabaseScript({QStringLiteral("restart")});
     entry.click("LaporanCommand");
     QCOMPARE(entry.failures.take(), QStringList());
     ReportWindow *report = nullptr;

@@ -97,7 +97,7 @@ void TestRiwayat::initTestCase()
 
 void TestRiwayat::cleanup()
 {
-    server("start");
+    runDatabaseScript({QStringLiteral("start")});
     administer(QStringLiteral("delete from bill where tanggalcekout in ('%1', '%2')").arg(sqlDay(Day), sqlDay(OtherDay)));
 }
 
@@ -303,7 +303,7 @@ void TestRiwayat::rowSurvivesTheServerBeingKilled()
     QVERIFY(pid > 1);
     QCOMPARE(::kill(pid, SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 30000);
-    server("start");
+    runDatabaseScript({QStringLiteral("start")});
 
     const QStringList trail = trailSince(m_program, before);  // the read connects again
     QCOMPARE(trail.size(), 1);
@@ -317,11 +317,11 @@ void TestRiwayat::deskIsDeclaredAgainAfterAReconnect()
     Connection connection;
     connection.open(QStringLiteral("DSN=wisnara"), deskOptions(desk));
     const qint64 before = lastTrailRow(connection);
-    server("restart");
+    runDatabaseScript({QStringLiteral("restart")});
     // The change finds the connection gone and connects again first.
     connection.execute(InsertBill, {QStringLiteral("K1"), sqlDay(Day), QStringLiteral("A"), QStringLiteral("101"),
                                     QStringLiteral("1")});
-    server("restart");
+    runDatabaseScript({QStringLiteral("restart")});
     // A read that fails on the lost connection connects again and reads.
     ResultSet declared = connection.query(QStringLiteral("select @frontdesk_desk as desk"), {});
     QVERIFY(declared.next());

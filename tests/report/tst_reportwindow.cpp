@@ -7,6 +7,10 @@
 #include "report/reportwindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -45,6 +49,7 @@ private slots:
     void failedReportLeavesWindowAsItWas();
     void pageKeysScrollThenTurnPages();
     void toolbarAndPageNumberNavigate();
+    void longExportShowsProgressAndCancelLeavesNoFile();
 };
 
 void TestReportWindow::firstShownWithCaptionAndClientSize()
@@ -166,6 +171,39 @@ void TestReportWindow::toolbarAndPageNumberNavigate()
     QVERIFY(!view->fitsWidth());
     trigger("FitWidth");
     QCOMPARE(view->zoom(), fitted);
+}
+
+// A PDF of 763 pages takes seconds; the XLSX and CSV exports of the same
+// bills are cancelled halfway in tst_reportexport.
+void TestReportWindow::longExportShowsProgressAndCancelLeavesNoFile()
+{
+    const auto shown = shownWindow(32766);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("laporan.pdf"));
+
+    // While the export runs: the windows keep taking events (this timer
+    // fires), the progress dialog appears, and the clerk cancels it.
+    int ticks = 0;
+    int ticksWhenShown = -1;
+    QTimer clerk;
+    clerk.setInterval(20);
+    connect(&clerk, &QTimer::timeout, this, [&] {
+        ++ticks;
+        auto *progress = shown->findChild<QProgressDialog *>(QStringLiteral("WorkProgress"));
+        if (progress && progress->isVisible() && ticksWhenShown < 0) {
+            ticksWhenShown = ticks;
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+    });
+    clerk.start();
+    const WorkOutcome outcome = shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file);
+    clerk.stop();
+
+    QVERIFY2(ticksWhenShown > 0, "no progress dialog appeared");
+    QCOMPARE(outcome, WorkOutcome::Cancelled);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!shown->findChild<QProgressDialog *>(QStringLiteral("WorkProgress")));
 }
 
 QTEST_MAIN(TestReportWindow)

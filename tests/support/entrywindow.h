@@ -2,13 +2,13 @@
 
 #include "db/connection.h"
 #include "entry/entryform.h"
+#include "databasescript.h"
 #include "failurecatcher.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -129,24 +129,3 @@ public:
     std::unique_ptr<EntryForm> window = std::make_unique<EntryForm>();
     Connection database;
 };
-
-// Runs scripts/db with one command ("start", "stop", "restart") on the test
-// server; a start after a crash waits for the server's recovery.
-inline void server(const char *command)
-{
-    QProcess script;
-    script.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"), {QLatin1String(command)});
-    QVERIFY(script.waitForFinished(120000));
-    QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
-}
-
-// Runs SQL as the test server's administrator (for what the program's own
-// account may not do, such as adding rooms).
-inline void administer(const QString &sql)
-{
-    QProcess client;
-    client.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"),
-                 {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql});
-    QVERIFY(client.waitForFinished(30000));
-    QVERIFY2(client.exitCode() == 0, client.readAllStandardError().constData());
-}

@@ -1,0 +1,88 @@
+#include "report/csvwriter.h"
+
+#include "db/failure.h"
+
+#include <QIODevice>
+
+namespace {
+
+constexpr qsizetype FlushBytes = 64 * 1024;
+
+bool mightBecomeFormula(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+}
+
+bool needsQuotes(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString csvTextField(QStringView text)
+{
+    QString field;
+    field.reserve(text.size() + 3);
+    if (mightBecomeFormula(text))
+        field += u'\'';
+    field += text;
+    if (!needsQuotes(field))
+        return field;
+    field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + field + u'"';
+}
+
+CsvWriter::CsvWriter(QIODevice &device)
+    : m_device(device)
+{
+    m_pending = QByteArrayLiteral("\xEF\xBB\xBF");
+}
+
+void CsvWriter::separate()
+{
+    if (m_recordStarted)
+        m_pending += ',';
+    m_recordStarted = true;
+}
+
+void CsvWriter::addText(QStringView text)
+{
+    separate();
+    m_pending += csvTextField(text).toUtf8();
+}
+
+void CsvWriter::addNumber(QStringView plainNumber)
+{
+    separate();
+    m_pending += plainNumber.toUtf8();
+}
+
+void CsvWriter::addEmpty()
+{
+    separate();
+}
+
+void CsvWriter::endRecord()
+{
+    m_pending += "\r\n";
+    m_recordStarted = false;
+    if (m_pending.size() >= FlushBytes)
+        flush();
+}
+
+void CsvWriter::flush()
+{
+    if (m_pending.isEmpty())
+        return;
+    if (m_device.write(m_pending) != m_pending.size())
+        throw Failure(75, QStringLiteral("Path/File access error"));
+    m_pending.clear();
+}

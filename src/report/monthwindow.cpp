@@ -1,0 +1,284 @@
+#include "report/monthwindow.h"
+
+#include "db/failure.h"
+#include "ui/failuremessage.h"
+#include "report/reportformat.h"
+#include "report/workprogressdialog.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int TwipsPerPoint = 20;
+constexpr int PageMargin = 1440;  // twips, as the report's
+constexpr int PageWidth = 8505;   // twips, the report's width
+constexpr int MaximumChartHeight = 5200;  // twips
+constexpr int LineHeight = 250;   // twips, one line of the table
+
+const QLocale Indonesian(QLocale::Indonesian, QLocale::Indonesia);
+
+// A bar's height: the day's exact total as the nearest double. Only for
+// drawing; every amount shown as text is formatted from the exact value.
+qreal barHeight(Amount total)
+{
+    return total.toDecimalText().toDouble();
+}
+
+QString monthName(QDate first)
+{
+    return Indonesian.toString(first, QStringLiteral("MMMM yyyy"));
+}
+
+QFont twipsFont(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(int(points * TwipsPerPoint));
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *parent)
+    : QMainWindow(parent)
+    , m_connection(std::move(connection))
+    , m_month(new QDateEdit(this))
+    , m_summary(new QLabel(this))
+    , m_chart(new QChart())
+    , m_chartView(new QChartView(m_chart, this))
+    , m_table(new QTableWidget(this))
+{
+    setObjectName(QStringLiteral("Bulanan"));
+    setWindowTitle(QStringLiteral("Bulanan"));
+    QToolBar *bar = addToolBar(QStringLiteral("Bulanan"));
+    bar->setMovable(false);
+    QAction *previous = bar->addAction(tr("Previous Month"));
+    previous->setObjectName(QStringLiteral("PreviousMonth"));
+    previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    m_month->setObjectName(QStringLiteral("Month"));
+    m_month->setDisplayFormat(QStringLiteral("MM/yyyy"));
+    bar->addWidget(m_month);
+    QAction *next = bar->addAction(tr("Next Month"));
+    next->setObjectName(QStringLiteral("NextMonth"));
+    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    bar->addSeparator();
+    QAction *print = bar->addAction(tr("Print..."));
+    print->setObjectName(QStringLiteral("PrintMonth"));
+    print->setShortcut(QKeySequence::Print);
+    QAction *exportPdf = bar->addAction(tr("Export to PDF..."));
+    exportPdf->setObjectName(QStringLiteral("ExportMonthToPdf"));
+    exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    m_summary->setObjectName(QStringLiteral("MonthSummary"));
+    m_summary->setWordWrap(true);
+    m_summary->setMargin(6);
+    m_chartView->setObjectName(QStringLiteral("MonthChart"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumHeight(260);
+    m_chart->legend()->hide();
+    m_table->setObjectName(QStringLiteral("MonthTable"));
+    m_table->setColumnCount(3);
+    m_table->setHorizontalHeaderLabels(
+        {QStringLiteral("Tanggal"), QStringLiteral("Jumlah Tagihan"), QStringLiteral("Total Pendapatan")});
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->addWidget(m_summary);
+    column->addWidget(m_chartView, 3);
+    column->addWidget(m_table, 2);
+    setCentralWidget(central);
+    resize(820, 720);
+
+    connect(previous, &QAction::triggered, this, [this] { showFailureOf([this] { showMonth(m_first.addMonths(-1)); }); });
+    connect(next, &QAction::triggered, this, [this] { showFailureOf([this] { showMonth(m_first.addMonths(1)); }); });
+    connect(m_month, &QDateEdit::dateChanged, this, [this](QDate date) {
+        if (date.year() != m_first.year() || date.month() != m_first.month())
+            showFailureOf([this, date] { showMonth(date); });
+    });
+    connect(print, &QAction::triggered, this, &MonthWindow::print);
+    connect(exportPdf, &QAction::triggered, this, &MonthWindow::exportToPdf);
+}
+
+MonthWindow::~MonthWindow() = default;
+
+void MonthWindow::showMonth(QDate dayInMonth)
+{
+    const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
+    std::vector<DayIncome> days = monthIncome(m_connection(), first.year(), first.month());
+    monthTotal(days);  // an overflowing month fails here, before anything changes
+    m_first = first;
+    m_days = std::move(days);
+    {
+        const QSignalBlocker blocker(m_month);
+        m_month->setDate(first);
+    }
+    m_summary->setText(summary());
+
+    auto *bars = new QBarSet(QStringLiteral("Pendapatan"));
+    QStringList categories;
+    for (const DayIncome &day : m_days) {
+        *bars << barHeight(day.total);
+        categories << QString::number(day.day.day());
+    }
+    m_chart->removeAllSeries();
+    for (QAbstractAxis *axis : m_chart->axes())
+        m_chart->removeAxis(axis);
+    auto *series = new QBarSeries();
+    series->append(bars);
+    m_chart->addSeries(series);
+    m_chart->setTitle(QStringLiteral("Pendapatan Harian, %1").arg(monthName(first)));
+    auto *dayAxis = new QBarCategoryAxis();
+    dayAxis->append(categories);
+    QFont dayFont = dayAxis->labelsFont();
+    dayFont.setPointSizeF(dayFont.pointSizeF() * 0.75);  // two digits under every bar
+    dayAxis->setLabelsFont(dayFont);
+    auto *amountAxis = new QValueAxis();
+    amountAxis->setLabelFormat(QStringLiteral("%.0f"));
+    amountAxis->setTitleText(QStringLiteral("Rp"));
+    m_chart->addAxis(dayAxis, Qt::AlignBottom);
+    m_chart->addAxis(amountAxis, Qt::AlignLeft);
+    series->attachAxis(dayAxis);
+    series->attachAxis(amountAxis);
+    amountAxis->applyNiceNumbers();
+
+    m_table->setRowCount(int(m_days.size()));
+    for (int row = 0; row < int(m_days.size()); ++row) {
+        const DayIncome &day = m_days[std::size_t(row)];
+        const QString cells[] = {Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy")),
+                                 QString::number(day.bills), formatReportAmount(day.total)};
+        for (int column = 0; column < 3; ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(row, column, item);
+        }
+    }
+}
+
+QString MonthWindow::summary() const
+{
+    QString text = QStringLiteral("Total Pendapatan %1: %2").arg(monthName(m_first), formatReportAmount(monthTotal(m_days)));
+    if (const std::optional<DayIncome> busiest = busiestDay(m_days)) {
+        text += QStringLiteral("\nHari tersibuk: %1, %2 tagihan, %3")
+                    .arg(Indonesian.toString(busiest->day, QStringLiteral("dddd, d MMMM yyyy")))
+                    .arg(busiest->bills)
+                    .arg(formatReportAmount(busiest->total));
+    } else {
+        text += QStringLiteral("\nTidak ada tagihan bulan ini");
+    }
+    return text;
+}
+
+void MonthWindow::drawPage(QPainter &painter) const
+{
+    int top = PageMargin;
+    const int left = PageMargin;
+    painter.setPen(Qt::black);
+    painter.setFont(twipsFont(14.25, true));
+    painter.drawText(QRect(left, top, PageWidth, 400), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Laporan Pendapatan Bulanan, %1").arg(monthName(m_first)));
+    top += 500;
+    painter.setFont(twipsFont(8.25));
+    painter.drawText(QRect(left, top, PageWidth, 500), Qt::AlignLeft | Qt::AlignTop, summary());
+    top += 550;
+    // The chart as on screen, scaled onto the page's width.
+    const QRectF chart = m_chart->sceneBoundingRect();
+    const int chartHeight = chart.width() > 0 ? int(PageWidth * chart.height() / chart.width()) : 0;
+    m_chart->scene()->render(&painter, QRectF(left, top, PageWidth, std::min(chartHeight, MaximumChartHeight)), chart);
+    top += std::min(chartHeight, MaximumChartHeight) + 200;
+    const int columns[] = {left, left + 4800, left + PageWidth};  // left edges; the last two columns right-aligned
+    painter.setFont(twipsFont(8.25, true));
+    painter.drawText(QRect(columns[0], top, 4000, LineHeight), Qt::AlignLeft, QStringLiteral("Tanggal"));
+    painter.drawText(QRect(columns[1] - 1500, top, 1500, LineHeight), Qt::AlignRight, QStringLiteral("Jumlah Tagihan"));
+    painter.drawText(QRect(columns[2] - 2500, top, 2500, LineHeight), Qt::AlignRight, QStringLiteral("Total Pendapatan"));
+    top += LineHeight;
+    painter.drawLine(left, top, left + PageWidth, top);
+    top += 40;
+    painter.setFont(twipsFont(8.25));
+    for (const DayIncome &day : m_days) {
+        painter.drawText(QRect(columns[0], top, 4000, LineHeight), Qt::AlignLeft,
+                         Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy")));
+        painter.drawText(QRect(columns[1] - 1500, top, 1500, LineHeight), Qt::AlignRight, QString::number(day.bills));
+        painter.drawText(QRect(columns[2] - 2500, top, 2500, LineHeight), Qt::AlignRight, formatReportAmount(day.total));
+        top += LineHeight;
+    }
+}
+
+PagedDocument MonthWindow::document() const
+{
+    return PagedDocument{QStringLiteral("Laporan Pendapatan Bulanan %1").arg(monthName(m_first)), objectName(), 1,
+                         [this](QPainter &painter, int) { drawPage(painter); }};
+}
+
+void MonthWindow::showFailureOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const Failure &failure) {
+        showFailure(this, failure);
+    }
+}
+
+void MonthWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(defaultReportPageLayout());
+    printer.setDocName(document().title);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    showFailureOf([&] {
+        WorkProgressDialog progress(this, tr("Printing the month..."));
+        printPages(document(), printer, progress.progress());
+    });
+}
+
+void MonthWindow::exportToPdf()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Export to PDF"),
+                                                    QDir(folder).filePath(document().title + QStringLiteral(".pdf")),
+                                                    tr("PDF files (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".pdf");
+    exportTo(fileName);
+}
+
+WorkOutcome MonthWindow::exportTo(const QString &fileName)
+{
+    WorkOutcome outcome = WorkOutcome::Cancelled;
+    showFailureOf([&] {
+        WorkProgressDialog progress(this, tr("Exporting the month..."));
+        outcome = exportPagesToPdf(document(), fileName, defaultReportPageLayout(), progress.progress());
+    });
+    return outcome;
+}

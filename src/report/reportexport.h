@@ -1,0 +1,55 @@
+#pragma once
+
+#include "money/amount.h"
+#include "db/rowset.h"
+#include "report/reportlayout.h"
+#include "report/workprogress.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+// One check-out day's report rows, as tagihan_select returns them; the
+// caller keeps the rows while the day is in use.
+struct ReportDay
+{
+    QDate day;
+    const RowSet *rows;
+};
+
+// Exports for the accountant: one row per bill of the given days, in their
+// order, with the check-out date and the report's columns (titles and fields
+// from the layout). Amounts are the exact values behind the printed ones;
+// each day's total and the grand total are the printed report's totals.
+//
+// Both write to a temporary file beside fileName and put it in place only
+// when everything is written, so that a failure or a cancel leaves whatever
+// was under that name untouched. Failures throw Failure: 75 when the file
+// cannot be written, 13 or 6 as the report itself would fail on the rows.
+
+// XLSX: sheet "Laporan", the header row frozen; the check-out date as a date
+// cell (yyyy-mm-dd); amounts as number cells in the printed report's
+// format, "Rp" and whole rupiah in Indonesian digit groups ([$Rp-421]#,##0);
+// nights and the running number as whole numbers; every text as a text cell
+// (identity-card numbers keep their leading zeros, a text beginning with '='
+// stays text). After each day's bills a bold row "Total Pendapatan" with the
+// day's total, at the end "Total Keseluruhan" with the grand total.
+// Throws Failure 6 for an amount that a spreadsheet number (a double) cannot
+// hold to the ten-thousandth, rather than write another amount.
+WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
+                             const WorkProgress &progress = {});
+
+// CSV (see CsvWriter): a header row, then one record per bill and nothing
+// else; amounts and numbers as plain decimals with '.' and at most four
+// decimals ("450000", "1234.5"); an empty field for Null. The bills of a day
+// add up to its printed total.
+WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
+                            const WorkProgress &progress = {});
+
+// The title of the check-out date's column in both exports.
+inline constexpr QStringView CheckOutColumnTitle = u"Tanggal Check Out";
+
+// An amount as a plain decimal number with '.', trailing zeros of its four
+// decimals dropped: "450000", "-0.0001", "1234.5".
+QString plainDecimal(Amount amount);
