@@ -67,12 +67,25 @@ public:
     // lines; failure messages the window showed are kept in failures.
     QStringList send(const QStringList &command)
     {
+        post(command);
+        return answer();
+    }
+
+    // The same in two steps, for several desks to act at once: post sends,
+    // answer waits for the answer.
+    void post(const QStringList &command)
+    {
+        m_lastCommand = command.first();
         m_process.write((command.join(u'\t') + u'\n').toUtf8());
+    }
+
+    QStringList answer()
+    {
         QStringList answer;
         for (;;) {
             while (!m_process.canReadLine()) {
                 if (!m_process.waitForReadyRead(120000))
-                    qFatal("the desk probe did not answer %s", qPrintable(command.first()));
+                    qFatal("the desk probe did not answer %s", qPrintable(m_lastCommand));
             }
             const QString line = QString::fromUtf8(m_process.readLine()).chopped(1);
             if (line == QLatin1String("."))
@@ -88,4 +101,5 @@ public:
 
 private:
     QProcess m_process;
+    QString m_lastCommand;
 };

@@ -163,9 +163,11 @@ void TestBackup::restoredDaysListAndReportAsTheSource()
     EntryWindow source;
     int number = 0;
     for (QDate day : Days.mid(0, 3)) {
-        for (const char *room : {"101", "201", "S1", "gone"})
-            source.addBill(QStringLiteral("D%1").arg(++number), day, QStringLiteral("Tamu '%1'").arg(number),
+        for (const char *room : {"101", "201", "S1", "gone"}) {
+            ++number;
+            source.addBill(QStringLiteral("D%1").arg(number), day, QStringLiteral("Tamu '%1'").arg(number),
                            QLatin1String(room), QString::number(number % 5 + 1));
+        }
     }
     const QString file = backup();
     const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
