@@ -14,9 +14,7 @@
 #include "entrywindow.h"
 
 #include "db/failure.h"
-#include "report/reportpageview.h"
-#include "report/reportrenderer.h"
-#include "report/reportwindow.h"
+#include "shownreport.h"
 
 #include <QtTest>
 
@@ -65,14 +63,8 @@ void DeskProbe::answerCommands()
         } else if (command == QLatin1String("report")) {
             desk.picker("ListViewDTPicker")->setDate(QDate::fromString(fields.value(1), Qt::ISODate));
             desk.click("LaporanCommand");
-            const auto windows = QApplication::topLevelWidgets();
-            for (QWidget *widget : windows) {
-                if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible()) {
-                    exportReportToPdf(*report->findChild<ReportPageView *>(QStringLiteral("ReportPageView"))->report(),
-                                      fields.value(2));
-                    answer << fields.value(2);
-                }
-            }
+            if (exportShownReport(fields.value(2)))
+                answer << fields.value(2);
         } else if (command == QLatin1String("sql")) {
             try {
                 ResultSet rows = desk.database.query(fields.value(1), {});

@@ -6,9 +6,7 @@
 #include "entrywindow.h"
 #include "pdftext.h"
 
-#include "report/reportpageview.h"
-#include "report/reportrenderer.h"
-#include "report/reportwindow.h"
+#include "shownreport.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -187,12 +185,7 @@ void TestBackup::restoredDaysListAndReportAsTheSource()
 
         const QString sourcePdf = m_files.filePath(QStringLiteral("source-%1.pdf").arg(iso(day)));
         source.click("LaporanCommand");
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget *widget : windows) {
-            if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible())
-                exportReportToPdf(*report->findChild<ReportPageView *>(QStringLiteral("ReportPageView"))->report(),
-                                  sourcePdf);
-        }
+        QVERIFY(exportShownReport(sourcePdf));
         const QString restoredPdf = m_files.filePath(QStringLiteral("restored-%1.pdf").arg(iso(day)));
         QCOMPARE(m_freshDesk->send({QStringLiteral("report"), iso(day), restoredPdf}), QStringList{restoredPdf});
         QCOMPARE(pdfLines(restoredPdf), pdfLines(sourcePdf));
@@ -217,23 +210,16 @@ void TestBackup::notABackupIsRefusedAndNothingChanges_data()
             qFatal("cannot write %s", qPrintable(path));
         return path;
     };
-    const auto gzip = [](const QByteArray &bytes) {
+    const auto throughGzip = [](const QString &option, const QByteArray &bytes) {
         QProcess zip;
-        zip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+        zip.start(QStringLiteral("gzip"), {option});
         zip.write(bytes);
         zip.closeWriteChannel();
         zip.waitForFinished();
         return zip.readAllStandardOutput();
     };
-    const auto gunzip = [](const QByteArray &bytes) {
-        QProcess zip;
-        zip.start(QStringLiteral("gzip"), {QStringLiteral("-dc")});
-        zip.write(bytes);
-        zip.closeWriteChannel();
-        zip.waitForFinished();
-        return zip.readAllStandardOutput();
-    };
-    const QByteArray dump = gunzip(compressed);
+    const auto gzip = [&](const QByteArray &bytes) { return throughGzip(QStringLiteral("-c"), bytes); };
+    const QByteArray dump = throughGzip(QStringLiteral("-dc"), compressed);
 
     QTest::newRow("a text file") << write(QStringLiteral("notes.sql.gz"), "drop database hotel_test;\n")
                                  << QStringLiteral("not a whole gzip file");

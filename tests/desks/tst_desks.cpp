@@ -6,9 +6,7 @@
 #include "entrywindow.h"
 #include "pdftext.h"
 
-#include "report/reportpageview.h"
-#include "report/reportrenderer.h"
-#include "report/reportwindow.h"
+#include "shownreport.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -55,6 +53,17 @@ QString iniWithout(const QString &ini, const QStringList &keys, const QStringLis
             kept << line;
     }
     return (kept + extra).join(u'\n') + u'\n';
+}
+
+// Types a bill for one night in room 101 checking out on Day and presses "Simpan".
+void saveAt(EntryWindow &desk, const QString &ktp, const QString &name)
+{
+    desk.type("KtpText", ktp);
+    desk.type("NamaTamuText", name);
+    desk.type("KodeKamarText", QStringLiteral("101"));
+    desk.type("LamaInapText", QStringLiteral("1"));
+    desk.picker("CheckOutDTPicker")->setDate(Day);
+    desk.click("SimpanCommand");
 }
 
 bool ownerOnly(const QString &path, bool directory)
@@ -193,12 +202,7 @@ void TestDesks::eachSeesTheOthersBills()
 {
     EntryWindow front;
     front.picker("ListViewDTPicker")->setDate(Day);
-    front.type("KtpText", QStringLiteral("F1"));
-    front.type("NamaTamuText", QStringLiteral("At the front"));
-    front.type("KodeKamarText", QStringLiteral("101"));
-    front.type("LamaInapText", QStringLiteral("1"));
-    front.picker("CheckOutDTPicker")->setDate(Day);
-    front.click("SimpanCommand");
+    saveAt(front, QStringLiteral("F1"), QStringLiteral("At the front"));
     m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("B1"), QStringLiteral("At the back"), QStringLiteral("102"),
                      QStringLiteral("2"), iso(Day)});
 
@@ -214,12 +218,7 @@ void TestDesks::eachSeesTheOthersBills()
 void TestDesks::samePairSavedAtBothIsStoredOnceAndTheSecondIsTold()
 {
     EntryWindow front;
-    front.type("KtpText", QStringLiteral("S1"));
-    front.type("NamaTamuText", QStringLiteral("Front's guest"));
-    front.type("KodeKamarText", QStringLiteral("101"));
-    front.type("LamaInapText", QStringLiteral("1"));
-    front.picker("CheckOutDTPicker")->setDate(Day);
-    front.click("SimpanCommand");
+    saveAt(front, QStringLiteral("S1"), QStringLiteral("Front's guest"));
     m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("S1"), QStringLiteral("Back's guest"), QStringLiteral("101"),
                      QStringLiteral("1"), iso(Day)});
 
@@ -235,17 +234,12 @@ QStringList TestDesks::reportText(EntryWindow &desk, const QString &file)
 {
     desk.picker("ListViewDTPicker")->setDate(Day);
     desk.click("LaporanCommand");
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *widget : windows) {
-        if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible()) {
-            exportReportToPdf(*report->findChild<ReportPageView *>(QStringLiteral("ReportPageView"))->report(), file);
-            QStringList lines;
-            for (const QStringList &page : pdfTextPages(file))
-                lines << page;
-            return lines;
-        }
+    QStringList lines;
+    if (exportShownReport(file)) {
+        for (const QStringList &page : pdfTextPages(file))
+            lines << page;
     }
-    return {};
+    return lines;
 }
 
 void TestDesks::lookupAndReportAlikeAtBoth()
