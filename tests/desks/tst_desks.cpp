@@ -279,6 +279,15 @@ void TestDesks::refusedConnectionIsShownAndEndsStartUp_data()
     writeFile(noCertificate, iniWithout(desk, {QStringLiteral("SSLCERT"), QStringLiteral("SSLKEY")}));
     QTest::newRow("desk without its client certificate") << noCertificate << 1045;
 
+    // Signed by the hotel's CA, but made for another desk.
+    const QString othersCertificate = m_files.filePath(QStringLiteral("others-certificate.ini"));
+    const QString otherDesk = QFileInfo(m_removedIni).absolutePath() + QStringLiteral("/.config/frontdesk/desk/");
+    writeFile(othersCertificate,
+              iniWithout(desk, {QStringLiteral("SSLCERT"), QStringLiteral("SSLKEY")},
+                         {QStringLiteral("SSLCERT = ") + otherDesk + QStringLiteral("desk-cert.pem"),
+                          QStringLiteral("SSLKEY = ") + otherDesk + QStringLiteral("desk-key.pem")}));
+    QTest::newRow("desk with another desk's certificate") << othersCertificate << 1045;
+
     const QString otherCa = m_files.filePath(QStringLiteral("other-ca.pem"));
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
