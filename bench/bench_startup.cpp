@@ -12,7 +12,7 @@
 #include "benchclock.h"
 
 #include "entry/entryform.h"
-#include "entry/startup.h"
+#include "app/startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -289,6 +289,7 @@ void Soak::load()
 void Soak::correct()
 {
     const Bill bill = randomBill();
+    bool noBill = false;
     // Mostly a listed bill, sometimes a pair typed by hand.
     if (const auto loaded = pick(5) ? loadListedBill() : std::nullopt) {
         m_entry.type("NamaTamuText", bill.name);
@@ -302,25 +303,30 @@ void Soak::correct()
         if (m_model.contains(key))
             m_model[key] = bill;
         else
-            ++m_counts[QStringLiteral("correct of no bill")];
+            noBill = true;
     }
     m_entry.click("KoreksiCommand");
-    expectFailures("correct", QString());
+    if (noBill)
+        ++m_counts[QStringLiteral("correct of no bill")];
+    // A correction that finds no bill is refused and leaves the list as it was.
+    expectFailures("correct", noBill ? QStringLiteral("'5003'") : QString());
     expectListed("correct");
 }
 
 void Soak::remove()
 {
+    bool noBill = false;
     if (const auto loaded = pick(5) ? loadListedBill() : std::nullopt) {
         m_model.erase(*loaded);
     } else {
         const auto key = std::make_pair(randomKtp(), randomDay());
         fillEntry(key.first, key.second, randomBill());
-        if (m_model.erase(key) == 0)
-            ++m_counts[QStringLiteral("delete of no bill")];
+        noBill = m_model.erase(key) == 0;
     }
     m_entry.click("HapusCommand");
-    expectFailures("delete", QString());
+    if (noBill)
+        ++m_counts[QStringLiteral("delete of no bill")];
+    expectFailures("delete", noBill ? QStringLiteral("'5003'") : QString());
     expectListed("delete");
 }
 

@@ -1,4 +1,4 @@
-#include "entry/startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 

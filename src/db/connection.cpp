@@ -25,9 +25,11 @@ DbValue::Kind kindOf(SQLSMALLINT sqlType)
     }
 }
 
+// The names and kinds of the columns of a prepared statement's result.
+std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement);
+
 // One prepared statement and the values bound to it. Bound buffers must stay
 // where they are until the statement has run.
-std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement);
 
 struct Prepared
 {

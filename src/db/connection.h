@@ -11,6 +11,10 @@
 
 class ResultSet;
 
+// The data source that holds everything the program reads and writes; both
+// windows' connections open it, with no user name or password of their own.
+inline const QString WisnaraConnectionString = QStringLiteral("DSN=wisnara");
+
 // One ODBC connection (unixODBC C API). Every failure throws Failure carrying
 // the data source's native error number, SQLSTATE and text. Statements are
 // prepared once per text and kept for the connection's life; values are
@@ -29,7 +33,7 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    // Opens e.g. "DSN=wisnara" with no user name or password of its own.
+    // Opens e.g. WisnaraConnectionString with no user name or password of its own.
     void open(const QString &connectionString, Options options = {});
     bool isOpen() const;
 

@@ -10,4 +10,3 @@ Failure::Failure(qint64 number, QString description, QString sqlState)
 
 Failure Failure::overflow() { return Failure(6, QStringLiteral("Overflow")); }
 Failure Failure::typeMismatch() { return Failure(13, QStringLiteral("Type mismatch")); }
-Failure Failure::invalidUseOfNull() { return Failure(94, QStringLiteral("Invalid use of Null")); }

@@ -6,8 +6,16 @@
 
 // A failure that ends the action in progress and reaches the clerk as one
 // message with its number and description. Database failures carry the data
-// source's own native error number and text; the program's own failures use
-// the numbers below.
+// source's own native error number and text (the server's from 1000, the
+// connector's from 2000). The program's own failures use these numbers:
+//    6    an amount outside its range
+//    9    a report control that the layout lacks
+//   13    a value that is not a number where one is needed
+//   75    a file that cannot be written
+//  482    a printer that cannot print
+// 5001    a bill without an identity-card number ("No. KTP")
+// 5002    nights that are not a whole number of at least 1 that a bill can hold
+// 5003    no bill with the identity-card number and check-out date in question
 class Failure : public std::exception
 {
 public:
@@ -15,7 +23,6 @@ public:
 
     static Failure overflow();          // 6: an amount outside its range
     static Failure typeMismatch();      // 13: a value that is not a number where one is needed
-    static Failure invalidUseOfNull();  // 94: Null where a value is needed
 
     qint64 number() const { return m_number; }
     const QString &description() const { return m_description; }

@@ -40,8 +40,8 @@ std::pair<QString, QString> around(const QString &currencyText, const QString &n
 // so the pattern shows around the number text of small probes, which double
 // holds exactly. Without a negative form of its own the locale signs the
 // number text, and the sign then falls into the negative prefix.
-// Derived on every call and not cached: it takes about 0.7 us of the 1.3 us a
-// FormatAmount takes, beside 100 us or more for the lookup per keystroke.
+// Deriving it takes about 0.7 us, half of what formatting an amount takes,
+// so FormatAmount keeps the pattern of the last locale it was asked for.
 CurrencyPattern currencyPattern(const QLocale &locale)
 {
     CurrencyPattern pattern;
@@ -285,23 +285,17 @@ QString FormatAmount(Amount amount, const QLocale &locale)
     const CurrencyPattern &pattern = last->pattern;
     const QLocale &grouping = last->grouping;
 
-    // Rounded on the unsigned magnitude, which holds the most negative amount
-    // and the extremes rounded up to whole units, beyond the range of Amount.
-    const std::int64_t count = amount.tenThousandths();
-    const std::uint64_t magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count)
-                                              : static_cast<std::uint64_t>(count);
     const int roundedDecimals = std::min(pattern.decimals, AmountDecimals);
-    const std::uint64_t step = PowersOfTen[AmountDecimals - roundedDecimals];
-    const std::uint64_t rounded = magnitude / step + (magnitude % step * 2 >= step ? 1 : 0);
+    const Amount::Rounded rounded = amount.rounded(roundedDecimals);
     const std::uint64_t unit = PowersOfTen[roundedDecimals];
 
-    QString number = grouping.toString(qulonglong(rounded / unit));
+    QString number = grouping.toString(qulonglong(rounded.magnitude / unit));
     if (pattern.decimals > 0) {
-        const QString fraction = QString::number(rounded % unit).rightJustified(roundedDecimals, u'0')
+        const QString fraction = QString::number(rounded.magnitude % unit).rightJustified(roundedDecimals, u'0')
             + QString(pattern.decimals - roundedDecimals, u'0');
         number += locale.decimalPoint() + localeDigits(fraction, locale);
     }
-    if (count < 0 && rounded != 0)
+    if (rounded.negative)
         return pattern.negativePrefix + number + pattern.negativeSuffix;
     return pattern.prefix + number + pattern.suffix;
 }

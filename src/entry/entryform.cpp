@@ -156,6 +156,7 @@ void EntryForm::connectHandlers()
         runAction([this, item] { ListView_ItemClick(*item); });
     });
     connect(m_ui->ListView, &QTreeWidget::currentItemChanged, this, &EntryForm::ListView_CurrentItemChanged);
+    m_ui->ListView->installEventFilter(this);
 }
 
 EntryForm::~EntryForm() = default;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "db/connection.h"
+#include "entry/entrystatements.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <exception>
@@ -9,7 +11,6 @@
 #include <memory>
 
 class LaporanDataReport;
-class QLineEdit;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -42,6 +43,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Notes the keys that move the list's current row, which load that row.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectHandlers();
@@ -61,17 +64,20 @@ private:
     void showDayList();  // the day list of "Tampil", without the reset that follows it
     // After a bill was written: the day list again, then empty fields.
     void showListAndResetAfterChange();
+    // The bill that the entry fields hold, as the buttons write it.
+    BillFields billInFields() const;
 
     // Runs one action; a failure inside it is shown once, when the outermost
     // action ends, and the rest of that action is skipped.
     void runAction(const std::function<void()> &action);
     // Runs a change handler of a text box from Qt's change signal.
     void runChangeHandler(void (EntryForm::*handler)());
-    // Sets a text box whose change runs a handler, and lets a failure of that
-    // handler stop the action that set it.
-    void setFieldText(QLineEdit *field, const QString &text);
+    // After a step that set texts whose change runs a handler: lets the first
+    // failure of those handlers stop the action that set them.
+    void throwPendingFailure();
 
     // Columns of the day list that the handlers fill by position.
+    static constexpr int NoColumn = 0;  // empty on the total row only
     static constexpr int KtpColumn = 1;
     static constexpr int TarifColumn = 4;
     static constexpr int TagihanColumn = 6;
@@ -80,6 +86,10 @@ private:
     std::unique_ptr<Ui::EntryForm> m_ui;
     Connection m_formConnection;  // FormConnection: opened by load(), kept for the window's life
     std::unique_ptr<LaporanDataReport> m_report;  // created at the first "Laporan"
+    // The day whose bills the list shows: set when a list replaced its rows.
+    // A listed bill is loaded from this day, whatever the day picker shows now.
+    QDate m_listedDay;
+    bool m_listRowMovedByKey = false;  // while the list handles such a key
     int m_actionDepth = 0;
-    std::exception_ptr m_pendingFailure;
+    std::exception_ptr m_pendingFailure;  // the first failure of a change handler inside an action
 };

@@ -4,25 +4,10 @@
 
 #include "db/failure.h"
 #include "entry/conversions.h"
+#include "entry/entrystatements.h"
 #include "ui_entryform.h"
 
 #include <QHash>
-
-namespace {
-
-const QString DayListStatement = QStringLiteral(
-    "select\r\n"
-    "   tanggalcekout\r\n"
-    "   , noktp\r\n"
-    "   , namatamu\r\n"
-    "   , kamar\r\n"
-    "   , tarif\r\n"
-    "   , lamainap\r\n"
-    "   , tarif * lamainap as tagihan\r\n"
-    "from bill\r\n"
-    "   left join kamar on kamar.idkamar = bill.idkamar where tanggalcekout = ?");
-
-} // namespace
 
 void EntryForm::TampilCommand_Click()
 {
@@ -32,13 +17,15 @@ void EntryForm::TampilCommand_Click()
 
 void EntryForm::showDayList()
 {
-    ResultSet rows = m_formConnection.query(DayListStatement, {FormatSqlDate(m_ui->ListViewDTPicker->date())});
+    const QDate day = m_ui->ListViewDTPicker->date();
+    ResultSet rows = selectDayBills(m_formConnection, day);
     const int noktp = rows.columnIndex(u"noktp"), namatamu = rows.columnIndex(u"namatamu"),
               kamar = rows.columnIndex(u"kamar"), tarif = rows.columnIndex(u"tarif"),
               lamainap = rows.columnIndex(u"lamainap"), tagihan = rows.columnIndex(u"tagihan");
 
     QTreeWidget *list = m_ui->ListView;
     list->clear();
+    m_listedDay = day;
     // The rows go to the list in one go; when a failure stops the reading,
     // those read so far are shown all the same.
     QList<QTreeWidgetItem *> items;

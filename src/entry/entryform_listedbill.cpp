@@ -1,55 +1,59 @@
-// A click on a listed bill brings it back into the entry fields, found again
-// by its identity-card number and the listed day.
+// A listed bill brought back into the entry fields, found again by its
+// identity-card number and the listed day. Only the clerk's own choice of a
+// row loads one: a click on it, or a key that moves to it while the list has
+// the focus; the focus arriving in the list loads nothing.
 #include "entry/entryform.h"
 
-#include "entry/conversions.h"
+#include "entry/billchecks.h"
 #include "ui_entryform.h"
 
-#include <QApplication>
-
-namespace {
-
-const QString SingleBillStatement = QStringLiteral(
-    "select \r\n"
-    "tanggalcekout \r\n"
-    ", noktp \r\n"
-    ", namatamu \r\n"
-    ", bill.idkamar \r\n"
-    ", kamar \r\n"
-    ", tarif \r\n"
-    ", lamainap \r\n"
-    ", tarif * lamainap as tagihan \r\n"
-    "from bill \r\n"
-    "   left join kamar on kamar.idkamar = bill.idkamar\r\n"
-    "where noktp = ?\r\n"
-    "   and tanggalcekout = ?");
-
-} // namespace
+#include <QKeyEvent>
+#include <QScopedValueRollback>
 
 void EntryForm::ListView_ItemClick(const QTreeWidgetItem &item)
 {
-    m_ui->KtpText->setText(item.text(KtpColumn));
-    m_ui->CheckOutDTPicker->setDate(m_ui->ListViewDTPicker->date());
+    if (item.text(NoColumn).isEmpty())
+        return;  // the total row holds no bill
+    const QString noktp = item.text(KtpColumn);
+    const std::optional<StoredBill> bill = selectBill(m_formConnection, noktp, m_listedDay);
+    if (!bill)
+        throw listedBillGone(noktp, m_listedDay);
 
-    QString namatamu, idkamar, lamainap;
-    {
-        ResultSet rows = m_formConnection.query(
-            SingleBillStatement, {item.text(KtpColumn), FormatSqlDate(m_ui->ListViewDTPicker->date())});
-        if (!rows.next())
-            return;
-        namatamu = NullToEmpty(rows.value(u"namatamu"));
-        idkamar = NullToEmpty(rows.value(u"idkamar"));
-        lamainap = NullToEmpty(rows.value(u"lamainap"));
-    }
-    m_ui->NamaTamuText->setText(namatamu);
-    setFieldText(m_ui->KodeKamarText, idkamar);
-    setFieldText(m_ui->LamaInapText, lamainap);
+    // Every field is set, also when the room lookup that follows the code
+    // fails, so that the fields never mix this bill with the one before.
+    m_ui->KtpText->setText(noktp);
+    m_ui->CheckOutDTPicker->setDate(m_listedDay);
+    m_ui->NamaTamuText->setText(bill->namatamu);
+    m_ui->KodeKamarText->setText(bill->idkamar);
+    m_ui->LamaInapText->setText(bill->lamainap);
+    throwPendingFailure();
 }
 
 void EntryForm::ListView_CurrentItemChanged(QTreeWidgetItem *current)
 {
-    // Moving the selection with the keyboard loads the bill too; a mouse click
-    // loads through the click itself, and the program's own refills load nothing.
-    if (current && m_actionDepth == 0 && m_ui->ListView->hasFocus() && QApplication::mouseButtons() == Qt::NoButton)
+    // A mouse click loads through the click itself; a row made current by
+    // the focus arriving, or by the program's own refills, loads nothing.
+    if (current && m_listRowMovedByKey)
         runAction([this, current] { ListView_ItemClick(*current); });
+}
+
+bool EntryForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_ui->ListView || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        // The list handles the key now, with the note up while it moves.
+        QScopedValueRollback<bool> movingByKey(m_listRowMovedByKey, true);
+        watched->event(event);
+        return true;
+    }
+    default:
+        return false;
+    }
 }

@@ -2,42 +2,38 @@
 // and the bill, rate as shown times the nights typed.
 #include "entry/entryform.h"
 
+#include "entry/billchecks.h"
 #include "entry/conversions.h"
 #include "ui_entryform.h"
 
-namespace {
-
-const QString RoomLookupStatement = QStringLiteral("select kamar , tarif from kamar where idkamar = ?");
-
-} // namespace
-
 void EntryForm::KodeKamarText_Change()
 {
-    std::optional<QString> name, rate;
-    bool found = false;
-    {
-        ResultSet rows = m_formConnection.query(RoomLookupStatement, {m_ui->KodeKamarText->text()});
-        if (rows.next()) {
-            found = true;
-            // A room without a name shows an empty name; one without a rate
-            // shows no rate, and so a zero bill.
-            name = NullToEmpty(rows.value(u"kamar"));
-            const DbValue tarif = rows.value(u"tarif");
-            rate = tarif.isNull() ? QString() : FormatAmount(NullToZero(tarif));
-        }
+    // When the lookup fails the labels are emptied all the same, so that no
+    // earlier room's name and rate stay beside the new code.
+    std::optional<Room> room;
+    std::exception_ptr failure;
+    try {
+        room = selectRoom(m_formConnection, m_ui->KodeKamarText->text());
+    } catch (const Failure &) {
+        failure = std::current_exception();
     }
     m_ui->KamarLabel->clear();
     m_ui->TarifLabel->clear();
-    if (found) {
-        m_ui->KamarLabel->setText(*name);
-        m_ui->TarifLabel->setText(*rate);
+    if (room) {
+        // A room without a rate shows no rate, and so a zero bill.
+        m_ui->KamarLabel->setText(room->name);
+        m_ui->TarifLabel->setText(room->rate ? FormatAmount(*room->rate) : QString());
     }
     LamaInapText_Change();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void EntryForm::LamaInapText_Change()
 {
+    // Only nights that a bill can hold make an amount: the preview shows what
+    // would be stored, and zero for anything else.
     const Amount rate = TextToAmount(m_ui->TarifLabel->text());
-    const Amount nights = TextToAmount(m_ui->LamaInapText->text());
-    m_ui->TagihanLabel->setText(FormatAmount(rate * nights));
+    const std::optional<int> nights = wholeNights(m_ui->LamaInapText->text());
+    m_ui->TagihanLabel->setText(FormatAmount(nights ? rate * Amount::fromUnits(*nights) : Amount()));
 }

@@ -3,7 +3,7 @@
 #include "entry/entryform.h"
 
 #include "db/failure.h"
-#include "entry/failuremessage.h"
+#include "ui/failuremessage.h"
 #include "ui_entryform.h"
 
 #include <QCloseEvent>
@@ -11,7 +11,7 @@
 
 void EntryForm::load()
 {
-    m_formConnection.open(QStringLiteral("DSN=wisnara"));
+    m_formConnection.open(WisnaraConnectionString);
     runAction([this] { ResetEntry(); });
 }
 
@@ -31,9 +31,10 @@ void EntryForm::ResetEntry()
 {
     m_ui->KtpText->setText(QString());
     m_ui->NamaTamuText->setText(QString());
-    setFieldText(m_ui->KodeKamarText, QString());
-    setFieldText(m_ui->LamaInapText, QString());
+    m_ui->KodeKamarText->setText(QString());
+    m_ui->LamaInapText->setText(QString());
     m_ui->CheckOutDTPicker->setDate(QDate::currentDate());
+    throwPendingFailure();
 }
 
 void EntryForm::runAction(const std::function<void()> &action)
@@ -60,17 +61,17 @@ void EntryForm::runChangeHandler(void (EntryForm::*handler)())
         return;
     }
     // Inside an action the failure must stop that action, but it cannot be
-    // thrown through Qt's signal delivery: it waits for setFieldText.
+    // thrown through Qt's signal delivery: it waits for throwPendingFailure.
     try {
         (this->*handler)();
     } catch (const Failure &) {
-        m_pendingFailure = std::current_exception();
+        if (!m_pendingFailure)
+            m_pendingFailure = std::current_exception();
     }
 }
 
-void EntryForm::setFieldText(QLineEdit *field, const QString &text)
+void EntryForm::throwPendingFailure()
 {
-    field->setText(text);
     if (auto failure = std::exchange(m_pendingFailure, nullptr))
         std::rethrow_exception(failure);
 }

@@ -2,7 +2,6 @@
 
 namespace {
 
-const QString HotelConnectionString = QStringLiteral("DSN=wisnara");
 const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
 
 }  // namespace
@@ -13,7 +12,7 @@ LaporanDataEnvironment::~LaporanDataEnvironment() = default;
 void LaporanDataEnvironment::TagihanViewCommand(QDate checkout)
 {
     if (!m_hotelConnection.isOpen())
-        m_hotelConnection.open(HotelConnectionString,
+        m_hotelConnection.open(WisnaraConnectionString,
                                Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30});
     m_rsTagihanViewCommand = RowSet();
     m_rsTagihanViewCommand = m_hotelConnection.callWithDate(TagihanViewCall, checkout);

@@ -28,9 +28,6 @@ public:
     // report fails; the window then stays as it was.
     void open(QDate listDate, const QLocale &locale = QLocale::system());
 
-    // The window, once the report has been opened; nullptr before.
-    ReportWindow *window() const { return m_window.get(); }
-
 private:
     std::unique_ptr<LaporanDataEnvironment> m_environment;
     std::unique_ptr<ReportWindow> m_window;

@@ -7,28 +7,6 @@
 
 namespace {
 
-// The amount as a whole number, rounded half away from zero, with its sign
-// kept apart so that the extremes of the range (whose rounded value is not an
-// Amount any more) still format exactly.
-struct WholeUnits
-{
-    bool negative;
-    std::uint64_t magnitude;
-};
-
-WholeUnits roundToWholeUnits(Amount amount)
-{
-    const std::int64_t count = amount.tenThousandths();
-    const bool negative = count < 0;
-    // Two's complement: the magnitude of the most negative count fits in 64 unsigned bits.
-    const std::uint64_t absolute = negative ? std::uint64_t(0) - std::uint64_t(count) : std::uint64_t(count);
-    const std::uint64_t scale = Amount::Scale;
-    std::uint64_t units = absolute / scale;
-    if (absolute % scale >= scale / 2)
-        ++units;
-    return {negative && units != 0, units};
-}
-
 QString groupedDigits(std::uint64_t value)
 {
     const QString digits = QString::number(value);
@@ -46,7 +24,7 @@ QString groupedDigits(std::uint64_t value)
 
 QString formatReportAmount(Amount amount)
 {
-    const WholeUnits units = roundToWholeUnits(amount);
+    const Amount::Rounded units = amount.rounded(0);
     return (units.negative ? QStringLiteral("-Rp") : QStringLiteral("Rp")) + groupedDigits(units.magnitude);
 }
 
@@ -60,7 +38,7 @@ QString formatReportField(const DbValue &value, ValueFormat format)
     case ValueFormat::Amount:
         return formatReportAmount(Amount::fromDecimalText(*value.text));
     case ValueFormat::WholeNumber: {
-        const WholeUnits units = roundToWholeUnits(Amount::fromDecimalText(*value.text));
+        const Amount::Rounded units = Amount::fromDecimalText(*value.text).rounded(0);
         return (units.negative ? QStringLiteral("-") : QString()) + QString::number(units.magnitude);
     }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/amount.h"
+#include "money/amount.h"
 #include "db/dbvalue.h"
 #include "report/reportlayout.h"
 

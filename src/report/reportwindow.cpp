@@ -1,7 +1,7 @@
 #include "report/reportwindow.h"
 
 #include "db/failure.h"
-#include "entry/failuremessage.h"
+#include "ui/failuremessage.h"
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
 

@@ -43,7 +43,7 @@ private:
 
 void TestConnection::initTestCase()
 {
-    m_connection.open(QStringLiteral("DSN=wisnara"));
+    m_connection.open(WisnaraConnectionString);
     QVERIFY(m_connection.isOpen());
 }
 

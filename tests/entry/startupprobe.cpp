@@ -3,7 +3,7 @@
 // ends the probe after a few seconds with status 99.
 #include "failurecatcher.h"
 
-#include "entry/startup.h"
+#include "app/startup.h"
 
 #include <QTimer>
 

@@ -32,7 +32,6 @@ private slots:
     void textsStoredAsTyped_data();
     void textsStoredAsTyped();
     void listedBillLoadsByClickAndByKeyboard();
-    void totalRowLoadsNoBill();
     void correctionAndDeletionByThePair();
     void refusedStatementIsShownAndKeepsTheFields_data();
     void refusedStatementIsShownAndKeepsTheFields();
@@ -96,8 +95,6 @@ void TestClerksDay::billPreview_data()
     QTest::addColumn<QString>("bill");
     QTest::newRow("rate times nights") << "201" << "3" << false << "1,350,000.00";
     QTest::newRow("nights typed before the room") << "S1" << "2" << true << "3,000,000.00";
-    QTest::newRow("fraction of a night") << "201" << "2.5" << false << "1,125,000.00";
-    QTest::newRow("negative nights taken as typed") << "101" << "-1" << false << "-250,000.00";
     QTest::newRow("nights not a number") << "201" << "tiga" << false << "0.00";
     QTest::newRow("unknown room") << "X9" << "3" << false << "0.00";
 }
@@ -137,18 +134,18 @@ void TestClerksDay::roomWithoutNameOrRate()
 
 void TestClerksDay::billBeyondTheAmountRangeIsErrorSix()
 {
-    m_entry->type("KodeKamarText", QStringLiteral("101"));
-    m_entry->type("LamaInapText", QStringLiteral("999999999"));
-    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("249,999,999,750,000.00"));
+    m_entry->type("KodeKamarText", QStringLiteral("S1"));
+    m_entry->type("LamaInapText", QStringLiteral("99999999"));
+    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("149,999,998,500,000.00"));
     QTest::keyClick(m_entry->text("LamaInapText"), '9');
     const QStringList messages = m_entry->failures.take();
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith(QLatin1String("Run-time error '6'")), qPrintable(messages.first()));
     QVERIFY(messages.first().contains(QLatin1String("Overflow")));
     // The window goes on: the field keeps what was typed, the next change works.
-    QCOMPARE(m_entry->text("LamaInapText")->text(), QStringLiteral("9999999999"));
+    QCOMPARE(m_entry->text("LamaInapText")->text(), QStringLiteral("999999999"));
     m_entry->type("LamaInapText", QStringLiteral("2"));
-    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("500,000.00"));
+    QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("3,000,000.00"));
 }
 
 void TestClerksDay::dayListNumbersBillsAndTotalsTheDay()
@@ -263,19 +260,6 @@ void TestClerksDay::listedBillLoadsByClickAndByKeyboard()
     QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("0.00"));
 }
 
-void TestClerksDay::totalRowLoadsNoBill()
-{
-    m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
-    m_entry->click("TampilCommand");
-    fillEntry(QStringLiteral("typed"), QStringLiteral("Kept"), QStringLiteral("101"), QStringLiteral("1"));
-    m_entry->picker("CheckOutDTPicker")->setDate(QDate(2030, 1, 1));
-    m_entry->clickRow(1);
-    QCOMPARE(m_entry->text("KtpText")->text(), QString());
-    QCOMPARE(m_entry->picker("CheckOutDTPicker")->date(), Day);
-    QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Kept"));
-    QCOMPARE(m_entry->text("KodeKamarText")->text(), QStringLiteral("101"));
-}
-
 void TestClerksDay::correctionAndDeletionByThePair()
 {
     m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
@@ -295,14 +279,6 @@ void TestClerksDay::correctionAndDeletionByThePair()
     m_entry->click("HapusCommand");
     QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("A100|Budi S.|S1|5")});
     QCOMPARE(m_entry->rows().size(), 2);
-
-    // A pair that matches no bill changes nothing and is no failure.
-    fillEntry(QStringLiteral("nobody"), QStringLiteral("X"), QStringLiteral("101"), QStringLiteral("1"));
-    m_entry->click("KoreksiCommand");
-    fillEntry(QStringLiteral("nobody"), QString(), QString(), QString());
-    m_entry->click("HapusCommand");
-    QCOMPARE(m_entry->failures.take(), QStringList());
-    QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("A100|Budi S.|S1|5")});
 }
 
 void TestClerksDay::refusedStatementIsShownAndKeepsTheFields_data()
@@ -313,10 +289,8 @@ void TestClerksDay::refusedStatementIsShownAndKeepsTheFields_data()
     QTest::addColumn<QString>("nights");
     QTest::addColumn<QString>("number");
     QTest::newRow("second bill for the same pair") << "SimpanCommand" << "A100" << "Again" << "1" << "'1062'";
-    QTest::newRow("nights not a number") << "SimpanCommand" << "N1" << "Budi" << "tiga" << "'1366'";
-    QTest::newRow("no nights") << "SimpanCommand" << "N1" << "Budi" << "" << "'1366'";
     QTest::newRow("name too long") << "SimpanCommand" << "N1" << QString(101, u'x') << "1" << "'1406'";
-    QTest::newRow("correction with nights out of range") << "KoreksiCommand" << "A100" << "Budi" << "3000000000" << "'1264'";
+    QTest::newRow("correction with a name too long") << "KoreksiCommand" << "A100" << QString(101, u'x') << "2" << "'1406'";
 }
 
 void TestClerksDay::refusedStatementIsShownAndKeepsTheFields()

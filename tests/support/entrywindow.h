@@ -29,7 +29,7 @@ public:
         window->show();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        database.open(QStringLiteral("DSN=wisnara"));
+        database.open(WisnaraConnectionString);
     }
 
     template <typename Widget>

@@ -1,4 +1,4 @@
-#include "entry/failuremessage.h"
+#include "ui/failuremessage.h"
 
 #include "db/failure.h"
 

@@ -1,4 +1,4 @@
-#include "db/amount.h"
+#include "money/amount.h"
 
 #include "db/failure.h"
 
@@ -27,7 +27,8 @@ std::int64_t powerOfTen(int exponent)
     return power;
 }
 
-// count / divisor rounded half away from zero; divisor > 0.
+// count / divisor rounded half away from zero; divisor > 0. The one place
+// where the program rounds.
 Int128 dividedRounded(Int128 count, std::int64_t divisor)
 {
     Int128 quotient = count / divisor;
@@ -107,11 +108,19 @@ QString Amount::toDecimalText() const
         .arg(magnitude % Scale, DecimalPlaces, 10, QLatin1Char('0'));
 }
 
-Amount Amount::roundedTo(int decimals) const
+Amount::Rounded Amount::rounded(int decimals) const
 {
     Q_ASSERT(decimals >= 0 && decimals <= DecimalPlaces);
-    const std::int64_t step = powerOfTen(DecimalPlaces - decimals);
-    return Amount(checked(dividedRounded(m_count, step) * step));
+    const Int128 units = dividedRounded(m_count, powerOfTen(DecimalPlaces - decimals));
+    // At most 2^63 in magnitude: it fits in 64 unsigned bits.
+    return {units < 0, static_cast<std::uint64_t>(units < 0 ? -units : units)};
+}
+
+Amount Amount::roundedTo(int decimals) const
+{
+    const Rounded units = rounded(decimals);
+    const Int128 count = Int128(units.magnitude) * powerOfTen(DecimalPlaces - decimals);
+    return Amount(checked(units.negative ? -count : count));
 }
 
 Amount Amount::operator+(Amount other) const

@@ -45,14 +45,14 @@ void TestReconnect::cleanup()
 {
     server("start");
     Connection connection;
-    connection.open(QStringLiteral("DSN=wisnara"));
+    connection.open(WisnaraConnectionString);
     connection.execute(QStringLiteral("delete from bill where tanggalcekout = ?"), {Day.toString(Qt::ISODate)});
 }
 
 void TestReconnect::readsGoOnAfterARestart()
 {
     Connection connection;
-    connection.open(QStringLiteral("DSN=wisnara"));
+    connection.open(WisnaraConnectionString);
     QCOMPARE(count(connection), QStringLiteral("0"));
     server("restart");
     QCOMPARE(count(connection), QStringLiteral("0"));
@@ -64,7 +64,7 @@ void TestReconnect::readsGoOnAfterARestart()
 void TestReconnect::changeAfterARestartIsWrittenOnce()
 {
     Connection connection;
-    connection.open(QStringLiteral("DSN=wisnara"));
+    connection.open(WisnaraConnectionString);
     QCOMPARE(count(connection), QStringLiteral("0"));
     server("restart");
     QCOMPARE(connection.execute(QStringLiteral("insert into bill values (?, ?, 'Tamu', '101', '1')"),
@@ -76,7 +76,7 @@ void TestReconnect::changeAfterARestartIsWrittenOnce()
 void TestReconnect::serverDownIsShownUntilItIsBack()
 {
     Connection connection;
-    connection.open(QStringLiteral("DSN=wisnara"));
+    connection.open(WisnaraConnectionString);
     server("stop");
     for (int attempt = 0; attempt < 2; ++attempt) {  // each action tries again, and fails again
         try {
@@ -94,7 +94,7 @@ void TestReconnect::serverDownIsShownUntilItIsBack()
 void TestReconnect::changeCutOffMidwayIsReportedNotRepeated()
 {
     Connection connection;
-    connection.open(QStringLiteral("DSN=wisnara"));
+    connection.open(WisnaraConnectionString);
     connection.execute(QStringLiteral("insert into bill values (?, ?, 'Tamu', '101', '1')"),
                        {QStringLiteral("R1"), Day.toString(Qt::ISODate)});
     // The server goes down while the change is still running.

@@ -1,4 +1,4 @@
-#include "db/amount.h"
+#include "money/amount.h"
 #include "db/failure.h"
 
 #include "../support/amountchecks.h"

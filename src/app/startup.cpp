@@ -1,8 +1,8 @@
-#include "entry/startup.h"
+#include "app/startup.h"
 
 #include "db/failure.h"
 #include "entry/entryform.h"
-#include "entry/failuremessage.h"
+#include "ui/failuremessage.h"
 
 #include <QApplication>
 

@@ -27,12 +27,23 @@ public:
     static Amount fromDecimalText(QStringView text);
 
     constexpr std::int64_t tenThousandths() const { return m_count; }
-    bool isNegative() const { return m_count < 0; }
 
     // Plain text with exactly four decimals and '.', e.g. "-123.4500".
     QString toDecimalText() const;
 
-    // Rounded half away from zero to the given number of decimals (0 to 4).
+    // An amount rounded to a number of decimals, as a sign and a count of
+    // that decimal's units: exact for every amount, also where the rounded
+    // value lies just beyond the range (the extremes rounded to whole units).
+    struct Rounded
+    {
+        bool negative;           // never for a result of zero
+        std::uint64_t magnitude;  // in units of 10^-decimals
+    };
+    // The program's one rounding: half away from zero, to 0 to 4 decimals.
+    // Formatting for display and for the report goes through it, and so does
+    // the product of two amounts.
+    Rounded rounded(int decimals) const;
+    // The same as an amount; throws 6 where it lies beyond the range.
     Amount roundedTo(int decimals) const;
 
     Amount operator+(Amount other) const;  // throws 6

@@ -1,0 +1,96 @@
+#include "entry/entrystatements.h"
+
+#include "entry/conversions.h"
+
+namespace {
+
+// Each text is sent exactly as written here, line breaks CR LF; the '?'
+// markers take the values that the clerk's fields give.
+
+const QString DayBillsStatement = QStringLiteral(
+    "select\r\n"
+    "   tanggalcekout\r\n"
+    "   , noktp\r\n"
+    "   , namatamu\r\n"
+    "   , kamar\r\n"
+    "   , tarif\r\n"
+    "   , lamainap\r\n"
+    "   , tarif * lamainap as tagihan\r\n"
+    "from bill\r\n"
+    "   left join kamar on kamar.idkamar = bill.idkamar where tanggalcekout = ?");
+
+const QString OneBillStatement = QStringLiteral(
+    "select \r\n"
+    "tanggalcekout \r\n"
+    ", noktp \r\n"
+    ", namatamu \r\n"
+    ", bill.idkamar \r\n"
+    ", kamar \r\n"
+    ", tarif \r\n"
+    ", lamainap \r\n"
+    ", tarif * lamainap as tagihan \r\n"
+    "from bill \r\n"
+    "   left join kamar on kamar.idkamar = bill.idkamar\r\n"
+    "where noktp = ?\r\n"
+    "   and tanggalcekout = ?");
+
+const QString OneRoomStatement = QStringLiteral("select kamar , tarif from kamar where idkamar = ?");
+
+const QString InsertStatement = QStringLiteral(
+    "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)values (?, ?, ?, ?, ?)");
+
+const QString UpdateStatement = QStringLiteral(
+    "update bill \r\n"
+    "   set namatamu = ?\r\n"
+    "   , idkamar = ?\r\n"
+    "   , lamainap = ?\r\n"
+    "where noktp = ?\r\n"
+    "   and tanggalcekout = ?");
+
+const QString DeleteStatement = QStringLiteral(
+    "delete from bill \r\n"
+    "where noktp = ?\r\n"
+    "   and tanggalcekout = ?");
+
+} // namespace
+
+ResultSet selectDayBills(Connection &connection, QDate day)
+{
+    return connection.query(DayBillsStatement, {FormatSqlDate(day)});
+}
+
+std::optional<StoredBill> selectBill(Connection &connection, const QString &noktp, QDate day)
+{
+    ResultSet rows = connection.query(OneBillStatement, {noktp, FormatSqlDate(day)});
+    if (!rows.next())
+        return std::nullopt;
+    return StoredBill{NullToEmpty(rows.value(u"namatamu")), NullToEmpty(rows.value(u"idkamar")),
+                      NullToEmpty(rows.value(u"lamainap"))};
+}
+
+std::optional<Room> selectRoom(Connection &connection, const QString &idkamar)
+{
+    ResultSet rows = connection.query(OneRoomStatement, {idkamar});
+    if (!rows.next())
+        return std::nullopt;
+    const DbValue tarif = rows.value(u"tarif");
+    return Room{NullToEmpty(rows.value(u"kamar")),
+                tarif.isNull() ? std::nullopt : std::optional<Amount>(NullToZero(tarif))};
+}
+
+void insertBill(Connection &connection, const BillFields &bill)
+{
+    connection.insert(InsertStatement,
+                      {bill.noktp, FormatSqlDate(bill.tanggalcekout), bill.namatamu, bill.idkamar, bill.lamainap});
+}
+
+qint64 updateBill(Connection &connection, const BillFields &bill)
+{
+    return connection.execute(UpdateStatement,
+                              {bill.namatamu, bill.idkamar, bill.lamainap, bill.noktp, FormatSqlDate(bill.tanggalcekout)});
+}
+
+qint64 deleteBill(Connection &connection, const QString &noktp, QDate day)
+{
+    return connection.execute(DeleteStatement, {noktp, FormatSqlDate(day)});
+}

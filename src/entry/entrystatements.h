@@ -1,0 +1,64 @@
+#pragma once
+
+#include "money/amount.h"
+#include "db/connection.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// The entry window's statements, each behind a small function that binds
+// plain values and returns plain values; the handlers call these and never
+// hold SQL of their own. Every function throws Failure when the database
+// refuses the statement or the connection is lost.
+
+// A bill as the clerk's fields hold it. The pair (noktp, tanggalcekout)
+// identifies it; the nights go to the database as the text typed.
+struct BillFields
+{
+    QString noktp;
+    QDate tanggalcekout;
+    QString namatamu;
+    QString idkamar;
+    QString lamainap;
+};
+
+// A stored bill as its row holds it, Null read as the empty text.
+struct StoredBill
+{
+    QString namatamu;
+    QString idkamar;
+    QString lamainap;
+};
+
+// A room as the lookup shows it: Null name as the empty text, Null rate as
+// no rate.
+struct Room
+{
+    QString name;
+    std::optional<Amount> rate;
+};
+
+// The day's bills with their room's name, rate and amount (columns
+// tanggalcekout, noktp, namatamu, kamar, tarif, lamainap, tagihan), in the
+// order the database returns them.
+ResultSet selectDayBills(Connection &connection, QDate day);
+
+// The first bill with this identity-card number and check-out day, if any.
+std::optional<StoredBill> selectBill(Connection &connection, const QString &noktp, QDate day);
+
+// The first room whose code equals the text, if any.
+std::optional<Room> selectRoom(Connection &connection, const QString &idkamar);
+
+// Records a new bill; throws the database's refusal (1062 for a pair it
+// holds already) when no row was written.
+void insertBill(Connection &connection, const BillFields &bill);
+
+// Sets the name, room code and nights of the bill with this pair; returns the
+// number of rows changed, which is 0 both when no bill has the pair and when
+// the bill held these values already.
+qint64 updateBill(Connection &connection, const BillFields &bill);
+
+// Deletes the bill with this pair; returns the number of rows deleted.
+qint64 deleteBill(Connection &connection, const QString &noktp, QDate day);
