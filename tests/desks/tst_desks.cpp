@@ -147,7 +147,7 @@ void TestDesks::cleanupTestCase()
 void TestDesks::cleanup()
 {
     Connection database;
-    database.open(QStringLiteral("DSN=wisnara"));
+    database.open(WisnaraConnectionString);
     database.execute(QStringLiteral("delete from bill where tanggalcekout = ?"), {iso(Day)});
     QCOMPARE(m_tlsDesk->failures, QStringList());
 }
