@@ -1,44 +1,12 @@
 #pragma once
 
+#include "projectscripts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTest>
-
-// What a script printed and how it ended.
-struct ScriptRun
-{
-    int status = -1;
-    QString output;  // standard output and error, merged
-};
-
-// Runs one of the project's scripts with extra environment ("NAME=value").
-inline ScriptRun runScript(const QString &script, const QStringList &arguments, const QStringList &environment = {})
-{
-    QProcess process;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const QString &variable : environment)
-        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-    process.setProcessEnvironment(variables);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/") + script, arguments);
-    ScriptRun run;
-    if (process.waitForFinished(300000) && process.exitStatus() == QProcess::NormalExit)
-        run.status = process.exitCode();
-    run.output = QString::fromLocal8Bit(process.readAll());
-    return run;
-}
-
-// The same, failing the test process when the script fails; its output.
-inline QString mustRun(const QString &script, const QStringList &arguments, const QStringList &environment = {})
-{
-    const ScriptRun run = runScript(script, arguments, environment);
-    if (run.status != 0)
-        qFatal("scripts/%s %s failed: %s", qPrintable(script), qPrintable(arguments.join(u' ')),
-               qPrintable(run.output));
-    return run.output;
-}
 
 // A desk in a process of its own (deskprobe) on the data source "wisnara" of
 // the given unixODBC file, driven a command at a time.

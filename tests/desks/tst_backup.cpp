@@ -122,7 +122,7 @@ void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
                             number % 2 ? QStringLiteral("101") : QStringLiteral("201"), QString::number(number % 9 + 1))
                        .toUtf8();
     QProcess inserter;  // another connection: the server's client, one bill per transaction
-    inserter.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"), {QStringLiteral("sql"), QStringLiteral("hotel_test")});
+    startDatabaseScript(inserter, {QStringLiteral("sql"), QStringLiteral("hotel_test")});
     QVERIFY(inserter.waitForStarted());
     inserter.write(inserts);
     inserter.closeWriteChannel();
