@@ -1,6 +1,6 @@
 #include "benchday.h"
 
-#include "databasescript.h"
+#include "projectscripts.h"
 
 #include <stdexcept>
 

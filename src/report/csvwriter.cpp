@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr qsizetype FlushBytes = 64 * 1024;
+constexpr qsizetype FlushBytes = qsizetype(64) * 1024;
 
 bool mightBecomeFormula(QStringView text)
 {

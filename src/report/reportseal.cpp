@@ -39,6 +39,7 @@ PrintedDay printedDay(const ReportLayout &layout, const RowSet &rows)
 {
     const std::vector<ReportColumn> columns = reportColumns(layout);
     std::vector<int> indexes;
+    indexes.reserve(columns.size());
     for (const ReportColumn &column : columns)
         indexes.push_back(rows.columnIndex(column.field));
 

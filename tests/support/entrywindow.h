@@ -2,7 +2,7 @@
 
 #include "db/connection.h"
 #include "entry/entryform.h"
-#include "databasescript.h"
+#include "projectscripts.h"
 #include "failurecatcher.h"
 
 #include <QApplication>

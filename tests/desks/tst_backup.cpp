@@ -1,0 +1,273 @@
+// `scripts/db backup` and `scripts/db restore`: a backup taken while another
+// connection keeps inserting holds whole bills only; restored into a fresh
+// server it gives the same day lists and reports; files that are not such
+// backups are refused before anything changes; the newest ones are kept.
+#include "desk.h"
+#include "entrywindow.h"
+#include "pdftext.h"
+
+#include "shownreport.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QDate BusyDay(2032, 2, 2);
+const QList<QDate> Days{QDate(2032, 3, 1), QDate(2032, 3, 2), QDate(2032, 3, 3), QDate(2012, 10, 29)};
+const int Inserted = 1000;
+const QStringList OnTestDatabase{QStringLiteral("FRONTDESK_DATABASE=hotel_test")};
+
+QString iso(QDate day) { return day.toString(Qt::ISODate); }
+
+QString ktp(int number) { return QStringLiteral("K%1").arg(number, 4, 10, QLatin1Char('0')); }
+
+QStringList pdfLines(const QString &file)
+{
+    QStringList lines;
+    for (const QStringList &page : pdfTextPages(file))
+        lines << page;
+    return lines;
+}
+} // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void backupWhileBillsAreInsertedHoldsWholeBillsOnly();
+    void restoredDaysListAndReportAsTheSource();
+    void notABackupIsRefusedAndNothingChanges_data();
+    void notABackupIsRefusedAndNothingChanges();
+    void onlyTheNewestBackupsAreKept();
+
+private:
+    QStringList fresh() const { return {QStringLiteral("FRONTDESK_STATE=") + m_files.filePath(QStringLiteral("fresh"))}; }
+    QString backup();
+    QStringList freshBills(const QString &where);
+
+    QTemporaryDir m_files;
+    QString m_backups;
+    // The program on the fresh server's test database, from the first restore on.
+    std::unique_ptr<DeskProcess> m_freshDesk;
+};
+
+void TestBackup::initTestCase()
+{
+    QVERIFY(m_files.isValid());
+    m_backups = m_files.filePath(QStringLiteral("backups"));
+    // A fresh server of its own (own data, socket, accounts), as on a new machine.
+    mustRun(QStringLiteral("db"), {QStringLiteral("start")}, fresh());
+    const QString ini = m_files.filePath(QStringLiteral("fresh.ini"));
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    file.write(QStringLiteral("[wisnara]\nDriver = MariaDB Unicode\nSOCKET = %1\nDATABASE = hotel_test\n"
+                              "USER = frontdesk\nPASSWORD = %2\nCHARSET = utf8mb4\n")
+                   .arg(mustRun(QStringLiteral("db"), {QStringLiteral("socket")}, fresh()).trimmed(),
+                        mustRun(QStringLiteral("db"), {QStringLiteral("password")}, fresh()).trimmed())
+                   .toUtf8());
+}
+
+void TestBackup::cleanupTestCase()
+{
+    m_freshDesk.reset();
+    mustRun(QStringLiteral("db"), {QStringLiteral("stop")}, fresh());
+}
+
+void TestBackup::cleanup()
+{
+    EntryWindow source;
+    source.removeBills(BusyDay);
+    for (QDate day : Days.mid(0, 3))
+        source.removeBills(day);
+    QCOMPARE(source.failures.take(), QStringList());
+}
+
+// A backup of the test database into m_backups; its file.
+QString TestBackup::backup()
+{
+    const QString file = mustRun(QStringLiteral("db"), {QStringLiteral("backup"), m_backups}, OnTestDatabase).trimmed();
+    static const QRegularExpression name(QStringLiteral("/hotel_test-\\d{8}-\\d{6}\\.sql\\.gz$"));
+    if (!name.match(file).hasMatch())
+        qFatal("unexpected backup's name: %s", qPrintable(file));
+    return file;
+}
+
+// The fresh server's bills, "noktp|tanggalcekout|namatamu|idkamar|lamainap" in key order.
+QStringList TestBackup::freshBills(const QString &where)
+{
+    if (!m_freshDesk)
+        m_freshDesk = std::make_unique<DeskProcess>(m_files.filePath(QStringLiteral("fresh.ini")));
+    return m_freshDesk->send({QStringLiteral("sql"),
+                              QStringLiteral("select concat_ws('|', noktp, tanggalcekout, namatamu, idkamar, lamainap) "
+                                             "as bill from bill %1 order by tanggalcekout, noktp")
+                                  .arg(where),
+                              QStringLiteral("bill")});
+}
+
+void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
+{
+    EntryWindow source;
+    QByteArray inserts;
+    for (int number = 1; number <= Inserted; ++number)
+        inserts += QStringLiteral("insert into bill values ('%1', '%2', 'Tamu %3', '%4', %5);\n")
+                       .arg(ktp(number), iso(BusyDay), QString::number(number),
+                            number % 2 ? QStringLiteral("101") : QStringLiteral("201"), QString::number(number % 9 + 1))
+                       .toUtf8();
+    QProcess inserter;  // another connection: the server's client, one bill per transaction
+    startDatabaseScript(inserter, {QStringLiteral("sql"), QStringLiteral("hotel_test")});
+    QVERIFY(inserter.waitForStarted());
+    inserter.write(inserts);
+    inserter.closeWriteChannel();
+    QElapsedTimer waited;
+    waited.start();
+    while (source.storedBills(BusyDay).isEmpty() && waited.elapsed() < 60000)
+        QTest::qWait(5);
+
+    const QString file = backup();
+    QVERIFY(inserter.waitForFinished(300000));
+    QCOMPARE(inserter.exitCode(), 0);
+    const QStringList stored = source.storedBills(BusyDay);
+    QCOMPARE(stored.size(), Inserted);
+    QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+             QFileDevice::Permissions());
+
+    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    QVERIFY2(restored.status == 0, qPrintable(restored.output));
+    const QStringList bills = freshBills(QStringLiteral("where tanggalcekout = '%1'").arg(iso(BusyDay)));
+    // Bills went in one after another, so the snapshot holds the first ones,
+    // each whole, and none after a gap.
+    QVERIFY(!bills.isEmpty());
+    for (qsizetype index = 0; index < bills.size(); ++index) {
+        const QStringList fields = bills[index].split(u'|');
+        const QStringList source = stored[index].split(u'|');
+        QCOMPARE(fields.value(0), ktp(int(index) + 1));
+        QCOMPARE(fields.value(2), source.value(1));
+        QCOMPARE(fields.value(3), source.value(2));
+        QCOMPARE(fields.value(4), source.value(3));
+    }
+    qInfo("the backup caught %d of the %d bills being inserted", int(bills.size()), Inserted);
+}
+
+void TestBackup::restoredDaysListAndReportAsTheSource()
+{
+    EntryWindow source;
+    int number = 0;
+    for (QDate day : Days.mid(0, 3)) {
+        for (const char *room : {"101", "201", "S1", "gone"}) {
+            ++number;
+            source.addBill(QStringLiteral("D%1").arg(number), day, QStringLiteral("Tamu '%1'").arg(number),
+                           QLatin1String(room), QString::number(number % 5 + 1));
+        }
+    }
+    const QString file = backup();
+    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    QVERIFY2(restored.status == 0, qPrintable(restored.output));
+    // The fresh server's state before went into a backup of its own first.
+    static const QRegularExpression before(QStringLiteral("the state before the restore: (\\S+)"));
+    const QString beforeFile = before.match(restored.output).captured(1);
+    QVERIFY2(QFileInfo::exists(beforeFile), qPrintable(restored.output));
+    QVERIFY(!beforeFile.startsWith(m_backups));
+    freshBills(QString());
+
+    for (QDate day : Days) {
+        source.picker("ListViewDTPicker")->setDate(day);
+        source.click("TampilCommand");
+        QCOMPARE(m_freshDesk->send({QStringLiteral("list"), iso(day)}), source.rows());
+        QVERIFY(source.rows().size() >= 4);
+
+        const QString sourcePdf = m_files.filePath(QStringLiteral("source-%1.pdf").arg(iso(day)));
+        source.click("LaporanCommand");
+        QVERIFY(exportShownReport(sourcePdf));
+        const QString restoredPdf = m_files.filePath(QStringLiteral("restored-%1.pdf").arg(iso(day)));
+        QCOMPARE(m_freshDesk->send({QStringLiteral("report"), iso(day), restoredPdf}), QStringList{restoredPdf});
+        QCOMPARE(pdfLines(restoredPdf), pdfLines(sourcePdf));
+    }
+    QCOMPARE(source.failures.take(), QStringList());
+    QCOMPARE(m_freshDesk->failures, QStringList());
+}
+
+void TestBackup::notABackupIsRefusedAndNothingChanges_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+
+    const QString made = backup();
+    QFile whole(made);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray compressed = whole.readAll();
+    const auto write = [this](const QString &name, const QByteArray &bytes) {
+        const QString path = m_files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    };
+    const auto throughGzip = [](const QString &option, const QByteArray &bytes) {
+        QProcess zip;
+        zip.start(QStringLiteral("gzip"), {option});
+        zip.write(bytes);
+        zip.closeWriteChannel();
+        zip.waitForFinished();
+        return zip.readAllStandardOutput();
+    };
+    const auto gzip = [&](const QByteArray &bytes) { return throughGzip(QStringLiteral("-c"), bytes); };
+    const QByteArray dump = throughGzip(QStringLiteral("-dc"), compressed);
+
+    QTest::newRow("a text file") << write(QStringLiteral("notes.sql.gz"), "drop database hotel_test;\n")
+                                 << QStringLiteral("not a whole gzip file");
+    QTest::newRow("compressed file cut short") << write(QStringLiteral("cut.sql.gz"), compressed.left(compressed.size() / 2))
+                                               << QStringLiteral("not a whole gzip file");
+    QTest::newRow("some other compressed SQL") << write(QStringLiteral("other.sql.gz"), gzip("drop table bill;\n"))
+                                               << QStringLiteral("no backup header");
+    QTest::newRow("dump cut short before compressing")
+        << write(QStringLiteral("half.sql.gz"), gzip(dump.left(dump.indexOf("INSERT INTO `bill`"))))
+        << QStringLiteral("it was cut short");
+}
+
+void TestBackup::notABackupIsRefusedAndNothingChanges()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    const QStringList billsBefore = freshBills(QString());
+    const QDir freshBackups(m_files.filePath(QStringLiteral("fresh/backups")));
+    const QStringList backupFiles = freshBackups.entryList(QDir::Files);
+
+    const ScriptRun refused = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.output.trimmed(),
+             QStringLiteral("scripts/db: %1 is not a backup made by scripts/db backup (%2)").arg(file, reason));
+    QCOMPARE(freshBills(QString()), billsBefore);
+    QCOMPARE(freshBackups.entryList(QDir::Files), backupFiles);
+}
+
+void TestBackup::onlyTheNewestBackupsAreKept()
+{
+    const QString dir = m_files.filePath(QStringLiteral("kept"));
+    QDir().mkpath(dir);
+    const QStringList older{QStringLiteral("hotel_test-20200101-000001.sql.gz"),
+                            QStringLiteral("hotel_test-20200101-000002.sql.gz"),
+                            QStringLiteral("hotel_test-20210101-000000.sql.gz"),
+                            QStringLiteral("hotel_test-20220101-000000.sql.gz")};
+    for (const QString &name : older + QStringList{QStringLiteral("notes.txt"), QStringLiteral("hotel-20000101-000000.sql.gz")}) {
+        QFile file(dir + u'/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString made = QFileInfo(mustRun(QStringLiteral("db"), {QStringLiteral("backup"), dir},
+                                           OnTestDatabase + QStringList{QStringLiteral("FRONTDESK_BACKUPS_KEPT=3")})
+                                       .trimmed())
+                             .fileName();
+    QStringList left = QDir(dir).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(left, (QStringList{QStringLiteral("hotel-20000101-000000.sql.gz"), older[2], older[3], made,
+                                QStringLiteral("notes.txt")}));
+}
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"

@@ -1,0 +1,246 @@
+// The program on a three-node Galera cluster (scripts/cluster, a cluster of
+// its own in a temporary folder): desks on two nodes, and one through the
+// load balancer; the same bill saved on two nodes at once; a node killed
+// while the desks save, and its return. Figures (start, time without
+// service, rejoin) are printed as QINFO lines.
+#include "desk.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QDate Day(2033, 5, 5);
+const int Nodes = 3;
+QString iso(QDate day) { return day.toString(Qt::ISODate); }
+
+// The number a failure message shows ("Run-time error 'N'"), or 0.
+int failureNumber(const QString &message)
+{
+    static const QRegularExpression number(QStringLiteral("Run-time error '(\\d+)'"));
+    return number.match(message).captured(1).toInt();
+}
+} // namespace
+
+class TestCluster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void desksOnTwoNodesSeeEachOthersBills();
+    void samePairSavedOnTwoNodesAtOnceIsStoredOnce();
+    void killedNodeLosesNoBillAndRejoinsIncrementally();
+
+private:
+    QStringList cluster() const { return {QStringLiteral("FRONTDESK_CLUSTER_STATE=") + m_state.path()}; }
+    QString onNode(int node, const QString &sql) const
+    {
+        return mustRun(QStringLiteral("cluster"), {QStringLiteral("sql"), QString::number(node), QStringLiteral("hotel"),
+                                                   QStringLiteral("-N"), QStringLiteral("-e"), sql},
+                       cluster());
+    }
+    QString deskIni(const QString &name, int port);
+    static QStringList save(const QString &ktp, const QString &name)
+    {
+        return {QStringLiteral("save"), ktp, name, QStringLiteral("101"), QStringLiteral("1"), iso(Day)};
+    }
+
+    QTemporaryDir m_state;
+    std::unique_ptr<DeskProcess> m_node1Desk;     // straight to node 1
+    std::unique_ptr<DeskProcess> m_node2Desk;     // straight to node 2
+    std::unique_ptr<DeskProcess> m_balancedDesk;  // through the load balancer (node 1 while it is up)
+};
+
+// A desk of the cluster, its data source pointed at one node's port (or, for
+// port 0, left on the load balancer as made).
+QString TestCluster::deskIni(const QString &name, int port)
+{
+    const QString folder = mustRun(QStringLiteral("cluster"), {QStringLiteral("add-desk"), name}, cluster()).trimmed();
+    QFile made(folder + QStringLiteral("/odbc.ini"));
+    if (!made.open(QIODevice::ReadOnly))
+        qFatal("no odbc.ini in %s", qPrintable(folder));
+    QString ini = QString::fromUtf8(made.readAll());
+    if (port)
+        ini.replace(QRegularExpression(QStringLiteral("^PORT\\s*=.*$"), QRegularExpression::MultilineOption),
+                    QStringLiteral("PORT = %1").arg(port));
+    const QString file = m_state.filePath(name + QStringLiteral(".ini"));
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(file));
+    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    out.write(ini.toUtf8());
+    return file;
+}
+
+void TestCluster::initTestCase()
+{
+    QVERIFY(m_state.isValid());
+    QElapsedTimer started;
+    started.start();
+    const ScriptRun run = runScript(QStringLiteral("cluster"), {QStringLiteral("start"), QString::number(Nodes)}, cluster());
+    QVERIFY2(run.status == 0, qPrintable(run.output));
+    qInfo("a new cluster of %d nodes and its load balancer started in %.1f s", Nodes, started.elapsed() / 1000.0);
+    QCOMPARE(run.output.count(QStringLiteral("Synced, cluster of %1").arg(Nodes)), Nodes);
+
+    m_node1Desk = std::make_unique<DeskProcess>(deskIni(QStringLiteral("node1desk"), 3321));
+    m_node2Desk = std::make_unique<DeskProcess>(deskIni(QStringLiteral("node2desk"), 3322));
+    m_balancedDesk = std::make_unique<DeskProcess>(deskIni(QStringLiteral("balanced"), 0));
+    for (DeskProcess *desk : {m_node1Desk.get(), m_node2Desk.get(), m_balancedDesk.get()})
+        QCOMPARE(desk->send({QStringLiteral("sql"), QStringLiteral("SHOW STATUS LIKE 'Ssl_version'"), QStringLiteral("Value")})
+                     .value(0)
+                     .left(4),
+                 QStringLiteral("TLSv"));
+    QCOMPARE(m_node2Desk->send({QStringLiteral("sql"), QStringLiteral("select @@port as port"), QStringLiteral("port")}),
+             QStringList{QStringLiteral("3322")});
+}
+
+void TestCluster::cleanupTestCase()
+{
+    m_node1Desk.reset();
+    m_node2Desk.reset();
+    m_balancedDesk.reset();
+    runScript(QStringLiteral("cluster"), {QStringLiteral("stop")}, cluster());
+}
+
+void TestCluster::desksOnTwoNodesSeeEachOthersBills()
+{
+    m_node1Desk->send(save(QStringLiteral("N1"), QStringLiteral("On node one")));
+    m_node2Desk->send(save(QStringLiteral("N2"), QStringLiteral("On node two")));
+    const QStringList atNode1 = m_node1Desk->send({QStringLiteral("list"), iso(Day)});
+    QCOMPARE(m_node2Desk->send({QStringLiteral("list"), iso(Day)}), atNode1);
+    QCOMPARE(atNode1.size(), 3);
+    QVERIFY(atNode1[0].contains(QLatin1String("|N1|On node one|")));
+    QVERIFY(atNode1[1].contains(QLatin1String("|N2|On node two|")));
+    QCOMPARE(m_node1Desk->failures + m_node2Desk->failures, QStringList());
+}
+
+void TestCluster::samePairSavedOnTwoNodesAtOnceIsStoredOnce()
+{
+    const int rounds = 25;
+    QMap<int, int> numbers;  // failure number -> how often the losing desk saw it
+    for (int round = 0; round < rounds; ++round) {
+        const QString ktp = QStringLiteral("P%1").arg(round);
+        m_node1Desk->post(save(ktp, QStringLiteral("Node one's guest")));
+        m_node2Desk->post(save(ktp, QStringLiteral("Node two's guest")));
+        m_node1Desk->answer();
+        m_node2Desk->answer();
+        const QStringList told = m_node1Desk->failures + m_node2Desk->failures;
+        m_node1Desk->failures.clear();
+        m_node2Desk->failures.clear();
+        QCOMPARE(told.size(), 1);
+        ++numbers[failureNumber(told.first())];
+        QCOMPARE(onNode(2, QStringLiteral("select count(*) from bill where noktp = '%1'").arg(ktp)).trimmed(),
+                 QStringLiteral("1"));
+    }
+    // Duplicate key after the server's own retry, or a certification
+    // conflict: both tell the desk that lost.
+    QCOMPARE(numbers.value(1062) + numbers.value(1213), rounds);
+    qInfo("the same pair on two nodes at once, %d times: 1062 %d times, 1213 %d times", rounds, numbers.value(1062),
+          numbers.value(1213));
+}
+
+void TestCluster::killedNodeLosesNoBillAndRejoinsIncrementally()
+{
+    const QList<DeskProcess *> desks{m_node1Desk.get(), m_node2Desk.get(), m_balancedDesk.get()};
+    const QStringList prefixes{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    QMap<QString, bool> saved;  // bill -> the desk was told it was saved (else: a message)
+    QStringList messages[3];
+    QElapsedTimer clock;
+    clock.start();
+    qint64 killedAt = -1;
+    qint64 balancedBackAt = -1;
+    qint64 longestRoundOnNode2 = 0;
+    int balancedSavedAfterKill = 0;
+
+    for (int round = 0; round < 400 && balancedSavedAfterKill < 10; ++round) {
+        const qint64 roundStart = clock.elapsed();
+        for (int desk = 0; desk < 3; ++desk)
+            desks[desk]->post(save(prefixes[desk] + QString::number(round), QStringLiteral("Round %1").arg(round)));
+        for (int desk = 0; desk < 3; ++desk) {
+            desks[desk]->answer();
+            const QString bill = prefixes[desk] + QString::number(round);
+            saved[bill] = desks[desk]->failures.isEmpty();
+            messages[desk] += desks[desk]->failures;
+            desks[desk]->failures.clear();
+            if (desk == 1 && killedAt >= 0)
+                longestRoundOnNode2 = std::max(longestRoundOnNode2, clock.elapsed() - roundStart);
+            if (desk == 2 && killedAt >= 0 && saved[bill]) {
+                if (balancedBackAt < 0)
+                    balancedBackAt = clock.elapsed();
+                ++balancedSavedAfterKill;
+            }
+        }
+        if (round == 10) {
+            mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("1")}, cluster());
+            killedAt = clock.elapsed();
+        }
+    }
+    QVERIFY(killedAt >= 0);
+    QVERIFY2(balancedBackAt >= 0, "the desk behind the load balancer did not get back to work");
+    qInfo("node 1 killed: the desk behind the load balancer saved again after %.2f s; the longest round at the desk "
+          "on node 2 afterwards took %.2f s",
+          (balancedBackAt - killedAt) / 1000.0, longestRoundOnNode2 / 1000.0);
+
+    // The desk on a live node went on without a message; the one behind the
+    // load balancer met at most the one change cut off with its node; the
+    // one on the dead node was told at each action, with the error's number.
+    QCOMPARE(messages[1], QStringList());
+    QVERIFY2(messages[2].size() <= 1, qPrintable(messages[2].join(u'\n')));
+    QVERIFY(!messages[0].isEmpty());
+    QMap<int, int> numbers;
+    for (const QString &message : messages[0] + messages[2]) {
+        QVERIFY2(failureNumber(message) > 0, qPrintable(message));
+        ++numbers[failureNumber(message)];
+    }
+    QStringList shown;
+    for (auto number = numbers.cbegin(); number != numbers.cend(); ++number)
+        shown << QStringLiteral("%1 x%2").arg(number.key()).arg(number.value());
+    qInfo("messages: desk on node 1 %d, behind the load balancer %d (numbers: %s)", int(messages[0].size()),
+          int(messages[2].size()), qPrintable(shown.join(QStringLiteral(", "))));
+
+    QElapsedTimer rejoining;
+    rejoining.start();
+    const QString rejoined = mustRun(QStringLiteral("cluster"), {QStringLiteral("rejoin"), QStringLiteral("1")}, cluster());
+    qInfo("node 1 rejoined in %.1f s: %s", rejoining.elapsed() / 1000.0, qPrintable(rejoined.section(u'\n', 0, 0)));
+    QVERIFY2(rejoined.contains(QLatin1String("incremental state transfer")), qPrintable(rejoined));
+
+    // The desk on node 1 works again by itself.
+    m_node1Desk->send(save(QStringLiteral("A-after"), QStringLiteral("Back again")));
+    QCOMPARE(m_node1Desk->failures, QStringList());
+    saved[QStringLiteral("A-after")] = true;
+
+    // No bill the desks were told was saved is missing, none is there twice,
+    // none appeared that no desk tried; and every node holds the same.
+    const QString bills = QStringLiteral("select noktp, namatamu from bill where tanggalcekout = '%1' "
+                                         "and noktp not like 'N_' and noktp not like 'P%%' order by noktp")
+                              .arg(iso(Day));
+    const QString onFirst = onNode(1, bills);
+    QStringList stored;
+    for (const QString &line : onFirst.split(u'\n', Qt::SkipEmptyParts))
+        stored << line.section(u'\t', 0, 0);
+    QCOMPARE(stored.size(), QSet<QString>(stored.begin(), stored.end()).size());
+    for (auto bill = saved.cbegin(); bill != saved.cend(); ++bill) {
+        if (bill.value())
+            QVERIFY2(stored.contains(bill.key()), qPrintable(bill.key() + QStringLiteral(" was saved but is missing")));
+    }
+    for (const QString &bill : stored)
+        QVERIFY2(saved.contains(bill), qPrintable(bill + QStringLiteral(" was never saved")));
+    const QString tables = onNode(1, QStringLiteral("select group_concat(table_name order by table_name) from "
+                                                    "information_schema.tables where table_schema = 'hotel'"))
+                               .trimmed();
+    const QString checksums = QStringLiteral("checksum table ") + tables;
+    const QString firstSums = onNode(1, checksums);
+    for (int node = 2; node <= Nodes; ++node) {
+        QCOMPARE(onNode(node, bills), onFirst);
+        QCOMPARE(onNode(node, checksums), firstSums);
+    }
+    qInfo("%d bills tried, %d stored; tables compared on all nodes: %s", int(saved.size()), int(stored.size()),
+          qPrintable(tables));
+}
+
+QTEST_MAIN(TestCluster)
+#include "tst_cluster.moc"

@@ -1,0 +1,351 @@
+// Two desks on one database: one on the server's socket with the program's
+// account, one over TCP and TLS with an account of its own, made by
+// `scripts/db add-desk` and installed by `scripts/dsn --from` as on a desk
+// PC; and the connections the server must refuse.
+#include "desk.h"
+#include "entrywindow.h"
+#include "pdftext.h"
+
+#include "shownreport.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QDate Day(2031, 11, 11);
+const QString Served = QStringLiteral("127.0.0.1:33306");
+const QStringList OnTestDatabase{QStringLiteral("FRONTDESK_DATABASE=hotel_test")};
+
+QString iso(QDate day) { return day.toString(Qt::ISODate); }
+
+QString readFile(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(name));
+    return QString::fromUtf8(file.readAll());
+}
+
+void writeFile(const QString &name, const QString &text)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(name));
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    file.write(text.toUtf8());
+}
+
+// The value of KEY in an odbc.ini text ("KEY = value").
+QString iniValue(const QString &ini, const QString &key)
+{
+    const QRegularExpression line(QStringLiteral("^%1\\s*=\\s*(.*)$").arg(key), QRegularExpression::MultilineOption);
+    return line.match(ini).captured(1).trimmed();
+}
+
+// An odbc.ini text without the lines of the given keys, with extra lines.
+QString iniWithout(const QString &ini, const QStringList &keys, const QStringList &extra = {})
+{
+    QStringList kept;
+    for (const QString &line : ini.split(u'\n')) {
+        if (!keys.contains(line.section(u'=', 0, 0).trimmed()))
+            kept << line;
+    }
+    return (kept + extra).join(u'\n') + u'\n';
+}
+
+// Types a bill for one night in room 101 checking out on Day and presses "Simpan".
+void saveAt(EntryWindow &desk, const QString &ktp, const QString &name)
+{
+    desk.type("KtpText", ktp);
+    desk.type("NamaTamuText", name);
+    desk.type("KodeKamarText", QStringLiteral("101"));
+    desk.type("LamaInapText", QStringLiteral("1"));
+    desk.picker("CheckOutDTPicker")->setDate(Day);
+    desk.click("SimpanCommand");
+}
+
+bool ownerOnly(const QString &path, bool directory)
+{
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                   | (directory ? QFile::ExeOwner | QFile::ExeUser : QFile::Permissions());
+    return QFileInfo(path).permissions() == owner;
+}
+} // namespace
+
+class TestDesks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void deskFilesReadableByOwnerOnlyAndNoPasswordPrinted();
+    void tlsDeskWorksEncryptedUnderItsOwnAccount();
+    void eachSeesTheOthersBills();
+    void samePairSavedAtBothIsStoredOnceAndTheSecondIsTold();
+    void lookupAndReportAlikeAtBoth();
+    void refusedConnectionIsShownAndEndsStartUp_data();
+    void refusedConnectionIsShownAndEndsStartUp();
+    void installLeavesTheHotelsOwnDataSourceAlone();
+
+private:
+    QString installDesk(const QString &folder, const QString &home);
+    QStringList reportText(EntryWindow &desk, const QString &file);
+
+    QString m_wasServing;
+    QTemporaryDir m_files;
+    QString m_deskFolder;
+    QString m_deskIni;     // as installed on the desk PC
+    QString m_removedIni;  // a desk's installed file, after its desk was removed
+    std::unique_ptr<DeskProcess> m_tlsDesk;
+};
+
+// Installs a desk's folder as `scripts/dsn --from` does on a desk PC whose
+// home is `home`; the path of the user's odbc.ini it wrote.
+QString TestDesks::installDesk(const QString &folder, const QString &home)
+{
+    QDir().mkpath(home);
+    const QString ini = home + QStringLiteral("/.odbc.ini");
+    mustRun(QStringLiteral("dsn"), {QStringLiteral("--from"), folder},
+            {QStringLiteral("HOME=") + home, QStringLiteral("ODBCINI=") + ini,
+             QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")});
+    return ini;
+}
+
+void TestDesks::initTestCase()
+{
+    QVERIFY(m_files.isValid());
+    m_wasServing = mustRun(QStringLiteral("db"), {QStringLiteral("serve")}).trimmed();
+    mustRun(QStringLiteral("db"), {QStringLiteral("serve"), Served});
+    for (const QString &name : {QStringLiteral("tstdesk"), QStringLiteral("tstgone")})
+        mustRun(QStringLiteral("db"), {QStringLiteral("remove-desk"), name});
+
+    m_deskFolder = mustRun(QStringLiteral("db"), {QStringLiteral("add-desk"), QStringLiteral("tstdesk")},
+                           OnTestDatabase).trimmed();
+    m_deskIni = installDesk(m_deskFolder, m_files.filePath(QStringLiteral("deskpc")));
+
+    const QString goneFolder = mustRun(QStringLiteral("db"), {QStringLiteral("add-desk"), QStringLiteral("tstgone")},
+                                       OnTestDatabase).trimmed();
+    m_removedIni = installDesk(goneFolder, m_files.filePath(QStringLiteral("gonepc")));
+    mustRun(QStringLiteral("db"), {QStringLiteral("remove-desk"), QStringLiteral("tstgone")});
+    QVERIFY(!QFileInfo::exists(goneFolder));
+
+    m_tlsDesk = std::make_unique<DeskProcess>(m_deskIni);
+}
+
+void TestDesks::cleanupTestCase()
+{
+    m_tlsDesk.reset();
+    mustRun(QStringLiteral("db"), {QStringLiteral("remove-desk"), QStringLiteral("tstdesk")});
+    mustRun(QStringLiteral("db"),
+            {QStringLiteral("serve"), m_wasServing == QLatin1String("off") ? QStringLiteral("--off") : m_wasServing});
+}
+
+void TestDesks::cleanup()
+{
+    Connection database;
+    database.open(WisnaraConnectionString);
+    database.execute(QStringLiteral("delete from bill where tanggalcekout = ?"), {iso(Day)});
+    QCOMPARE(m_tlsDesk->failures, QStringList());
+}
+
+void TestDesks::deskFilesReadableByOwnerOnlyAndNoPasswordPrinted()
+{
+    const QString ini = readFile(m_deskIni);
+    const QString password = iniValue(ini, QStringLiteral("PASSWORD"));
+    QVERIFY(password.size() >= 16);
+    QCOMPARE(iniValue(ini, QStringLiteral("SSLVERIFY")), QStringLiteral("1"));
+    QCOMPARE(iniValue(ini, QStringLiteral("FORCETLS")), QStringLiteral("1"));
+    QCOMPARE(iniValue(ini, QStringLiteral("SERVER")) + u':' + iniValue(ini, QStringLiteral("PORT")), Served);
+    const QString installed = m_files.filePath(QStringLiteral("deskpc/.config/frontdesk/desk"));
+    for (const char *key : {"SSLCA", "SSLCERT", "SSLKEY"})
+        QCOMPARE(QFileInfo(iniValue(ini, QLatin1String(key))).absolutePath(), installed);
+
+    QVERIFY(ownerOnly(m_deskIni, false));
+    QVERIFY(ownerOnly(installed, true));
+    QVERIFY(ownerOnly(m_deskFolder, true));
+    for (const QString &folder : {installed, m_deskFolder}) {
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), folder == installed ? 3 : 4);
+        for (const QString &file : files)
+            QVERIFY2(ownerOnly(folder + u'/' + file, false), qPrintable(folder + u'/' + file));
+    }
+    QVERIFY(ownerOnly(QString::fromLocal8Bit(FRONTDESK_SOURCE_DIR "/.local/tls/ca-key.pem"), false));
+
+    const QString printed = mustRun(QStringLiteral("db"), {QStringLiteral("desks")})
+                          + mustRun(QStringLiteral("db"), {QStringLiteral("serve")});
+    QVERIFY(!printed.contains(password));
+    QCOMPARE(printed.split(u'\n').filter(QStringLiteral("tstdesk")).size(), 1);
+    QVERIFY(!printed.contains(QLatin1String("tstgone")));
+}
+
+void TestDesks::tlsDeskWorksEncryptedUnderItsOwnAccount()
+{
+    const QStringList cipher =
+        m_tlsDesk->send({QStringLiteral("sql"), QStringLiteral("SHOW STATUS LIKE 'Ssl_cipher'"), QStringLiteral("Value")});
+    QCOMPARE(cipher.size(), 1);
+    QVERIFY2(cipher.first().startsWith(QLatin1String("TLS_")) || cipher.first().contains(u'-'), qPrintable(cipher.first()));
+    QCOMPARE(m_tlsDesk->send({QStringLiteral("sql"), QStringLiteral("select current_user() as account"),
+                              QStringLiteral("account")}),
+             QStringList{QStringLiteral("desk_tstdesk@%")});
+
+    // The program's rights and nothing more.
+    m_tlsDesk->send({QStringLiteral("sql"), QStringLiteral("update kamar set tarif = 0")});
+    QCOMPARE(m_tlsDesk->failures.size(), 1);
+    QVERIFY2(m_tlsDesk->failures.takeFirst().startsWith(QLatin1String("1142 ")), "a desk changed a room's rate");
+}
+
+void TestDesks::eachSeesTheOthersBills()
+{
+    EntryWindow front;
+    front.picker("ListViewDTPicker")->setDate(Day);
+    saveAt(front, QStringLiteral("F1"), QStringLiteral("At the front"));
+    m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("B1"), QStringLiteral("At the back"), QStringLiteral("102"),
+                     QStringLiteral("2"), iso(Day)});
+
+    front.click("TampilCommand");
+    const QStringList listed = m_tlsDesk->send({QStringLiteral("list"), iso(Day)});
+    QCOMPARE(listed, front.rows());
+    QCOMPARE(listed.size(), 3);
+    QVERIFY(listed[0].contains(QLatin1String("|B1|At the back|")));
+    QVERIFY(listed[1].contains(QLatin1String("|F1|At the front|")));
+    QCOMPARE(front.failures.take(), QStringList());
+}
+
+void TestDesks::samePairSavedAtBothIsStoredOnceAndTheSecondIsTold()
+{
+    EntryWindow front;
+    saveAt(front, QStringLiteral("S1"), QStringLiteral("Front's guest"));
+    m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("S1"), QStringLiteral("Back's guest"), QStringLiteral("101"),
+                     QStringLiteral("1"), iso(Day)});
+
+    QCOMPARE(front.failures.take(), QStringList());
+    QCOMPARE(m_tlsDesk->failures.size(), 1);
+    const QString told = m_tlsDesk->failures.takeFirst();
+    QVERIFY2(told.contains(QLatin1String("Run-time error '1062'")) && told.contains(QLatin1String("Duplicate")),
+             qPrintable(told));
+    QCOMPARE(front.storedBills(Day), QStringList{QStringLiteral("S1|Front's guest|101|1")});
+}
+
+QStringList TestDesks::reportText(EntryWindow &desk, const QString &file)
+{
+    desk.picker("ListViewDTPicker")->setDate(Day);
+    desk.click("LaporanCommand");
+    QStringList lines;
+    if (exportShownReport(file)) {
+        for (const QStringList &page : pdfTextPages(file))
+            lines << page;
+    }
+    return lines;
+}
+
+void TestDesks::lookupAndReportAlikeAtBoth()
+{
+    EntryWindow front;
+    front.addBill(QStringLiteral("R1"), Day, QStringLiteral("Rini"), QStringLiteral("201"), QStringLiteral("3"));
+    front.addBill(QStringLiteral("R2"), Day, QStringLiteral("Raka"), QStringLiteral("101"), QStringLiteral("1"));
+
+    front.type("KodeKamarText", QStringLiteral("201"));
+    const QStringList looked = m_tlsDesk->send({QStringLiteral("lookup"), QStringLiteral("201")});
+    QCOMPARE(looked, QStringList{front.caption("KamarLabel") + u'|' + front.caption("TarifLabel")});
+    QVERIFY(!front.caption("KamarLabel").isEmpty());
+
+    const QStringList atFront = reportText(front, m_files.filePath(QStringLiteral("front.pdf")));
+    const QString backPdf = m_files.filePath(QStringLiteral("back.pdf"));
+    QCOMPARE(m_tlsDesk->send({QStringLiteral("report"), iso(Day), backPdf}), QStringList{backPdf});
+    QStringList atBack;
+    for (const QStringList &page : pdfTextPages(backPdf))
+        atBack << page;
+    QCOMPARE(atBack, atFront);
+    QCOMPARE(atFront.filter(QRegularExpression(QStringLiteral("^\\d+ R[12] "))).size(), 2);
+    QCOMPARE(front.failures.take(), QStringList());
+}
+
+void TestDesks::refusedConnectionIsShownAndEndsStartUp_data()
+{
+    QTest::addColumn<QString>("odbcIni");
+    QTest::addColumn<int>("number");
+
+    const QString desk = readFile(m_deskIni);
+    const QString noTls = m_files.filePath(QStringLiteral("no-tls.ini"));
+    writeFile(noTls, iniWithout(desk, {QStringLiteral("SSLCA"), QStringLiteral("SSLCERT"), QStringLiteral("SSLKEY"),
+                                       QStringLiteral("SSLVERIFY"), QStringLiteral("FORCETLS")}));
+    QTest::newRow("desk over TCP without TLS") << noTls << 1045;
+
+    const QString noCertificate = m_files.filePath(QStringLiteral("no-certificate.ini"));
+    writeFile(noCertificate, iniWithout(desk, {QStringLiteral("SSLCERT"), QStringLiteral("SSLKEY")}));
+    QTest::newRow("desk without its client certificate") << noCertificate << 1045;
+
+    // Signed by the hotel's CA, but made for another desk.
+    const QString othersCertificate = m_files.filePath(QStringLiteral("others-certificate.ini"));
+    const QString otherDesk = QFileInfo(m_removedIni).absolutePath() + QStringLiteral("/.config/frontdesk/desk/");
+    writeFile(othersCertificate,
+              iniWithout(desk, {QStringLiteral("SSLCERT"), QStringLiteral("SSLKEY")},
+                         {QStringLiteral("SSLCERT = ") + otherDesk + QStringLiteral("desk-cert.pem"),
+                          QStringLiteral("SSLKEY = ") + otherDesk + QStringLiteral("desk-key.pem")}));
+    QTest::newRow("desk with another desk's certificate") << othersCertificate << 1045;
+
+    const QString otherCa = m_files.filePath(QStringLiteral("other-ca.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=Someone else's CA"), QStringLiteral("-keyout"),
+                   m_files.filePath(QStringLiteral("other-ca-key.pem")), QStringLiteral("-out"), otherCa});
+    QVERIFY(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+    const QString wrongCa = m_files.filePath(QStringLiteral("wrong-ca.ini"));
+    writeFile(wrongCa, iniWithout(desk, {QStringLiteral("SSLCA")}, {QStringLiteral("SSLCA = ") + otherCa}));
+    QTest::newRow("server's certificate from another CA") << wrongCa << 2026;
+
+    // No account of that name at all: "Access denied" of another number.
+    QTest::newRow("desk removed") << m_removedIni << 1698;
+
+    // The program's own account from this machine over TCP: refused without
+    // TLS, so the refusals above are the transport's, not the host's.
+    const QString local = QStringLiteral("[wisnara]\nDriver = MariaDB Unicode\nSERVER = 127.0.0.1\nPORT = %1\n"
+                                         "DATABASE = hotel_test\nUSER = frontdesk\nPASSWORD = %2\nCHARSET = utf8mb4\n")
+                              .arg(Served.section(u':', 1), mustRun(QStringLiteral("db"), {QStringLiteral("password")}).trimmed());
+    const QString programsAccount = m_files.filePath(QStringLiteral("program-tcp.ini"));
+    writeFile(programsAccount, local);
+    QTest::newRow("program's account over TCP without TLS") << programsAccount << 1045;
+}
+
+void TestDesks::refusedConnectionIsShownAndEndsStartUp()
+{
+    QFETCH(QString, odbcIni);
+    QFETCH(int, number);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ODBCINI"), odbcIni);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(STARTUP_PROBE), {});
+    QVERIFY(program.waitForFinished(60000));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString shown = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(program.exitCode() == 1, qPrintable(shown));
+    QCOMPARE(shown.count(QLatin1String("Run-time error")), 1);
+    QVERIFY2(shown.contains(QStringLiteral("Run-time error '%1'").arg(number)), qPrintable(shown));
+}
+
+void TestDesks::installLeavesTheHotelsOwnDataSourceAlone()
+{
+    const QString home = m_files.filePath(QStringLiteral("hotelpc"));
+    QDir().mkpath(home);
+    const QString ini = home + QStringLiteral("/.odbc.ini");
+    const QString own = QStringLiteral("[wisnara]\nDriver = MariaDB Unicode\nSERVER = db.hotel.example\n");
+    writeFile(ini, own);
+    const ScriptRun run = runScript(QStringLiteral("dsn"), {QStringLiteral("--from"), m_deskFolder},
+                                    {QStringLiteral("HOME=") + home, QStringLiteral("ODBCINI=") + ini,
+                                     QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.output.contains(QLatin1String("left alone")), qPrintable(run.output));
+    QCOMPARE(readFile(ini), own);
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/frontdesk")));
+}
+
+QTEST_MAIN(TestDesks)
+#include "tst_desks.moc"
