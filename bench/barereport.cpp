@@ -83,10 +83,7 @@ private:
 class RecordingDevice : public QPaintDevice
 {
 public:
-    explicit RecordingDevice(const QPageLayout &pageLayout)
-        : m_size(pageLayout.fullRectPixels(PdfResolution).size())
-    {
-    }
+    explicit RecordingDevice(const QPageLayout &pageLayout) : m_size(pageLayout.fullRectPixels(PdfResolution).size()) {}
 
     RecordingEngine engine;
 
@@ -100,7 +97,10 @@ protected:
         case PdmHeight: return m_size.height();
         case PdmWidthMM: return int(m_size.width() * 25.4 / PdfResolution);
         case PdmHeightMM: return int(m_size.height() * 25.4 / PdfResolution);
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return PdfResolution;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return PdfResolution;
         case PdmNumColors: return 0x7fffffff;
         case PdmDepth: return 32;
         case PdmDevicePixelRatio: return 1;

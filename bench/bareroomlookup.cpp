@@ -24,9 +24,9 @@ BareRoomLookup::BareRoomLookup()
     check(SQLSetEnvAttr(m_environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
           SQL_HANDLE_ENV, m_environment);
     check(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &m_connection), SQL_HANDLE_ENV, m_environment);
-    check(SQLDriverConnect(m_connection, nullptr, text("DSN=wisnara"), SQL_NTS, nullptr, 0, nullptr,
-                           SQL_DRIVER_NOPROMPT),
-          SQL_HANDLE_DBC, m_connection);
+    check(
+        SQLDriverConnect(m_connection, nullptr, text("DSN=wisnara"), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
+        SQL_HANDLE_DBC, m_connection);
     check(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &m_statement), SQL_HANDLE_DBC, m_connection);
     check(SQLPrepare(m_statement, text(RoomLookupStatement), SQL_NTS), SQL_HANDLE_STMT, m_statement);
 }

@@ -100,15 +100,20 @@ int main(int argc, char *argv[])
         for (std::size_t size = 0; size < listMedians.size(); ++size) {
             const double perBill = listMedians[size] / dayBills[size];
             const bool compared = size >= 2;
-            const double perBillBefore = listMedians[std::min<std::size_t>(size, 1)] / dayBills[std::min<std::size_t>(size, 1)];
-            table.push_back({QStringLiteral("Tampil time per bill"), formatCount(dayBills[size]), {},
-                             formatDuration(perBill), {},
-                             compared ? QStringLiteral("per bill at %1: %2").arg(formatCount(dayBills[1]),
-                                                                                 formatDuration(perBillBefore))
-                                      : QString(),
-                             compared ? std::optional<double>(perBill / perBillBefore) : std::nullopt,
-                             compared ? QStringLiteral("linear: <= 1.25x") : QString(),
-                             compared ? std::optional<bool>(perBill / perBillBefore <= 1.25) : std::nullopt});
+            const double perBillBefore = listMedians[std::min<std::size_t>(size, 1)]
+                                         / dayBills[std::min<std::size_t>(size, 1)];
+            table.push_back(
+                {QStringLiteral("Tampil time per bill"),
+                 formatCount(dayBills[size]),
+                 {},
+                 formatDuration(perBill),
+                 {},
+                 compared
+                     ? QStringLiteral("per bill at %1: %2").arg(formatCount(dayBills[1]), formatDuration(perBillBefore))
+                     : QString(),
+                 compared ? std::optional<double>(perBill / perBillBefore) : std::nullopt,
+                 compared ? QStringLiteral("linear: <= 1.25x") : QString(),
+                 compared ? std::optional<bool>(perBill / perBillBefore <= 1.25) : std::nullopt});
         }
         if (wanted("memory"))
             measurePeakMemory(dayBills.back(), table);

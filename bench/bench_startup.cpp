@@ -11,8 +11,8 @@
 // each step.
 #include "benchclock.h"
 
-#include "entry/entryform.h"
 #include "app/startup.h"
+#include "entry/entryform.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,9 +39,7 @@ qint64 peakMemoryKiB()
 class StartupWatch : public QObject
 {
 public:
-    StartupWatch(qint64 spawned, QDate listDay)
-        : m_spawned(spawned)
-        , m_listDay(listDay)
+    StartupWatch(qint64 spawned, QDate listDay) : m_spawned(spawned), m_listDay(listDay)
     {
         qApp->installEventFilter(this);
     }
@@ -104,7 +102,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     const qsizetype listArgument = arguments.indexOf(QStringLiteral("--list-and-report"));
-    const QDate listDay = listArgument > 0 ? QDate::fromString(arguments.value(listArgument + 1), Qt::ISODate) : QDate();
+    const QDate listDay = listArgument > 0 ? QDate::fromString(arguments.value(listArgument + 1), Qt::ISODate)
+                                           : QDate();
     StartupWatch watch(spawned, listDay);
     watch.print("main", atMain);
     watch.stamp("application");

@@ -4,8 +4,7 @@
 
 #include <stdexcept>
 
-BenchDay::BenchDay()
-    : m_socket(QString::fromLocal8Bit(runDatabaseScript({QStringLiteral("socket")})).trimmed())
+BenchDay::BenchDay() : m_socket(QString::fromLocal8Bit(runDatabaseScript({QStringLiteral("socket")})).trimmed())
 {
     remove();
 }
@@ -21,8 +20,12 @@ BenchDay::~BenchDay()
 
 QStringList BenchDay::clientArguments(const QString &sql) const
 {
-    return {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + m_socket, QStringLiteral("--user=root"),
-            QStringLiteral("hotel"), QStringLiteral("-e"), sql};
+    return {QStringLiteral("--no-defaults"),
+            QStringLiteral("--socket=") + m_socket,
+            QStringLiteral("--user=root"),
+            QStringLiteral("hotel"),
+            QStringLiteral("-e"),
+            sql};
 }
 
 void BenchDay::run(const QString &sql) const

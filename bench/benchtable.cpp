@@ -51,9 +51,10 @@ QString formatCount(qint64 count)
 
 QString markdownTable(const std::vector<BenchRow> &rows)
 {
-    const QStringList header{QStringLiteral("Measurement"), QStringLiteral("Bills"), QStringLiteral("Runs"),
-                             QStringLiteral("Median"), QStringLiteral("p99"), QStringLiteral("Compared with (median)"),
-                             QStringLiteral("Ratio"), QStringLiteral("Target"), QStringLiteral("Met")};
+    const QStringList header{
+        QStringLiteral("Measurement"), QStringLiteral("Bills"),  QStringLiteral("Runs"),
+        QStringLiteral("Median"),      QStringLiteral("p99"),    QStringLiteral("Compared with (median)"),
+        QStringLiteral("Ratio"),       QStringLiteral("Target"), QStringLiteral("Met")};
     std::vector<QStringList> cells{header};
     for (const BenchRow &row : rows) {
         cells.push_back({row.measurement, row.bills, row.runs, row.median, row.p99, row.baseline,

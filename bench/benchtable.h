@@ -56,13 +56,13 @@ private:
 struct BenchRow
 {
     QString measurement;
-    QString bills;     // the day's bills, or empty
+    QString bills;  // the day's bills, or empty
     QString runs;
     QString median;
     QString p99;       // empty unless asked
     QString baseline;  // what it is compared with, and its median
     std::optional<double> ratio;
-    QString target;    // e.g. "<= 1.3x"; empty when it has none
+    QString target;  // e.g. "<= 1.3x"; empty when it has none
     std::optional<bool> met;
 };
 

@@ -26,7 +26,10 @@ const QString DayListSelect = QStringLiteral(
     "select tanggalcekout, noktp, namatamu, kamar, tarif, lamainap, tarif * lamainap as tagihan"
     " from bill left join kamar on kamar.idkamar = bill.idkamar where tanggalcekout = '%1'");
 
-QString billsText(int bills) { return formatCount(bills); }
+QString billsText(int bills)
+{
+    return formatCount(bills);
+}
 
 // Waits for the first paint of a report's page view that follows the call
 // of start, which must not wait for that paint itself.
@@ -115,15 +118,25 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
     }
     entry.check();
     const double ratio = window.median() / roundTrip.median();
-    table.push_back({QStringLiteral("Room lookup per keystroke (KodeKamarText change, whole handler)"), {},
-                     formatCount(qint64(window.count())), formatDuration(window.median()), formatDuration(window.p99()),
+    table.push_back({QStringLiteral("Room lookup per keystroke (KodeKamarText change, whole handler)"),
+                     {},
+                     formatCount(qint64(window.count())),
+                     formatDuration(window.median()),
+                     formatDuration(window.p99()),
                      QStringLiteral("bare ODBC round trip %1 (p99 %2)")
                          .arg(formatDuration(roundTrip.median()), formatDuration(roundTrip.p99())),
-                     ratio, QStringLiteral("<= 1.3x; p99 < 1 ms"), ratio <= 1.3 && window.p99() < 1e6});
-    table.push_back({QStringLiteral("  of which this process's CPU time (the server's and waiting not counted)"), {},
-                     formatCount(qint64(windowCpu.count())), formatDuration(windowCpu.median()), {},
+                     ratio,
+                     QStringLiteral("<= 1.3x; p99 < 1 ms"),
+                     ratio <= 1.3 && window.p99() < 1e6});
+    table.push_back({QStringLiteral("  of which this process's CPU time (the server's and waiting not counted)"),
+                     {},
+                     formatCount(qint64(windowCpu.count())),
+                     formatDuration(windowCpu.median()),
+                     {},
                      QStringLiteral("bare round trip's CPU time %1").arg(formatDuration(bareCpu.median())),
-                     windowCpu.median() / bareCpu.median(), {}, std::nullopt});
+                     windowCpu.median() / bareCpu.median(),
+                     {},
+                     std::nullopt});
 }
 
 double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vector<BenchRow> &table)
@@ -153,16 +166,22 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
         window.time(listDay);
         if (list->topLevelItemCount() != bills + 1 || listPaints.count == paintsBefore)
             throw std::runtime_error(QStringLiteral("Tampil listed %1 rows for %2 bills, %3 paints")
-                                         .arg(list->topLevelItemCount()).arg(bills).arg(listPaints.count - paintsBefore)
+                                         .arg(list->topLevelItemCount())
+                                         .arg(bills)
+                                         .arg(listPaints.count - paintsBefore)
                                          .toStdString());
         client.time(runClient);
     }
     entry.check();
     const double ratio = window.median() / client.median();
     const bool largest = bills >= 32766;
-    table.push_back({QStringLiteral("Tampil (click, statement, list, ResetEntry, first paint)"), billsText(bills),
-                     QString::number(window.count()), formatDuration(window.median()), {},
-                     QStringLiteral("mariadb client process %1").arg(formatDuration(client.median())), ratio,
+    table.push_back({QStringLiteral("Tampil (click, statement, list, ResetEntry, first paint)"),
+                     billsText(bills),
+                     QString::number(window.count()),
+                     formatDuration(window.median()),
+                     {},
+                     QStringLiteral("mariadb client process %1").arg(formatDuration(client.median())),
+                     ratio,
                      largest ? QStringLiteral("<= 1.5x") : QString(),
                      largest ? std::optional<bool>(ratio <= 1.5) : std::nullopt});
     return window.median();
@@ -181,8 +200,14 @@ void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &ta
     }
     const bool largest = bills >= 32766;
     const auto row = [&](const QString &what, const Samples &samples) {
-        table.push_back({what, billsText(bills), QString::number(samples.count()), formatDuration(samples.median()), {},
-                         {}, std::nullopt, largest ? QStringLiteral("< 500 ms") : QString(),
+        table.push_back({what,
+                         billsText(bills),
+                         QString::number(samples.count()),
+                         formatDuration(samples.median()),
+                         {},
+                         {},
+                         std::nullopt,
+                         largest ? QStringLiteral("< 500 ms") : QString(),
                          largest ? std::optional<bool>(samples.median() < 500e6) : std::nullopt});
     };
     row(QStringLiteral("Laporan click to first page painted, first opening"), first);

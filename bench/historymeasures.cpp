@@ -84,7 +84,7 @@ private:
     const BenchDay &m_client;
 };
 
-} // namespace
+}  // namespace
 
 void measureHistory(const Runs &runs, const BenchDay &day, int bills, std::vector<BenchRow> &table)
 {
@@ -129,8 +129,12 @@ void measureHistory(const Runs &runs, const BenchDay &day, int bills, std::vecto
     const QString billsText = formatCount(bills);
     table.push_back({QStringLiteral("Riwayat (Ctrl+H to the day's %1 changes listed; as many trail rows as bills)")
                          .arg(expectedRows),
-                     billsText, QString::number(window.count()), formatDuration(window.median()), {},
+                     billsText,
+                     QString::number(window.count()),
+                     formatDuration(window.median()),
+                     {},
                      QStringLiteral("its select alone %1").arg(formatDuration(select.median())),
-                     window.median() / select.median(), QStringLiteral("< 50 ms"),
+                     window.median() / select.median(),
+                     QStringLiteral("< 50 ms"),
                      window.median() < 50e6});
 }

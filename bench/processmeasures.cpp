@@ -53,8 +53,14 @@ void measureStartup(const Runs &runs, std::vector<BenchRow> &table)
         wall.add(probe.wall);
     }
     const QString n = QString::number(shown.count());
-    table.push_back({QStringLiteral("Start-up: process start to window shown, connection open"), {}, n,
-                     formatDuration(shown.median()), {}, {}, std::nullopt, QStringLiteral("< 300 ms"),
+    table.push_back({QStringLiteral("Start-up: process start to window shown, connection open"),
+                     {},
+                     n,
+                     formatDuration(shown.median()),
+                     {},
+                     {},
+                     std::nullopt,
+                     QStringLiteral("< 300 ms"),
                      shown.median() < 300e6});
     const auto part = [&](const QString &what, const Samples &samples) {
         table.push_back({what, {}, n, formatDuration(samples.median()), {}, {}, std::nullopt, {}, std::nullopt});
@@ -76,8 +82,14 @@ void measurePeakMemory(int bills, std::vector<BenchRow> &table)
     }
     const auto megabytes = [](double kib) { return QStringLiteral("%1 MB").arg(kib * 1024 / 1e6, 0, 'f', 1); };
     const QString n = QString::number(report.count());
-    table.push_back({QStringLiteral("Peak memory (VmHWM): bills listed and their report open"), formatCount(bills), n,
-                     megabytes(report.median()), {},
-                     QStringLiteral("window only %1; listed %2").arg(megabytes(shown.median()), megabytes(listed.median())),
-                     std::nullopt, QStringLiteral("< 150 MB"), report.median() * 1024 < 150e6});
+    table.push_back(
+        {QStringLiteral("Peak memory (VmHWM): bills listed and their report open"),
+         formatCount(bills),
+         n,
+         megabytes(report.median()),
+         {},
+         QStringLiteral("window only %1; listed %2").arg(megabytes(shown.median()), megabytes(listed.median())),
+         std::nullopt,
+         QStringLiteral("< 150 MB"),
+         report.median() * 1024 < 150e6});
 }

@@ -64,18 +64,29 @@ void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table)
     const QString count = formatCount(bills);
     const QString n = QString::number(total.count());
     const double ratio = total.median() / bare.median();
-    table.push_back({QStringLiteral("Report to PDF: fetch, lay out, render every page (%1 pages)").arg(pages), count, n,
-                     formatDuration(total.median()), {},
-                     QStringLiteral("bare QPdfWriter, same %1 strings %2").arg(formatCount(qint64(recorded->strokeCount())),
-                                                                             formatDuration(bare.median())),
-                     ratio, QStringLiteral("<= 1.3x"), ratio <= 1.3});
+    table.push_back({QStringLiteral("Report to PDF: fetch, lay out, render every page (%1 pages)").arg(pages),
+                     count,
+                     n,
+                     formatDuration(total.median()),
+                     {},
+                     QStringLiteral("bare QPdfWriter, same %1 strings %2")
+                         .arg(formatCount(qint64(recorded->strokeCount())), formatDuration(bare.median())),
+                     ratio,
+                     QStringLiteral("<= 1.3x"),
+                     ratio <= 1.3});
     const auto part = [&](const QString &what, const Samples &samples) {
         table.push_back({what, count, n, formatDuration(samples.median()), {}, {}, std::nullopt, {}, std::nullopt});
     };
     part(QStringLiteral("  of which fetch (tagihan_select, own connection)"), fetch);
     part(QStringLiteral("  of which lay out (bind, format, count pages)"), layOut);
     part(QStringLiteral("  of which render to PDF"), render);
-    table.push_back({QStringLiteral("  report time per page"), count, n, formatDuration(total.median() / pages), {},
-                     QStringLiteral("bare per page %1").arg(formatDuration(bare.median() / pages)), std::nullopt, {},
+    table.push_back({QStringLiteral("  report time per page"),
+                     count,
+                     n,
+                     formatDuration(total.median() / pages),
+                     {},
+                     QStringLiteral("bare per page %1").arg(formatDuration(bare.median() / pages)),
+                     std::nullopt,
+                     {},
                      std::nullopt});
 }

@@ -39,7 +39,10 @@ void require(bool holds, const Case &c, const char *rule)
         fail(c, rule);
 }
 
-int height(const ReportLayout &layout, SectionKind kind) { return layout.section(kind).height; }
+int height(const ReportLayout &layout, SectionKind kind)
+{
+    return layout.section(kind).height;
+}
 
 }  // namespace
 

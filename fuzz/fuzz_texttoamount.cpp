@@ -4,9 +4,9 @@
 // count of ten-thousandths, and whatever TextToAmount read) comes back from
 // TextToAmount(FormatAmount(amount)) as the amount rounded to the locale's
 // currency decimals, or as overflow where that rounding leaves the range.
-#include "money/amount.h"
 #include "db/failure.h"
 #include "entry/conversions.h"
+#include "money/amount.h"
 
 #include <QByteArray>
 #include <QLocale>

@@ -45,8 +45,13 @@ constexpr long FlatMemoryKilobytes = 4096;
 
 enum class Kind { Lookup, Save, List, Load, Correct, Delete, Report };
 constexpr std::array<std::pair<Kind, int>, 7> Weights{{
-    {Kind::Lookup, 20}, {Kind::Save, 25}, {Kind::List, 12}, {Kind::Load, 15},
-    {Kind::Correct, 12}, {Kind::Delete, 10}, {Kind::Report, 6},
+    {Kind::Lookup, 20},
+    {Kind::Save, 25},
+    {Kind::List, 12},
+    {Kind::Load, 15},
+    {Kind::Correct, 12},
+    {Kind::Delete, 10},
+    {Kind::Report, 6},
 }};
 const char *name(Kind kind)
 {
@@ -56,7 +61,7 @@ const char *name(Kind kind)
 
 const QStringList GuestNames{
     QStringLiteral("Budi Santoso"), QStringLiteral("Siti Rahmawati"), QStringLiteral("D'Arcy O'Neil"),
-    QStringLiteral("Đặng Thị Hà"), QStringLiteral("王小明"), QStringLiteral("Ni Luh Putu Ayu"),
+    QStringLiteral("Đặng Thị Hà"),  QStringLiteral("王小明"),         QStringLiteral("Ni Luh Putu Ayu"),
 };
 
 struct Bill
@@ -179,8 +184,13 @@ QStringList Soak::expectedRows(QDate day) const
         const Amount rate = known ? room->second.rate : Amount();
         const Amount amount = rate * Amount::fromUnits(bill.nights);
         total += amount;
-        rows << QStringList{QString::number(++number), key.first, bill.name, known ? room->second.name : QString(),
-                            FormatAmount(rate), QString::number(bill.nights), FormatAmount(amount)}
+        rows << QStringList{QString::number(++number),
+                            key.first,
+                            bill.name,
+                            known ? room->second.name : QString(),
+                            FormatAmount(rate),
+                            QString::number(bill.nights),
+                            FormatAmount(amount)}
                     .join(u'|');
     }
     rows << QStringLiteral("||||Total Pendapatan||") + FormatAmount(total);
@@ -199,7 +209,8 @@ QStringList Soak::expectedStored(QDate day) const
 
 int Soak::billsOn(QDate day) const
 {
-    return int(std::count_if(m_model.begin(), m_model.end(), [day](const auto &entry) { return entry.first.second == day; }));
+    return int(
+        std::count_if(m_model.begin(), m_model.end(), [day](const auto &entry) { return entry.first.second == day; }));
 }
 
 void Soak::fillEntry(const QString &ktp, QDate day, const Bill &bill)
@@ -219,10 +230,13 @@ void Soak::lookUpRoom()
     m_entry.type("KodeKamarText", code);
     const auto room = m_rooms.find(code);
     const bool known = room != m_rooms.end();
-    const QStringList shown{m_entry.caption("KamarLabel"), m_entry.caption("TarifLabel"), m_entry.caption("TagihanLabel")};
-    const QStringList expected{known ? room->second.name : QString(), known ? FormatAmount(room->second.rate) : QString(),
+    const QStringList shown{m_entry.caption("KamarLabel"), m_entry.caption("TarifLabel"),
+                            m_entry.caption("TagihanLabel")};
+    const QStringList expected{known ? room->second.name : QString(),
+                               known ? FormatAmount(room->second.rate) : QString(),
                                FormatAmount(known ? room->second.rate * Amount::fromUnits(nights) : Amount())};
-    check(shown == expected, "lookup", QStringLiteral("%1 shows %2, expected %3").arg(code, shown.join(u'|'), expected.join(u'|')));
+    check(shown == expected, "lookup",
+          QStringLiteral("%1 shows %2, expected %3").arg(code, shown.join(u'|'), expected.join(u'|')));
     expectFailures("lookup", QString());
 }
 
@@ -238,8 +252,8 @@ void Soak::save()
     if (m_model.contains(key)) {
         ++m_counts[QStringLiteral("save refused")];
         expectFailures("save", QStringLiteral("'1062'"));
-        check(m_entry.text("KtpText")->text() == ktp && m_entry.text("NamaTamuText")->text() == bill.name,
-              "save", QStringLiteral("a refused save did not keep the fields"));
+        check(m_entry.text("KtpText")->text() == ktp && m_entry.text("NamaTamuText")->text() == bill.name, "save",
+              QStringLiteral("a refused save did not keep the fields"));
         return;
     }
     m_model[key] = bill;
@@ -345,8 +359,9 @@ void Soak::openReport()
     check(report != nullptr, "report", QStringLiteral("no report window shown"));
     if (report) {
         const ReportRenderer *shown = report->findChild<ReportPageView *>(QStringLiteral("ReportPageView"))->report();
-        check(shown && shown->rowCount() == std::size_t(billsOn(day)) && report->pageCount() >= 1, "report",
-              QStringLiteral("report of %1 does not show its %2 bills").arg(day.toString(Qt::ISODate)).arg(billsOn(day)));
+        check(
+            shown && shown->rowCount() == std::size_t(billsOn(day)) && report->pageCount() >= 1, "report",
+            QStringLiteral("report of %1 does not show its %2 bills").arg(day.toString(Qt::ISODate)).arg(billsOn(day)));
         if (pick(2) == 0)
             report->close();
     }
@@ -367,7 +382,8 @@ bool Soak::compareDatabase()
         if (inDatabase != expected) {
             equal = false;
             std::fprintf(stderr, "database on %s:\n  %s\nmodel:\n  %s\n", qPrintable(day.toString(Qt::ISODate)),
-                         qPrintable(inDatabase.join(QStringLiteral("\n  "))), qPrintable(expected.join(QStringLiteral("\n  "))));
+                         qPrintable(inDatabase.join(QStringLiteral("\n  "))),
+                         qPrintable(expected.join(QStringLiteral("\n  "))));
         }
     }
     std::printf("database: %d bills on the soak's days, %zu in the model: %s\n", stored, m_model.size(),

@@ -11,17 +11,25 @@ namespace {
 DbValue::Kind kindOf(SQLSMALLINT sqlType)
 {
     switch (sqlType) {
-    case SQL_CHAR: case SQL_VARCHAR: case SQL_LONGVARCHAR:
-    case SQL_WCHAR: case SQL_WVARCHAR: case SQL_WLONGVARCHAR:
-        return DbValue::Kind::Text;
-    case SQL_TINYINT: case SQL_SMALLINT: case SQL_INTEGER: case SQL_BIGINT: case SQL_BIT:
-        return DbValue::Kind::Integer;
-    case SQL_DECIMAL: case SQL_NUMERIC: case SQL_REAL: case SQL_FLOAT: case SQL_DOUBLE:
-        return DbValue::Kind::Decimal;
-    case SQL_TYPE_DATE: case SQL_DATE:
-        return DbValue::Kind::Date;
-    default:
-        return DbValue::Kind::Other;
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR: return DbValue::Kind::Text;
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+    case SQL_BIT: return DbValue::Kind::Integer;
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE: return DbValue::Kind::Decimal;
+    case SQL_TYPE_DATE:
+    case SQL_DATE: return DbValue::Kind::Date;
+    default: return DbValue::Kind::Other;
     }
 }
 
@@ -34,10 +42,10 @@ std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement);
 struct Prepared
 {
     OdbcHandle handle;
-    bool busy = false;    // a cursor is open on it
-    bool cached = false;  // kept for the connection's life, or a one-off
+    bool busy = false;                                   // a cursor is open on it
+    bool cached = false;                                 // kept for the connection's life, or a one-off
     std::optional<std::vector<RowSet::Column>> columns;  // described at its first run
-    std::vector<QByteArray> texts;  // UTF-8, the connection's character set
+    std::vector<QByteArray> texts;                       // UTF-8, the connection's character set
     std::vector<SQLLEN> lengths;
     SQL_DATE_STRUCT date{};
     SQLLEN dateLength = sizeof(SQL_DATE_STRUCT);
@@ -65,9 +73,9 @@ struct Prepared
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {
             QByteArray &text = texts[i];
-            check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
-                                   SQL_VARCHAR, SQLULEN(std::max<qsizetype>(text.size(), 1)), 0,
-                                   text.data(), std::max<SQLLEN>(lengths[i], 0), &lengths[i]),
+            check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                   SQLULEN(std::max<qsizetype>(text.size(), 1)), 0, text.data(),
+                                   std::max<SQLLEN>(lengths[i], 0), &lengths[i]),
                   handle);
         }
     }
@@ -81,8 +89,8 @@ struct Prepared
         date.year = SQLSMALLINT(value.year());
         date.month = SQLUSMALLINT(value.month());
         date.day = SQLUSMALLINT(value.day());
-        check(SQLBindParameter(handle.get(), 1, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0,
-                               &date, sizeof date, &dateLength),
+        check(SQLBindParameter(handle.get(), 1, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &date,
+                               sizeof date, &dateLength),
               handle);
     }
 };
@@ -96,8 +104,8 @@ std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement)
         SQLWCHAR name[256] = {};
         SQLSMALLINT nameLength = 0, sqlType = 0, decimals = 0, nullable = 0;
         SQLULEN size = 0;
-        check(SQLDescribeColW(statement.get(), SQLUSMALLINT(i + 1), name, SQLSMALLINT(std::size(name)),
-                              &nameLength, &sqlType, &size, &decimals, &nullable),
+        check(SQLDescribeColW(statement.get(), SQLUSMALLINT(i + 1), name, SQLSMALLINT(std::size(name)), &nameLength,
+                              &sqlType, &size, &decimals, &nullable),
               statement);
         columns[std::size_t(i)] = {fromSqlWide(name, std::min<SQLSMALLINT>(nameLength, 255)), kindOf(sqlType)};
     }
@@ -133,19 +141,18 @@ std::optional<QString> readField(const OdbcHandle &statement, SQLUSMALLINT colum
 // Closes the cursor and drains further results so the statement can run again.
 void closeCursor(const OdbcHandle &statement)
 {
-    while (SQL_SUCCEEDED(SQLMoreResults(statement.get()))) {
-    }
+    while (SQL_SUCCEEDED(SQLMoreResults(statement.get()))) {}
     SQLFreeStmt(statement.get(), SQL_CLOSE);
 }
 
-} // namespace
+}  // namespace
 
 // A failure that means the connection itself is gone (the server restarted,
 // the network dropped), rather than a statement refused.
 static bool isLostConnection(const Failure &failure)
 {
     return failure.sqlState().startsWith(QLatin1String("08")) || failure.number() == 2006 || failure.number() == 2013
-        || failure.number() == 1927;  // connection killed by a server shutting down
+           || failure.number() == 1927;  // connection killed by a server shutting down
 }
 
 struct Connection::Private
@@ -164,9 +171,9 @@ struct Connection::Private
     {
         if (!environment) {
             environment = OdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
-            check(SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION,
-                                reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
-                  environment);
+            check(
+                SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
+                environment);
         }
         connection = OdbcHandle(SQL_HANDLE_DBC, environment.get());
         if (options.loginTimeoutSeconds) {
@@ -222,7 +229,7 @@ struct Connection::Private
     {
         SQLUINTEGER dead = SQL_CD_TRUE;
         return open && SQL_SUCCEEDED(SQLGetConnectAttr(connection.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr))
-            && dead == SQL_CD_FALSE;
+               && dead == SQL_CD_FALSE;
     }
 
     bool canReconnect() const { return !connectionString.isEmpty(); }
@@ -300,10 +307,8 @@ struct ResultSet::Cursor
     }
 };
 
-Connection::Connection()
-    : d(std::make_unique<Private>())
-{
-}
+Connection::Connection() : d(std::make_unique<Private>())
+{}
 
 Connection::~Connection()
 {
@@ -324,7 +329,10 @@ void Connection::open(const QString &connectionString, Options options)
     }
 }
 
-bool Connection::isOpen() const { return d->open; }
+bool Connection::isOpen() const
+{
+    return d->open;
+}
 
 // Runs an insert, update or delete (see Connection::execute) with values as
 // Prepared::bindTexts takes them.
@@ -450,10 +458,8 @@ RowSet Connection::callWithDate(const QString &callText, QDate date)
     });
 }
 
-ResultSet::ResultSet(std::unique_ptr<Cursor> cursor)
-    : m_cursor(std::move(cursor))
-{
-}
+ResultSet::ResultSet(std::unique_ptr<Cursor> cursor) : m_cursor(std::move(cursor))
+{}
 
 ResultSet::ResultSet(ResultSet &&) noexcept = default;
 
@@ -499,7 +505,9 @@ DbValue ResultSet::value(int column) const
 {
     const Cursor &cursor = *m_cursor;
     if (column < 0 || std::size_t(column) >= cursor.fields.size())
-        throw Failure(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
+        throw Failure(
+            3265,
+            QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
     return DbValue{cursor.fields[std::size_t(column)], cursor.columns[std::size_t(column)].kind};
 }
 

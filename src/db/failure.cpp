@@ -5,9 +5,17 @@ Failure::Failure(qint64 number, QString description, QString sqlState)
     , m_description(std::move(description))
     , m_sqlState(std::move(sqlState))
     , m_what(QStringLiteral("%1: %2").arg(number).arg(m_description).toUtf8())
-{
-}
+{}
 
-Failure Failure::overflow() { return Failure(6, QStringLiteral("Overflow")); }
-Failure Failure::typeMismatch() { return Failure(13, QStringLiteral("Type mismatch")); }
-Failure Failure::invalidUseOfNull() { return Failure(94, QStringLiteral("Invalid use of Null")); }
+Failure Failure::overflow()
+{
+    return Failure(6, QStringLiteral("Overflow"));
+}
+Failure Failure::typeMismatch()
+{
+    return Failure(13, QStringLiteral("Type mismatch"));
+}
+Failure Failure::invalidUseOfNull()
+{
+    return Failure(94, QStringLiteral("Invalid use of Null"));
+}

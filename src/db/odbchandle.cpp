@@ -2,8 +2,7 @@
 
 #include <utility>
 
-OdbcHandle::OdbcHandle(SQLSMALLINT type, SQLHANDLE parent)
-    : m_type(type)
+OdbcHandle::OdbcHandle(SQLSMALLINT type, SQLHANDLE parent) : m_type(type)
 {
     const SQLRETURN rc = SQLAllocHandle(type, parent, &m_handle);
     if (!SQL_SUCCEEDED(rc)) {
@@ -16,13 +15,15 @@ OdbcHandle::OdbcHandle(SQLSMALLINT type, SQLHANDLE parent)
     }
 }
 
-OdbcHandle::~OdbcHandle() { reset(); }
+OdbcHandle::~OdbcHandle()
+{
+    reset();
+}
 
 OdbcHandle::OdbcHandle(OdbcHandle &&other) noexcept
     : m_type(other.m_type)
     , m_handle(std::exchange(other.m_handle, SQLHANDLE{}))
-{
-}
+{}
 
 OdbcHandle &OdbcHandle::operator=(OdbcHandle &&other) noexcept
 {
@@ -46,8 +47,8 @@ Failure diagnosticFailure(SQLSMALLINT handleType, SQLHANDLE handle)
     SQLINTEGER native = 0;
     SQLWCHAR message[SQL_MAX_MESSAGE_LENGTH + 1] = {};
     SQLSMALLINT length = 0;
-    const SQLRETURN rc = SQLGetDiagRecW(handleType, handle, 1, state, &native, message,
-                                        SQLSMALLINT(std::size(message)), &length);
+    const SQLRETURN rc = SQLGetDiagRecW(handleType, handle, 1, state, &native, message, SQLSMALLINT(std::size(message)),
+                                        &length);
     if (!SQL_SUCCEEDED(rc))
         return Failure(-1, QStringLiteral("The data source reported a failure without a description."));
     length = std::min<SQLSMALLINT>(length, SQL_MAX_MESSAGE_LENGTH);

@@ -20,7 +20,7 @@ QString shownDate(QDate day)
     return QLocale::system().toString(day, QLocale::LongFormat);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> wholeNights(QStringView text)
 {

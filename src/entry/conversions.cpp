@@ -47,12 +47,10 @@ CurrencyPattern currencyPattern(const QLocale &locale)
     CurrencyPattern pattern;
     const QString probe = locale.toString(7);
     std::tie(pattern.prefix, pattern.suffix) = around(locale.toCurrencyString(qlonglong(7)), probe);
-    std::tie(pattern.negativePrefix, pattern.negativeSuffix) =
-        around(locale.toCurrencyString(qlonglong(-7)), probe);
+    std::tie(pattern.negativePrefix, pattern.negativeSuffix) = around(locale.toCurrencyString(qlonglong(-7)), probe);
 
     const QString one = locale.toCurrencyString(1.0);
-    while (pattern.prefix + locale.toString(1.0, 'f', pattern.decimals) + pattern.suffix != one
-           && pattern.decimals < 9)
+    while (pattern.prefix + locale.toString(1.0, 'f', pattern.decimals) + pattern.suffix != one && pattern.decimals < 9)
         ++pattern.decimals;
     return pattern;
 }
@@ -89,8 +87,7 @@ struct NumberTokens
     {
         add(negativeSigns, {QStringLiteral("-"), QString(QChar(0x2212)), locale.negativeSign()});
         add(positiveSigns, {QStringLiteral("+"), locale.positiveSign()});
-        add(symbols, {locale.currencySymbol(QLocale::CurrencySymbol),
-                      locale.currencySymbol(QLocale::CurrencyIsoCode)});
+        add(symbols, {locale.currencySymbol(QLocale::CurrencySymbol), locale.currencySymbol(QLocale::CurrencyIsoCode)});
     }
 
     // The length of the longest token that starts the text, or 0.
@@ -168,9 +165,7 @@ std::optional<QString> takeDigits(std::u32string_view &rest, const NumberTokens 
     bool decimalSeen = false;
     bool grouped = false;
     int groupDigits = 0;  // integer digits since the last group separator
-    auto groupEnds = [&](bool last) {
-        return !grouped || groupDigits == 3 || (!last && groupDigits == 2);
-    };
+    auto groupEnds = [&](bool last) { return !grouped || groupDigits == 3 || (!last && groupDigits == 2); };
     while (!rest.empty()) {
         const int digit = digitValue(rest.front());
         if (digit >= 0) {
@@ -275,7 +270,12 @@ Amount TextToAmount(QStringView text, const QLocale &locale)
 QString FormatAmount(Amount amount, const QLocale &locale)
 {
     // The pattern and grouping of the last locale asked for.
-    struct Remembered { QLocale locale; CurrencyPattern pattern; QLocale grouping; };
+    struct Remembered
+    {
+        QLocale locale;
+        CurrencyPattern pattern;
+        QLocale grouping;
+    };
     static std::optional<Remembered> last;
     if (!last || !(last->locale == locale)) {
         QLocale grouping = locale;
@@ -292,7 +292,7 @@ QString FormatAmount(Amount amount, const QLocale &locale)
     QString number = grouping.toString(qulonglong(rounded.magnitude / unit));
     if (pattern.decimals > 0) {
         const QString fraction = QString::number(rounded.magnitude % unit).rightJustified(roundedDecimals, u'0')
-            + QString(pattern.decimals - roundedDecimals, u'0');
+                                 + QString(pattern.decimals - roundedDecimals, u'0');
         number += locale.decimalPoint() + localeDigits(fraction, locale);
     }
     if (rounded.negative)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money/amount.h"
 #include "db/dbvalue.h"
+#include "money/amount.h"
 
 #include <QDate>
 #include <QLocale>

@@ -95,11 +95,9 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
-EntryForm::EntryForm(QWidget *parent)
-    : QWidget(parent)
-    , m_ui(std::make_unique<Ui::EntryForm>())
+EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::EntryForm>())
 {
     // The picture and the icon are compiled into the static library, whose
     // resources register only when asked; the form's picture needs them.
@@ -141,7 +139,8 @@ EntryForm::EntryForm(QWidget *parent)
 void EntryForm::connectHandlers()
 {
     const auto onClick = [this](QAbstractButton *button, void (EntryForm::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { runAction([this, handler] { (this->*handler)(); }); });
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { runAction([this, handler] { (this->*handler)(); }); });
     };
     onClick(m_ui->ExitCommand, &EntryForm::ExitCommand_Click);
     onClick(m_ui->TampilCommand, &EntryForm::TampilCommand_Click);
@@ -150,12 +149,13 @@ void EntryForm::connectHandlers()
     onClick(m_ui->HapusCommand, &EntryForm::HapusCommand_Click);
     onClick(m_ui->LaporanCommand, &EntryForm::LaporanCommand_Click);
 
-    connect(m_ui->KodeKamarText, &QLineEdit::textChanged, this, [this] { runChangeHandler(&EntryForm::KodeKamarText_Change); });
-    connect(m_ui->LamaInapText, &QLineEdit::textChanged, this, [this] { runChangeHandler(&EntryForm::LamaInapText_Change); });
+    connect(m_ui->KodeKamarText, &QLineEdit::textChanged, this,
+            [this] { runChangeHandler(&EntryForm::KodeKamarText_Change); });
+    connect(m_ui->LamaInapText, &QLineEdit::textChanged, this,
+            [this] { runChangeHandler(&EntryForm::LamaInapText_Change); });
 
-    connect(m_ui->ListView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-        runAction([this, item] { ListView_ItemClick(*item); });
-    });
+    connect(m_ui->ListView, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { runAction([this, item] { ListView_ItemClick(*item); }); });
     connect(m_ui->ListView, &QTreeWidget::currentItemChanged, this, &EntryForm::ListView_CurrentItemChanged);
     m_ui->ListView->installEventFilter(this);
 }

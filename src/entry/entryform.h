@@ -93,7 +93,7 @@ private:
     static constexpr int ListColumnCount = 7;
 
     std::unique_ptr<Ui::EntryForm> m_ui;
-    Connection m_formConnection;  // FormConnection: opened by load(), kept for the window's life
+    Connection m_formConnection;                  // FormConnection: opened by load(), kept for the window's life
     std::unique_ptr<LaporanDataReport> m_report;  // created at the first "Laporan"
     // The day whose bills the list shows: set when a list replaced its rows.
     // A listed bill is loaded from this day, whatever the day picker shows now.

@@ -11,7 +11,7 @@ namespace {
 
 const QKeySequence RiwayatShortcut(Qt::CTRL | Qt::Key_H);
 
-} // namespace
+}  // namespace
 
 void EntryForm::addHistoryAction()
 {

@@ -53,7 +53,6 @@ bool EntryForm::eventFilter(QObject *watched, QEvent *event)
         watched->event(event);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -19,40 +19,37 @@ const QString DayBillsStatement = QStringLiteral(
     "from bill\r\n"
     "   left join kamar on kamar.idkamar = bill.idkamar where tanggalcekout = ?");
 
-const QString OneBillStatement = QStringLiteral(
-    "select \r\n"
-    "tanggalcekout \r\n"
-    ", noktp \r\n"
-    ", namatamu \r\n"
-    ", bill.idkamar \r\n"
-    ", kamar \r\n"
-    ", tarif \r\n"
-    ", lamainap \r\n"
-    ", tarif * lamainap as tagihan \r\n"
-    "from bill \r\n"
-    "   left join kamar on kamar.idkamar = bill.idkamar\r\n"
-    "where noktp = ?\r\n"
-    "   and tanggalcekout = ?");
+const QString OneBillStatement = QStringLiteral("select \r\n"
+                                                "tanggalcekout \r\n"
+                                                ", noktp \r\n"
+                                                ", namatamu \r\n"
+                                                ", bill.idkamar \r\n"
+                                                ", kamar \r\n"
+                                                ", tarif \r\n"
+                                                ", lamainap \r\n"
+                                                ", tarif * lamainap as tagihan \r\n"
+                                                "from bill \r\n"
+                                                "   left join kamar on kamar.idkamar = bill.idkamar\r\n"
+                                                "where noktp = ?\r\n"
+                                                "   and tanggalcekout = ?");
 
 const QString OneRoomStatement = QStringLiteral("select kamar , tarif from kamar where idkamar = ?");
 
 const QString InsertStatement = QStringLiteral(
     "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)values (?, ?, ?, ?, ?)");
 
-const QString UpdateStatement = QStringLiteral(
-    "update bill \r\n"
-    "   set namatamu = ?\r\n"
-    "   , idkamar = ?\r\n"
-    "   , lamainap = ?\r\n"
-    "where noktp = ?\r\n"
-    "   and tanggalcekout = ?");
+const QString UpdateStatement = QStringLiteral("update bill \r\n"
+                                               "   set namatamu = ?\r\n"
+                                               "   , idkamar = ?\r\n"
+                                               "   , lamainap = ?\r\n"
+                                               "where noktp = ?\r\n"
+                                               "   and tanggalcekout = ?");
 
-const QString DeleteStatement = QStringLiteral(
-    "delete from bill \r\n"
-    "where noktp = ?\r\n"
-    "   and tanggalcekout = ?");
+const QString DeleteStatement = QStringLiteral("delete from bill \r\n"
+                                               "where noktp = ?\r\n"
+                                               "   and tanggalcekout = ?");
 
-} // namespace
+}  // namespace
 
 ResultSet selectDayBills(Connection &connection, QDate day)
 {
@@ -86,15 +83,15 @@ void insertBill(Connection &connection, const BillFields &bill)
 
 void insertBill(Connection &connection, const KeptBill &bill)
 {
-    const std::optional<QString> values[] = {bill.noktp, FormatSqlDate(bill.tanggalcekout), bill.namatamu,
-                                             bill.idkamar, bill.lamainap};
+    const std::optional<QString> values[] = {bill.noktp, FormatSqlDate(bill.tanggalcekout), bill.namatamu, bill.idkamar,
+                                             bill.lamainap};
     connection.insert(InsertStatement, values);
 }
 
 qint64 updateBill(Connection &connection, const BillFields &bill)
 {
-    return connection.execute(UpdateStatement,
-                              {bill.namatamu, bill.idkamar, bill.lamainap, bill.noktp, FormatSqlDate(bill.tanggalcekout)});
+    return connection.execute(
+        UpdateStatement, {bill.namatamu, bill.idkamar, bill.lamainap, bill.noktp, FormatSqlDate(bill.tanggalcekout)});
 }
 
 qint64 deleteBill(Connection &connection, const QString &noktp, QDate day)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money/amount.h"
 #include "db/connection.h"
+#include "money/amount.h"
 
 #include <QDate>
 #include <QString>

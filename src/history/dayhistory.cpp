@@ -12,19 +12,20 @@ const QString RiwayatColumns = QStringLiteral(
     "from riwayat\r\n");
 
 // Each half is served by the index on its day column.
-const QString DayHistoryStatement = RiwayatColumns
-    + QStringLiteral("where tanggalcekout_lama = ?\r\n"
-                     "union all\r\n")
-    + RiwayatColumns
-    + QStringLiteral("where tanggalcekout_baru = ? and not (tanggalcekout_lama <=> tanggalcekout_baru)\r\n"
-                     "order by waktu desc, idriwayat desc");
+const QString DayHistoryStatement
+    = RiwayatColumns
+      + QStringLiteral("where tanggalcekout_lama = ?\r\n"
+                       "union all\r\n")
+      + RiwayatColumns
+      + QStringLiteral("where tanggalcekout_baru = ? and not (tanggalcekout_lama <=> tanggalcekout_baru)\r\n"
+                       "order by waktu desc, idriwayat desc");
 
-constexpr const char16_t *lamaColumns[BillFieldCount] = {u"noktp_lama", u"tanggalcekout_lama", u"namatamu_lama",
-                                                         u"idkamar_lama", u"lamainap_lama", u"tagihan_lama"};
-constexpr const char16_t *baruColumns[BillFieldCount] = {u"noktp_baru", u"tanggalcekout_baru", u"namatamu_baru",
-                                                         u"idkamar_baru", u"lamainap_baru", u"tagihan_baru"};
+constexpr const char16_t *lamaColumns[BillFieldCount] = {u"noktp_lama",   u"tanggalcekout_lama", u"namatamu_lama",
+                                                         u"idkamar_lama", u"lamainap_lama",      u"tagihan_lama"};
+constexpr const char16_t *baruColumns[BillFieldCount] = {u"noktp_baru",   u"tanggalcekout_baru", u"namatamu_baru",
+                                                         u"idkamar_baru", u"lamainap_baru",      u"tagihan_baru"};
 
-} // namespace
+}  // namespace
 
 std::vector<RiwayatEntry> readDayHistory(Connection &connection, QDate day)
 {
@@ -39,8 +40,12 @@ std::vector<RiwayatEntry> readDayHistory(Connection &connection, QDate day)
               tindakan = rows.columnIndex(u"tindakan");
     std::vector<RiwayatEntry> entries;
     while (rows.next()) {
-        RiwayatEntry entry{rows.value(waktu).text.value_or(QString()), rows.value(akun).text.value_or(QString()),
-                           rows.value(meja).text, rows.value(tindakan).text.value_or(QString()), {}, {}};
+        RiwayatEntry entry{rows.value(waktu).text.value_or(QString()),
+                           rows.value(akun).text.value_or(QString()),
+                           rows.value(meja).text,
+                           rows.value(tindakan).text.value_or(QString()),
+                           {},
+                           {}};
         for (int field = 0; field < BillFieldCount; ++field) {
             entry.lama[field] = rows.value(lama[field]);
             entry.baru[field] = rows.value(baru[field]);

@@ -7,8 +7,8 @@
 #include "entry/entrystatements.h"
 #include "ui/failuremessage.h"
 
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -22,8 +22,8 @@ namespace {
 constexpr int DeletedValueRole = Qt::UserRole;
 
 const QString BillFieldHeadings[BillFieldCount] = {
-    QStringLiteral("No. KTP"),   QStringLiteral("Tanggal Cek Out"), QStringLiteral("Nama Tamu"),
-    QStringLiteral("Kamar"),     QStringLiteral("Lama Inap"),       QStringLiteral("Tagihan"),
+    QStringLiteral("No. KTP"), QStringLiteral("Tanggal Cek Out"), QStringLiteral("Nama Tamu"),
+    QStringLiteral("Kamar"),   QStringLiteral("Lama Inap"),       QStringLiteral("Tagihan"),
 };
 
 // What the clerk calls each change.
@@ -48,7 +48,7 @@ QString cellText(BillField field, const DbValue &value)
     return NullToEmpty(value);
 }
 
-} // namespace
+}  // namespace
 
 HistoryWindow::HistoryWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)

@@ -40,7 +40,10 @@ Int128 dividedRounded(Int128 count, std::int64_t divisor)
     return quotient;
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 

@@ -36,7 +36,7 @@ public:
     // value lies just beyond the range (the extremes rounded to whole units).
     struct Rounded
     {
-        bool negative;           // never for a result of zero
+        bool negative;            // never for a result of zero
         std::uint64_t magnitude;  // in units of 10^-decimals
     };
     // The program's one rounding: half away from zero, to 0 to 4 decimals.

@@ -40,8 +40,7 @@ QString csvTextField(QStringView text)
     return u'"' + field + u'"';
 }
 
-CsvWriter::CsvWriter(QIODevice &device)
-    : m_device(device)
+CsvWriter::CsvWriter(QIODevice &device) : m_device(device)
 {
     m_pending = QByteArrayLiteral("\xEF\xBB\xBF");
 }

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QFormLayout>
+#include <QPushButton>
 
 ExportDaysDialog::ExportDaysDialog(QDate from, QDate to, QWidget *parent)
     : QDialog(parent)
@@ -25,9 +25,7 @@ ExportDaysDialog::ExportDaysDialog(QDate from, QDate to, QWidget *parent)
     m_format->addItem(QStringLiteral("CSV"), int(Format::Csv));
 
     // The last day follows the first: never before it, at most a year after.
-    const auto keepRange = [this] {
-        m_to->setDateRange(m_from->date(), m_from->date().addDays(MaximumDays - 1));
-    };
+    const auto keepRange = [this] { m_to->setDateRange(m_from->date(), m_from->date().addDays(MaximumDays - 1)); };
     connect(m_from, &QDateEdit::dateChanged, this, keepRange);
     keepRange();
 
@@ -43,6 +41,15 @@ ExportDaysDialog::ExportDaysDialog(QDate from, QDate to, QWidget *parent)
     form->addRow(buttons);
 }
 
-QDate ExportDaysDialog::from() const { return m_from->date(); }
-QDate ExportDaysDialog::to() const { return m_to->date(); }
-ExportDaysDialog::Format ExportDaysDialog::format() const { return Format(m_format->currentData().toInt()); }
+QDate ExportDaysDialog::from() const
+{
+    return m_from->date();
+}
+QDate ExportDaysDialog::to() const
+{
+    return m_to->date();
+}
+ExportDaysDialog::Format ExportDaysDialog::format() const
+{
+    return Format(m_format->currentData().toInt());
+}

@@ -14,8 +14,9 @@ LaporanDataEnvironment::~LaporanDataEnvironment() = default;
 Connection &LaporanDataEnvironment::hotelConnection()
 {
     if (!m_hotelConnection.isOpen())
-        m_hotelConnection.open(WisnaraConnectionString,
-                               Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()});
+        m_hotelConnection.open(
+            WisnaraConnectionString,
+            Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()});
     return m_hotelConnection;
 }
 

@@ -20,8 +20,8 @@ std::vector<DayIncome> monthIncome(Connection &connection, int year, int month)
     std::vector<DayIncome> days(std::size_t(first.daysInMonth()));
     for (std::size_t i = 0; i < days.size(); ++i)
         days[i].day = first.addDays(qint64(i));
-    ResultSet rows = connection.query(SelectMonthIncome, {first.toString(Qt::ISODate),
-                                                          days.back().day.toString(Qt::ISODate)});
+    ResultSet rows = connection.query(SelectMonthIncome,
+                                      {first.toString(Qt::ISODate), days.back().day.toString(Qt::ISODate)});
     while (rows.next()) {
         const QDate day = QDate::fromString(rows.value(u"tanggalcekout").text.value_or(QString()), Qt::ISODate);
         if (!day.isValid() || day < first || day > days.back().day)

@@ -1,9 +1,9 @@
 #include "report/monthwindow.h"
 
 #include "db/failure.h"
-#include "ui/failuremessage.h"
 #include "report/reportformat.h"
 #include "report/workprogressdialog.h"
+#include "ui/failuremessage.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -33,10 +33,10 @@
 namespace {
 
 constexpr int TwipsPerPoint = 20;
-constexpr int PageMargin = 1440;  // twips, as the report's
-constexpr int PageWidth = 8505;   // twips, the report's width
+constexpr int PageMargin = 1440;          // twips, as the report's
+constexpr int PageWidth = 8505;           // twips, the report's width
 constexpr int MaximumChartHeight = 5200;  // twips
-constexpr int LineHeight = 250;   // twips, one line of the table
+constexpr int LineHeight = 250;           // twips, one line of the table
 
 const QLocale Indonesian(QLocale::Indonesian, QLocale::Indonesia);
 
@@ -116,7 +116,8 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
     setCentralWidget(central);
     resize(820, 720);
 
-    connect(previous, &QAction::triggered, this, [this] { showFailureOf([this] { showMonth(m_first.addMonths(-1)); }); });
+    connect(previous, &QAction::triggered, this,
+            [this] { showFailureOf([this] { showMonth(m_first.addMonths(-1)); }); });
     connect(next, &QAction::triggered, this, [this] { showFailureOf([this] { showMonth(m_first.addMonths(1)); }); });
     connect(m_month, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (date.year() != m_first.year() || date.month() != m_first.month())
@@ -184,7 +185,8 @@ void MonthWindow::showMonth(QDate dayInMonth)
 
 QString MonthWindow::summary() const
 {
-    QString text = QStringLiteral("Total Pendapatan %1: %2").arg(monthName(m_first), formatReportAmount(monthTotal(m_days)));
+    QString text
+        = QStringLiteral("Total Pendapatan %1: %2").arg(monthName(m_first), formatReportAmount(monthTotal(m_days)));
     if (const std::optional<DayIncome> busiest = busiestDay(m_days)) {
         text += QStringLiteral("\nHari tersibuk: %1, %2 tagihan, %3")
                     .arg(Indonesian.toString(busiest->day, QStringLiteral("dddd, d MMMM yyyy")))
@@ -217,7 +219,8 @@ void MonthWindow::drawPage(QPainter &painter) const
     painter.setFont(twipsFont(8.25, true));
     painter.drawText(QRect(columns[0], top, 4000, LineHeight), Qt::AlignLeft, QStringLiteral("Tanggal"));
     painter.drawText(QRect(columns[1] - 1500, top, 1500, LineHeight), Qt::AlignRight, QStringLiteral("Jumlah Tagihan"));
-    painter.drawText(QRect(columns[2] - 2500, top, 2500, LineHeight), Qt::AlignRight, QStringLiteral("Total Pendapatan"));
+    painter.drawText(QRect(columns[2] - 2500, top, 2500, LineHeight), Qt::AlignRight,
+                     QStringLiteral("Total Pendapatan"));
     top += LineHeight;
     painter.drawLine(left, top, left + PageWidth, top);
     top += 40;
@@ -226,7 +229,8 @@ void MonthWindow::drawPage(QPainter &painter) const
         painter.drawText(QRect(columns[0], top, 4000, LineHeight), Qt::AlignLeft,
                          Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy")));
         painter.drawText(QRect(columns[1] - 1500, top, 1500, LineHeight), Qt::AlignRight, QString::number(day.bills));
-        painter.drawText(QRect(columns[2] - 2500, top, 2500, LineHeight), Qt::AlignRight, formatReportAmount(day.total));
+        painter.drawText(QRect(columns[2] - 2500, top, 2500, LineHeight), Qt::AlignRight,
+                         formatReportAmount(day.total));
         top += LineHeight;
     }
 }

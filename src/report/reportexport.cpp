@@ -25,7 +25,8 @@ const QString GrandTotalLabel = QStringLiteral("Total Keseluruhan");
 
 Failure fileFailure(const QString &fileName, const QString &reason)
 {
-    return Failure(75, QStringLiteral("Path/File access error: %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
+    return Failure(75,
+                   QStringLiteral("Path/File access error: %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
 }
 
 // How a column's cells are written.
@@ -120,8 +121,7 @@ double spreadsheetNumber(Amount amount)
     bool same = false;
     try {
         same = Amount::fromDecimalText(QString::fromLatin1(written)) == amount;
-    } catch (const Failure &) {
-    }
+    } catch (const Failure &) {}
     if (!same)
         throw Failure(6, QStringLiteral("Overflow: the amount %1 has more digits than a spreadsheet number keeps")
                              .arg(amount.toDecimalText()));

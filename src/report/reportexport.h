@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money/amount.h"
 #include "db/rowset.h"
+#include "money/amount.h"
 #include "report/reportlayout.h"
 #include "report/workprogress.h"
 

@@ -33,10 +33,8 @@ QString formatReportField(const DbValue &value, ValueFormat format)
     if (value.isNull())
         return {};
     switch (format) {
-    case ValueFormat::None:
-        return *value.text;
-    case ValueFormat::Amount:
-        return formatReportAmount(Amount::fromDecimalText(*value.text));
+    case ValueFormat::None: return *value.text;
+    case ValueFormat::Amount: return formatReportAmount(Amount::fromDecimalText(*value.text));
     case ValueFormat::WholeNumber: {
         const Amount::Rounded units = Amount::fromDecimalText(*value.text).rounded(0);
         return (units.negative ? QStringLiteral("-") : QString()) + QString::number(units.magnitude);

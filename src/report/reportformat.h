@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money/amount.h"
 #include "db/dbvalue.h"
+#include "money/amount.h"
 #include "report/reportlayout.h"
 
 #include <QDate>

@@ -27,26 +27,28 @@ constexpr std::array<ReportSection, 5> Sections{{
 // The date heading replaces TanggalLabel's caption at every opening and is
 // usually wider than its box, so it runs on to the report's right edge.
 constexpr std::array<ReportControl, 19> Controls{{
-    // name           section            kind     left  top  width height shows               align  font                  format       overflow
-    {u"TitleLabel",   u"HeaderSection", Label,   1134,   0, 6225, 570, u"%i",               Left,  TitleFont,            None,        Cut},
-    {u"TanggalLabel", u"HeaderSection", Label,   2421, 567, 2114, 240, u"Tanggal",          Left,  ReportFontRegular,    None,        RunToReportEdge},
-    {u"Label3",       u"Section2",      Label,    567,   0, 1305, 240, u"No. KTP",          Left,  ReportFontBold,       None,        Cut},
-    {u"Label4",       u"Section2",      Label,   1701,   0, 1305, 240, u"Nama Tamu",        Left,  ReportFontBold,       None,        Cut},
-    {u"Label5",       u"Section2",      Label,   2835,   0, 1290, 240, u"Kamar",            Left,  ReportFontBold,       None,        Cut},
-    {u"Label6",       u"Section2",      Label,   3969,   0, 1305, 240, u"Tarif",            Right, ReportFontBold,       None,        Cut},
-    {u"Label7",       u"Section2",      Label,   5102,   0, 1290, 240, u"Lama Inap",        Right, ReportFontBold,       None,        Cut},
-    {u"Label8",       u"Section2",      Label,   6236,   0, 1701, 240, u"Tagihan",          Right, ReportFontBold,       None,        Cut},
-    {u"Label1",       u"Section2",      Label,      0,   0,  567, 240, u"No",               Left,  ReportFontBold,       None,        Cut},
-    {u"Line1",        u"Section2",      Line,       0, 567, 7935,   0, u"",                 Left,  ReportFontRegular,    None,        Cut},
-    {u"txtnoktp",     u"Section1",      TextBox,  567,   0, 1440, 240, u"noktp",            Left,  ReportFontRegular,    None,        Cut},
-    {u"txtnamatamu",  u"Section1",      TextBox, 1701,   0, 1440, 240, u"namatamu",         Left,  ReportFontRegular,    None,        Cut},
-    {u"txtkamar",     u"Section1",      TextBox, 2835,   0, 1440, 240, u"kamar",            Left,  ReportFontRegular,    None,        Cut},
-    {u"txttarif",     u"Section1",      TextBox, 3969,   0, 1440, 240, u"tarif",            Right, ReportFontRegular,    Amount,      Cut},
-    {u"txtlamainap",  u"Section1",      TextBox, 5102,   0, 1440, 240, u"lamainap",         Right, ReportFontRegular,    WholeNumber, Cut},
-    {u"txttagihan",   u"Section1",      TextBox, 6236,   0, 1701, 240, u"tagihan",          Right, ReportFontRegular,    Amount,      Cut},
-    {u"txtno",        u"Section1",      TextBox,    0,   0,  567, 240, u"no",               Left,  ReportFontRegular,    None,        Cut},
-    {u"Function1",    u"Section5",      Sum,     6803,   0, 1134, 570, u"tagihan",          Right, ReportFontBold,       Amount,      Cut},
-    {u"Label2",       u"Section5",      Label,   4535,   0, 2265, 570, u"Total Pendapatan", Right, ReportFontBoldItalic, None,        Cut},
+    // name           section            kind     left  top  width height shows               align  font format
+    // overflow
+    {u"TitleLabel", u"HeaderSection", Label, 1134, 0, 6225, 570, u"%i", Left, TitleFont, None, Cut},
+    {u"TanggalLabel", u"HeaderSection", Label, 2421, 567, 2114, 240, u"Tanggal", Left, ReportFontRegular, None,
+     RunToReportEdge},
+    {u"Label3", u"Section2", Label, 567, 0, 1305, 240, u"No. KTP", Left, ReportFontBold, None, Cut},
+    {u"Label4", u"Section2", Label, 1701, 0, 1305, 240, u"Nama Tamu", Left, ReportFontBold, None, Cut},
+    {u"Label5", u"Section2", Label, 2835, 0, 1290, 240, u"Kamar", Left, ReportFontBold, None, Cut},
+    {u"Label6", u"Section2", Label, 3969, 0, 1305, 240, u"Tarif", Right, ReportFontBold, None, Cut},
+    {u"Label7", u"Section2", Label, 5102, 0, 1290, 240, u"Lama Inap", Right, ReportFontBold, None, Cut},
+    {u"Label8", u"Section2", Label, 6236, 0, 1701, 240, u"Tagihan", Right, ReportFontBold, None, Cut},
+    {u"Label1", u"Section2", Label, 0, 0, 567, 240, u"No", Left, ReportFontBold, None, Cut},
+    {u"Line1", u"Section2", Line, 0, 567, 7935, 0, u"", Left, ReportFontRegular, None, Cut},
+    {u"txtnoktp", u"Section1", TextBox, 567, 0, 1440, 240, u"noktp", Left, ReportFontRegular, None, Cut},
+    {u"txtnamatamu", u"Section1", TextBox, 1701, 0, 1440, 240, u"namatamu", Left, ReportFontRegular, None, Cut},
+    {u"txtkamar", u"Section1", TextBox, 2835, 0, 1440, 240, u"kamar", Left, ReportFontRegular, None, Cut},
+    {u"txttarif", u"Section1", TextBox, 3969, 0, 1440, 240, u"tarif", Right, ReportFontRegular, Amount, Cut},
+    {u"txtlamainap", u"Section1", TextBox, 5102, 0, 1440, 240, u"lamainap", Right, ReportFontRegular, WholeNumber, Cut},
+    {u"txttagihan", u"Section1", TextBox, 6236, 0, 1701, 240, u"tagihan", Right, ReportFontRegular, Amount, Cut},
+    {u"txtno", u"Section1", TextBox, 0, 0, 567, 240, u"no", Left, ReportFontRegular, None, Cut},
+    {u"Function1", u"Section5", Sum, 6803, 0, 1134, 570, u"tagihan", Right, ReportFontBold, Amount, Cut},
+    {u"Label2", u"Section5", Label, 4535, 0, 2265, 570, u"Total Pendapatan", Right, ReportFontBoldItalic, None, Cut},
 }};
 
 const ReportLayout LaporanDataReportLayout{

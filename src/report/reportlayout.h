@@ -34,12 +34,12 @@ struct ReportFont
 struct ReportSettings
 {
     QStringView name;
-    QStringView caption;         // the report window's caption
-    QStringView title;           // what "%i" stands for in a caption
-    int windowClientWidth;       // twips, the window's client area when first shown
-    int windowClientHeight;      // twips
-    int reportWidth;             // twips
-    int leftMargin;              // twips, from the paper's edge
+    QStringView caption;     // the report window's caption
+    QStringView title;       // what "%i" stands for in a caption
+    int windowClientWidth;   // twips, the window's client area when first shown
+    int windowClientHeight;  // twips
+    int reportWidth;         // twips
+    int leftMargin;          // twips, from the paper's edge
     int topMargin;
     int rightMargin;
     int bottomMargin;
@@ -60,7 +60,7 @@ struct ReportControl
     QStringView name;
     QStringView section;  // the name of the section it stands on
     ControlKind kind;
-    int left;    // twips
+    int left;  // twips
     int top;
     int width;
     int height;  // 0 for a horizontal line

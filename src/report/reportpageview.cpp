@@ -17,8 +17,7 @@ constexpr qreal WheelZoomStep = 1.25;
 
 }  // namespace
 
-ReportPageView::ReportPageView(QWidget *parent)
-    : QAbstractScrollArea(parent)
+ReportPageView::ReportPageView(QWidget *parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Dark);
@@ -87,7 +86,8 @@ void ReportPageView::applyZoom(qreal zoom)
         return;
     // Keep the same part of the page at the top of the view.
     const qreal fraction = verticalScrollBar()->maximum() > 0
-        ? qreal(verticalScrollBar()->value()) / verticalScrollBar()->maximum() : 0.0;
+                               ? qreal(verticalScrollBar()->value()) / verticalScrollBar()->maximum()
+                               : 0.0;
     m_zoom = zoom;
     updateScrollBars();
     verticalScrollBar()->setValue(int(std::lround(fraction * verticalScrollBar()->maximum())));
@@ -175,8 +175,7 @@ void ReportPageView::keyPressEvent(QKeyEvent *event)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QAbstractScrollArea::keyPressEvent(event);
 }

@@ -57,9 +57,10 @@ std::vector<qreal> asciiAdvances(const QFontMetricsF &metrics)
     std::vector<qreal> advances;
     for (char16_t code = u' '; code <= u'~'; ++code)
         advances.push_back(metrics.horizontalAdvance(QChar(code)));
-    for (const QString &probe : {QStringLiteral("fi"), QStringLiteral("fl"), QStringLiteral("ff"), QStringLiteral("ffi"),
-                                 QStringLiteral("ffl"), QStringLiteral("AV"), QStringLiteral("To"), QStringLiteral("Wa"),
-                                 QStringLiteral("LT"), QStringLiteral("Yo"), QStringLiteral("r.")}) {
+    for (const QString &probe :
+         {QStringLiteral("fi"), QStringLiteral("fl"), QStringLiteral("ff"), QStringLiteral("ffi"),
+          QStringLiteral("ffl"), QStringLiteral("AV"), QStringLiteral("To"), QStringLiteral("Wa"), QStringLiteral("LT"),
+          QStringLiteral("Yo"), QStringLiteral("r.")}) {
         qreal sum = 0;
         for (const QChar character : probe)
             sum += advances[std::size_t(character.unicode() - u' ')];
@@ -94,9 +95,7 @@ QSize paperSizeTwips(const QPageLayout &pageLayout)
     return QSize(twips(paper.width()), twips(paper.height()));
 }
 
-ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
-    : m_layout(layout)
-    , m_rows(std::move(rows))
+ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows) : m_layout(layout), m_rows(std::move(rows))
 {
     std::vector<ReportFont> fontKeys;
     for (const ReportControl &definition : m_layout.controls) {
@@ -109,7 +108,8 @@ ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
             control.spanRight = std::max(control.spanRight, m_layout.settings.reportWidth);
         control.alignRight = definition.alignment == ControlAlignment::Right;
 
-        const auto known = std::ranges::find_if(fontKeys, [&](const ReportFont &f) { return sameFont(f, definition.font); });
+        const auto known = std::ranges::find_if(fontKeys,
+                                                [&](const ReportFont &f) { return sameFont(f, definition.font); });
         control.font = int(known - fontKeys.begin());
         if (known == fontKeys.end()) {
             fontKeys.push_back(definition.font);
@@ -119,22 +119,20 @@ ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
         }
 
         switch (definition.kind) {
-        case ControlKind::Label:
-            control.caption = resolvedCaption(m_layout, definition.shows);
-            break;
+        case ControlKind::Label: control.caption = resolvedCaption(m_layout, definition.shows); break;
         case ControlKind::TextBox:
             control.column = m_rows.columnIndex(definition.shows);
             if (control.column >= 0 && definition.format != ValueFormat::None) {
                 control.formatted.reserve(m_rows.rowCount());
                 for (std::size_t row = 0; row < m_rows.rowCount(); ++row)
-                    control.formatted.push_back(formatReportField(m_rows.value(row, control.column), definition.format));
+                    control.formatted.push_back(
+                        formatReportField(m_rows.value(row, control.column), definition.format));
             }
             break;
         case ControlKind::Sum:
             control.caption = formatReportAmount(sumReportColumn(m_rows, m_rows.columnIndex(definition.shows)));
             break;
-        case ControlKind::Line:
-            break;
+        case ControlKind::Line: break;
         }
         bandOf(definition.section).controls.push_back(std::move(control));
     }
@@ -166,16 +164,11 @@ ReportRenderer::Band &ReportRenderer::bandOf(QStringView sectionName)
 {
     const auto section = std::ranges::find(m_layout.sections, sectionName, &ReportSection::name);
     switch (section->kind) {
-    case SectionKind::ReportHeader:
-        return m_reportHeader;
-    case SectionKind::PageHeader:
-        return m_pageHeader;
-    case SectionKind::PageFooter:
-        return m_pageFooter;
-    case SectionKind::Detail:
-        return m_detail;
-    case SectionKind::ReportFooter:
-        return m_reportFooter;
+    case SectionKind::ReportHeader: return m_reportHeader;
+    case SectionKind::PageHeader: return m_pageHeader;
+    case SectionKind::PageFooter: return m_pageFooter;
+    case SectionKind::Detail: return m_detail;
+    case SectionKind::ReportFooter: return m_reportFooter;
     }
     return m_detail;
 }
@@ -281,7 +274,7 @@ void ReportRenderer::drawText(QPainter &painter, const Control &control, int top
     }
     const QString &shown = cut.isNull() ? text : cut;
     const qreal left = m_layout.settings.leftMargin
-        + (control.alignRight ? control.spanRight - width * condense : control.spanLeft);
+                       + (control.alignRight ? control.spanRight - width * condense : control.spanLeft);
     const qreal baseline = top + control.top + metrics.ascent();
     if (condense == 1.0) {
         painter.drawText(QPointF(left, baseline), shown);
@@ -358,10 +351,9 @@ Failure fileAccessFailure(const QString &fileName, const QString &reason)
 PagedDocument reportDocument(const ReportRenderer &report, int paperHeight)
 {
     auto pagination = std::make_shared<ReportPagination>(report.paginate(paperHeight));
-    return PagedDocument{report.layout().settings.title.toString(), report.layout().settings.name.toString(),
-                         pagination->pageCount(), [&report, pagination](QPainter &painter, int pageIndex) {
-                             report.drawPage(painter, *pagination, pageIndex);
-                         }};
+    return PagedDocument{
+        report.layout().settings.title.toString(), report.layout().settings.name.toString(), pagination->pageCount(),
+        [&report, pagination](QPainter &painter, int pageIndex) { report.drawPage(painter, *pagination, pageIndex); }};
 }
 
 WorkOutcome exportPagesToPdf(const PagedDocument &document, const QString &fileName, const QPageLayout &pageLayout,

@@ -68,9 +68,9 @@ private:
         int spanLeft = 0;   // twips from the report's left edge: where its
         int spanRight = 0;  // text may stand (a line: where it runs)
         bool alignRight = false;
-        int font = 0;       // index into m_fonts, m_metrics and m_asciiAdvances
-        int column = -1;    // the bound field's column, -1 when unbound
-        QString caption;    // a label's or a sum's text
+        int font = 0;                    // index into m_fonts, m_metrics and m_asciiAdvances
+        int column = -1;                 // the bound field's column, -1 when unbound
+        QString caption;                 // a label's or a sum's text
         std::vector<QString> formatted;  // a formatted text box's text, one per row
     };
     struct Band

@@ -57,8 +57,8 @@ PrintedDay printedDay(const ReportLayout &layout, const RowSet &rows)
         key.clear();
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const QByteArray cell = indexes[i] < 0
-                ? QByteArray()
-                : formatReportField(rows.value(row, indexes[i]), columns[i].format).toUtf8();
+                                        ? QByteArray()
+                                        : formatReportField(rows.value(row, indexes[i]), columns[i].format).toUtf8();
             line += cell;
             line += '\x1f';
             if (columns[i].field == LineKeyField) {
@@ -103,9 +103,9 @@ int differingLines(const QByteArray &then, const QByteArray &now)
 
 void recordSeal(Connection &connection, QDate day, const PrintedDay &printed, QStringView way)
 {
-    connection.insert(InsertSeal, {day.toString(Qt::ISODate), QString::number(printed.billCount),
-                                   printed.total.toDecimalText(), printed.digest,
-                                   QString::fromLatin1(printed.lines.toHex()), way.toString()});
+    connection.insert(InsertSeal,
+                      {day.toString(Qt::ISODate), QString::number(printed.billCount), printed.total.toDecimalText(),
+                       printed.digest, QString::fromLatin1(printed.lines.toHex()), way.toString()});
 }
 
 std::optional<Seal> latestSeal(Connection &connection, QDate day)
@@ -128,8 +128,7 @@ std::optional<Seal> latestSeal(Connection &connection, QDate day)
     seal.printedAt = QDateTime::fromString(text(u"dicetak"), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     seal.account = text(u"akun");
     seal.desk = rows.value(u"meja").text;
-    while (rows.next()) {
-    }
+    while (rows.next()) {}
     return seal;
 }
 
@@ -138,7 +137,8 @@ QString sealNotice(const std::optional<Seal> &seal, const PrintedDay &now, const
     if (!seal || seal->digest == now.digest)
         return {};
     const int differing = differingLines(seal->lines, now.lines);
-    QString how = seal->way == SealWay::Printed ? QStringLiteral("printed") : QStringLiteral("exported to ") + seal->way;
+    QString how = seal->way == SealWay::Printed ? QStringLiteral("printed")
+                                                : QStringLiteral("exported to ") + seal->way;
     how += QStringLiteral(" by ") + seal->account;
     if (seal->desk && !seal->desk->isEmpty())
         how += QStringLiteral(" at ") + *seal->desk;

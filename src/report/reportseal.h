@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money/amount.h"
 #include "db/rowset.h"
+#include "money/amount.h"
 #include "report/reportlayout.h"
 
 #include <QByteArray>
@@ -23,8 +23,8 @@ class Connection;
 struct PrintedDay
 {
     int billCount = 0;
-    Amount total;       // exact, as the report adds it up
-    QString digest;     // SHA-256, hex, of every detail line's printed cells and the printed total
+    Amount total;    // exact, as the report adds it up
+    QString digest;  // SHA-256, hex, of every detail line's printed cells and the printed total
     // 16 bytes per detail line, in the report's order: the first 8 bytes of
     // the SHA-256 of its identity-card number, then the first 8 of the
     // SHA-256 of its other printed cells (all but the running number).
@@ -47,9 +47,9 @@ struct Seal
     Amount total;
     QString digest;
     QByteArray lines;
-    QString way;          // SealWay below
-    QDateTime printedAt;  // the server's clock
-    QString account;      // the database account, as USER() names it
+    QString way;                  // SealWay below
+    QDateTime printedAt;          // the server's clock
+    QString account;              // the database account, as USER() names it
     std::optional<QString> desk;  // the desk the program named, or Null
 };
 

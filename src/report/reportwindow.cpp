@@ -38,11 +38,12 @@ constexpr QStringView DateHeadingControl = u"TanggalLabel";
 constexpr qreal ZoomStep = 1.25;
 
 QAction *addToolBarAction(QToolBar *bar, const QString &objectName, const QString &text, const QKeySequence &shortcut,
-                   QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
+                          QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
 {
     QAction *action = bar->addAction(text);
     action->setObjectName(objectName);
-    action->setToolTip(shortcut.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText)));
+    action->setToolTip(
+        shortcut.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText)));
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     if (icon != QStyle::SP_CustomBase)
@@ -68,8 +69,9 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     m_notice->setObjectName(QStringLiteral("SealNotice"));
     m_notice->setWordWrap(true);
     m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_notice->setStyleSheet(QStringLiteral("QLabel { background: #fff3cd; color: #5c4400; border-bottom: 1px solid #e0c36c;"
-                                           " padding: 6px 8px; }"));
+    m_notice->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff3cd; color: #5c4400; border-bottom: 1px solid #e0c36c;"
+                       " padding: 6px 8px; }"));
     m_notice->hide();
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
@@ -83,27 +85,30 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     bar->setObjectName(QStringLiteral("ReportToolBar"));
     bar->setMovable(false);
     bar->setFocusPolicy(Qt::NoFocus);
-    QAction *first = addToolBarAction(bar, QStringLiteral("FirstPage"), tr("First Page"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-                               QStyle::SP_MediaSkipBackward);
-    QAction *previous = addToolBarAction(bar, QStringLiteral("PreviousPage"), tr("Previous Page"), {}, QStyle::SP_ArrowLeft);
+    QAction *first = addToolBarAction(bar, QStringLiteral("FirstPage"), tr("First Page"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Home), QStyle::SP_MediaSkipBackward);
+    QAction *previous = addToolBarAction(bar, QStringLiteral("PreviousPage"), tr("Previous Page"), {},
+                                         QStyle::SP_ArrowLeft);
     m_pageNumber->setObjectName(QStringLiteral("PageNumber"));
     m_pageNumber->setKeyboardTracking(false);
     m_pageNumber->setAccelerated(true);
     bar->addWidget(m_pageNumber);
     bar->addWidget(m_pageCountLabel);
     QAction *next = addToolBarAction(bar, QStringLiteral("NextPage"), tr("Next Page"), {}, QStyle::SP_ArrowRight);
-    QAction *last = addToolBarAction(bar, QStringLiteral("LastPage"), tr("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End),
-                              QStyle::SP_MediaSkipForward);
+    QAction *last = addToolBarAction(bar, QStringLiteral("LastPage"), tr("Last Page"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_End), QStyle::SP_MediaSkipForward);
     bar->addSeparator();
     QAction *zoomOut = addToolBarAction(bar, QStringLiteral("ZoomOut"), tr("Zoom Out"), QKeySequence::ZoomOut);
     QAction *zoomIn = addToolBarAction(bar, QStringLiteral("ZoomIn"), tr("Zoom In"), QKeySequence::ZoomIn);
-    QAction *fitWidth = addToolBarAction(bar, QStringLiteral("FitWidth"), tr("Fit Width"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction *fitWidth = addToolBarAction(bar, QStringLiteral("FitWidth"), tr("Fit Width"),
+                                         QKeySequence(Qt::CTRL | Qt::Key_0));
     m_zoomLabel->setMinimumWidth(m_zoomLabel->fontMetrics().horizontalAdvance(QStringLiteral(" 400% ")));
     m_zoomLabel->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_zoomLabel);
     bar->addSeparator();
     QAction *print = addToolBarAction(bar, QStringLiteral("Print"), tr("Print..."), QKeySequence::Print);
-    QAction *exportPdf = addToolBarAction(bar, QStringLiteral("ExportToPdf"), tr("Export to PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction *exportPdf = addToolBarAction(bar, QStringLiteral("ExportToPdf"), tr("Export to PDF..."),
+                                          QKeySequence(Qt::CTRL | Qt::Key_E));
     QAction *exportXlsx = addToolBarAction(bar, QStringLiteral("ExportToXlsx"), tr("XLSX..."),
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
     QAction *exportCsv = addToolBarAction(bar, QStringLiteral("ExportToCsv"), tr("CSV..."),
@@ -123,9 +128,8 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     connect(zoomIn, &QAction::triggered, m_view, [this] { m_view->setZoom(m_view->zoom() * ZoomStep); });
     connect(zoomOut, &QAction::triggered, m_view, [this] { m_view->setZoom(m_view->zoom() / ZoomStep); });
     connect(fitWidth, &QAction::triggered, m_view, &ReportPageView::fitWidth);
-    connect(m_view, &ReportPageView::zoomChanged, this, [this](qreal zoom) {
-        m_zoomLabel->setText(QStringLiteral("%1%").arg(std::lround(zoom * 100)));
-    });
+    connect(m_view, &ReportPageView::zoomChanged, this,
+            [this](qreal zoom) { m_zoomLabel->setText(QStringLiteral("%1%").arg(std::lround(zoom * 100))); });
     connect(print, &QAction::triggered, this, &ReportWindow::print);
     connect(exportPdf, &QAction::triggered, this, &ReportWindow::exportToPdf);
     connect(exportXlsx, &QAction::triggered, this, &ReportWindow::exportToXlsx);
@@ -271,9 +275,18 @@ void ReportWindow::exportShownDayAs(FileKind kind)
         exportShownDayTo(kind, fileName);
 }
 
-void ReportWindow::exportToPdf() { exportShownDayAs(FileKind::Pdf); }
-void ReportWindow::exportToXlsx() { exportShownDayAs(FileKind::Xlsx); }
-void ReportWindow::exportToCsv() { exportShownDayAs(FileKind::Csv); }
+void ReportWindow::exportToPdf()
+{
+    exportShownDayAs(FileKind::Pdf);
+}
+void ReportWindow::exportToXlsx()
+{
+    exportShownDayAs(FileKind::Xlsx);
+}
+void ReportWindow::exportToCsv()
+{
+    exportShownDayAs(FileKind::Csv);
+}
 
 void ReportWindow::exportDays()
 {
@@ -284,8 +297,9 @@ void ReportWindow::exportDays()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const FileKind kind = dialog.format() == ExportDaysDialog::Format::Xlsx ? FileKind::Xlsx : FileKind::Csv;
-    const QString fileName = chooseFile(kind, QStringLiteral("Laporan %1 - %2").arg(dialog.from().toString(Qt::ISODate),
-                                                                                    dialog.to().toString(Qt::ISODate)));
+    const QString fileName = chooseFile(
+        kind,
+        QStringLiteral("Laporan %1 - %2").arg(dialog.from().toString(Qt::ISODate), dialog.to().toString(Qt::ISODate)));
     if (!fileName.isEmpty())
         exportDaysTo(dialog.from(), dialog.to(), kind, fileName);
 }
@@ -316,12 +330,9 @@ namespace {
 QStringView sealWayOf(ReportWindow::FileKind kind)
 {
     switch (kind) {
-    case ReportWindow::FileKind::Pdf:
-        return SealWay::Pdf;
-    case ReportWindow::FileKind::Xlsx:
-        return SealWay::Xlsx;
-    case ReportWindow::FileKind::Csv:
-        return SealWay::Csv;
+    case ReportWindow::FileKind::Pdf: return SealWay::Pdf;
+    case ReportWindow::FileKind::Xlsx: return SealWay::Xlsx;
+    case ReportWindow::FileKind::Csv: return SealWay::Csv;
     }
     return {};
 }
@@ -342,9 +353,10 @@ WorkOutcome ReportWindow::exportShownDayTo(FileKind kind, const QString &fileNam
         return WorkOutcome::Cancelled;
     return runShowingFailure([&] {
         WorkProgressDialog progress(this, tr("Exporting the report..."));
-        const WorkOutcome outcome = kind == FileKind::Pdf
-            ? exportReportToPdf(*report, fileName, defaultReportPageLayout(), progress.progress())
-            : writeDays(kind, m_layout, {ReportDay{m_day, &report->rows()}}, fileName, progress.progress());
+        const WorkOutcome outcome
+            = kind == FileKind::Pdf
+                  ? exportReportToPdf(*report, fileName, defaultReportPageLayout(), progress.progress())
+                  : writeDays(kind, m_layout, {ReportDay{m_day, &report->rows()}}, fileName, progress.progress());
         if (outcome == WorkOutcome::Done && m_printed)
             seal(m_day, *m_printed, sealWayOf(kind));
         return outcome;

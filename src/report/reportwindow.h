@@ -63,7 +63,7 @@ public:
     int pageCount() const;
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }
-    QString sealNotice() const;  // empty when none is shown
+    QString sealNotice() const;                                 // empty when none is shown
     MonthWindow *monthWindow() const { return m_month.get(); }  // nullptr before "Bulanan"
 
     // The work behind the export actions once the file is chosen: shows its
@@ -73,17 +73,17 @@ public:
     WorkOutcome exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName);
 
 public slots:
-    void print();        // QPrintDialog, then every chosen page to the printer
-    void exportToPdf();  // QFileDialog, then every page to the file
+    void print();         // QPrintDialog, then every chosen page to the printer
+    void exportToPdf();   // QFileDialog, then every page to the file
     void exportToXlsx();  // the shown day, to a file chosen in QFileDialog
     void exportToCsv();
-    void exportDays();   // ExportDaysDialog, then QFileDialog
-    void showMonth();    // "Bulanan": the shown day's month in a window of its own
+    void exportDays();  // ExportDaysDialog, then QFileDialog
+    void showMonth();   // "Bulanan": the shown day's month in a window of its own
 
 private:
     void updatePageControls();
     QString chooseFile(FileKind kind, const QString &suggestedName);  // empty when the clerk cancels
-    void exportShownDayAs(FileKind kind);  // asks for the file, then exportShownDayTo
+    void exportShownDayAs(FileKind kind);                             // asks for the file, then exportShownDayTo
     // Records the seal of a day put out; for the shown day the notice is
     // then read again.
     void seal(QDate day, const PrintedDay &printed, QStringView way);

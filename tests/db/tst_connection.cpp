@@ -12,7 +12,7 @@ const QString SelectName = QStringLiteral("select namatamu from bill where noktp
 const QString DeleteBill = QStringLiteral("delete from bill where noktp = ? and tanggalcekout = ?");
 const QString TestDay = QStringLiteral("2031-01-15");
 const QString Call = QStringLiteral("{ CALL tagihan_select( ?) }");
-} // namespace
+}  // namespace
 
 class TestConnection : public QObject
 {
@@ -66,8 +66,8 @@ void TestConnection::textStoredAndReadBackExactly_data()
 void TestConnection::textStoredAndReadBackExactly()
 {
     QFETCH(QString, name);
-    QCOMPARE(m_connection.execute(InsertBill, {QStringLiteral("K1"), TestDay, name, QStringLiteral("101"),
-                                              QStringLiteral("2")}),
+    QCOMPARE(m_connection.execute(InsertBill,
+                                  {QStringLiteral("K1"), TestDay, name, QStringLiteral("101"), QStringLiteral("2")}),
              1);
     ResultSet rows = m_connection.query(SelectName, {QStringLiteral("K1"), TestDay});
     QVERIFY(rows.next());
@@ -121,19 +121,17 @@ void TestConnection::refusedValueCarriesDatabaseNumber_data()
     QTest::newRow("text in an int column")
         << QStringList{QStringLiteral("K2"), TestDay, name, QStringLiteral("101"), QStringLiteral("abc")}
         << qint64(1366) << QStringLiteral("22007");
-    QTest::newRow("empty nights")
-        << QStringList{QStringLiteral("K2"), TestDay, name, QStringLiteral("101"), QString()}
-        << qint64(1366) << QStringLiteral("22007");
-    QTest::newRow("duplicate pair")
-        << QStringList{QStringLiteral("K1"), TestDay, name, QStringLiteral("101"), QStringLiteral("1")}
-        << qint64(1062) << QStringLiteral("23000");
-    QTest::newRow("text too long")
-        << QStringList{QString(200, u'x'), TestDay, name, QStringLiteral("101"), QStringLiteral("1")}
-        << qint64(1406) << QStringLiteral("22001");
-    QTest::newRow("not a date")
-        << QStringList{QStringLiteral("K2"), QStringLiteral("2031-02-30"), name, QStringLiteral("101"),
-                       QStringLiteral("1")}
-        << qint64(1292) << QStringLiteral("22007");
+    QTest::newRow("empty nights") << QStringList{QStringLiteral("K2"), TestDay, name, QStringLiteral("101"), QString()}
+                                  << qint64(1366) << QStringLiteral("22007");
+    QTest::newRow("duplicate pair") << QStringList{QStringLiteral("K1"), TestDay, name, QStringLiteral("101"),
+                                                   QStringLiteral("1")}
+                                    << qint64(1062) << QStringLiteral("23000");
+    QTest::newRow("text too long") << QStringList{QString(200, u'x'), TestDay, name, QStringLiteral("101"),
+                                                  QStringLiteral("1")}
+                                   << qint64(1406) << QStringLiteral("22001");
+    QTest::newRow("not a date") << QStringList{QStringLiteral("K2"), QStringLiteral("2031-02-30"), name,
+                                               QStringLiteral("101"), QStringLiteral("1")}
+                                << qint64(1292) << QStringLiteral("22007");
 }
 
 void TestConnection::refusedValueCarriesDatabaseNumber()
@@ -161,8 +159,8 @@ void TestConnection::affectedRowsCounted()
 {
     const QString update = QStringLiteral("update bill set lamainap = ? where noktp = ? and tanggalcekout = ?");
     QCOMPARE(m_connection.execute(update, {QStringLiteral("1"), QStringLiteral("nobody"), TestDay}), 0);
-    m_connection.execute(InsertBill, {QStringLiteral("K1"), TestDay, QStringLiteral("A"), QStringLiteral("101"),
-                                      QStringLiteral("1")});
+    m_connection.execute(
+        InsertBill, {QStringLiteral("K1"), TestDay, QStringLiteral("A"), QStringLiteral("101"), QStringLiteral("1")});
     QCOMPARE(m_connection.execute(update, {QStringLiteral("5"), QStringLiteral("K1"), TestDay}), 1);
     QCOMPARE(m_connection.execute(DeleteBill, {QStringLiteral("K1"), TestDay}), 1);
     QCOMPARE(m_connection.execute(DeleteBill, {QStringLiteral("K1"), TestDay}), 0);
@@ -170,8 +168,8 @@ void TestConnection::affectedRowsCounted()
 
 void TestConnection::changeThatWroteNothingWithAWarningFails()
 {
-    m_connection.execute(InsertBill, {QStringLiteral("K1"), TestDay, QStringLiteral("A"), QStringLiteral("101"),
-                                      QStringLiteral("1")});
+    m_connection.execute(
+        InsertBill, {QStringLiteral("K1"), TestDay, QStringLiteral("A"), QStringLiteral("101"), QStringLiteral("1")});
     try {
         m_connection.insert(QStringLiteral("insert ignore into bill values (?, ?, 'B', '101', 1)"),
                             {QStringLiteral("K1"), TestDay});

@@ -17,7 +17,7 @@ QString run(const QString &script, const QStringList &arguments)
         qFatal("scripts/%s failed", qPrintable(script));
     return QString::fromLocal8Bit(process.readAll());
 }
-} // namespace
+}  // namespace
 
 class TestSafeSetup : public QObject
 {
@@ -37,7 +37,8 @@ void TestSafeSetup::dataSourceFilesReadableByOwnerOnly()
         files << userFile.fileName();
     for (const QString &file : files) {
         QVERIFY2(QFileInfo::exists(file), qPrintable(file));
-        QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+        QCOMPARE(QFileInfo(file).permissions()
+                     & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                  QFileDevice::Permissions());
     }
 }
@@ -47,8 +48,8 @@ void TestSafeSetup::scriptsPrintNoPassword()
     const QString password = run(QStringLiteral("db"), {QStringLiteral("password")}).trimmed();
     QVERIFY(password.size() >= 16);
     const QString printed = run(QStringLiteral("db"), {QStringLiteral("start")})
-                          + run(QStringLiteral("db"), {QStringLiteral("status")})
-                          + run(QStringLiteral("db"), {QStringLiteral("reset-test")});
+                            + run(QStringLiteral("db"), {QStringLiteral("status")})
+                            + run(QStringLiteral("db"), {QStringLiteral("reset-test")});
     QVERIFY(!printed.contains(password));
 }
 

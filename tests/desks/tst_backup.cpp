@@ -20,9 +20,15 @@ const QList<QDate> Days{QDate(2032, 3, 1), QDate(2032, 3, 2), QDate(2032, 3, 3),
 const int Inserted = 1000;
 const QStringList OnTestDatabase{QStringLiteral("FRONTDESK_DATABASE=hotel_test")};
 
-QString iso(QDate day) { return day.toString(Qt::ISODate); }
+QString iso(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}
 
-QString ktp(int number) { return QStringLiteral("K%1").arg(number, 4, 10, QLatin1Char('0')); }
+QString ktp(int number)
+{
+    return QStringLiteral("K%1").arg(number, 4, 10, QLatin1Char('0'));
+}
 
 QStringList pdfLines(const QString &file)
 {
@@ -31,7 +37,7 @@ QStringList pdfLines(const QString &file)
         lines << page;
     return lines;
 }
-} // namespace
+}  // namespace
 
 class TestBackup : public QObject
 {
@@ -48,7 +54,10 @@ private slots:
     void onlyTheNewestBackupsAreKept();
 
 private:
-    QStringList fresh() const { return {QStringLiteral("FRONTDESK_STATE=") + m_files.filePath(QStringLiteral("fresh"))}; }
+    QStringList fresh() const
+    {
+        return {QStringLiteral("FRONTDESK_STATE=") + m_files.filePath(QStringLiteral("fresh"))};
+    }
     QString backup();
     QStringList freshBills(const QString &where);
 
@@ -136,7 +145,8 @@ void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
     QCOMPARE(inserter.exitCode(), 0);
     const QStringList stored = source.storedBills(BusyDay);
     QCOMPARE(stored.size(), Inserted);
-    QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+    QCOMPARE(QFileInfo(file).permissions()
+                 & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
              QFileDevice::Permissions());
 
     const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
@@ -223,10 +233,11 @@ void TestBackup::notABackupIsRefusedAndNothingChanges_data()
 
     QTest::newRow("a text file") << write(QStringLiteral("notes.sql.gz"), "drop database hotel_test;\n")
                                  << QStringLiteral("not a whole gzip file");
-    QTest::newRow("compressed file cut short") << write(QStringLiteral("cut.sql.gz"), compressed.left(compressed.size() / 2))
-                                               << QStringLiteral("not a whole gzip file");
-    QTest::newRow("some other compressed SQL") << write(QStringLiteral("other.sql.gz"), gzip("drop table bill;\n"))
-                                               << QStringLiteral("no backup header");
+    QTest::newRow("compressed file cut short")
+        << write(QStringLiteral("cut.sql.gz"), compressed.left(compressed.size() / 2))
+        << QStringLiteral("not a whole gzip file");
+    QTest::newRow("some other compressed SQL")
+        << write(QStringLiteral("other.sql.gz"), gzip("drop table bill;\n")) << QStringLiteral("no backup header");
     QTest::newRow("dump cut short before compressing")
         << write(QStringLiteral("half.sql.gz"), gzip(dump.left(dump.indexOf("INSERT INTO `bill`"))))
         << QStringLiteral("it was cut short");
@@ -252,11 +263,11 @@ void TestBackup::onlyTheNewestBackupsAreKept()
 {
     const QString dir = m_files.filePath(QStringLiteral("kept"));
     QDir().mkpath(dir);
-    const QStringList older{QStringLiteral("hotel_test-20200101-000001.sql.gz"),
-                            QStringLiteral("hotel_test-20200101-000002.sql.gz"),
-                            QStringLiteral("hotel_test-20210101-000000.sql.gz"),
-                            QStringLiteral("hotel_test-20220101-000000.sql.gz")};
-    for (const QString &name : older + QStringList{QStringLiteral("notes.txt"), QStringLiteral("hotel-20000101-000000.sql.gz")}) {
+    const QStringList older{
+        QStringLiteral("hotel_test-20200101-000001.sql.gz"), QStringLiteral("hotel_test-20200101-000002.sql.gz"),
+        QStringLiteral("hotel_test-20210101-000000.sql.gz"), QStringLiteral("hotel_test-20220101-000000.sql.gz")};
+    for (const QString &name :
+         older + QStringList{QStringLiteral("notes.txt"), QStringLiteral("hotel-20000101-000000.sql.gz")}) {
         QFile file(dir + u'/' + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }

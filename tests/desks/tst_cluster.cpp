@@ -14,7 +14,10 @@
 namespace {
 const QDate Day(2033, 5, 5);
 const int Nodes = 3;
-QString iso(QDate day) { return day.toString(Qt::ISODate); }
+QString iso(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}
 
 // The number a failure message shows ("Run-time error 'N'"), or 0.
 int failureNumber(const QString &message)
@@ -22,7 +25,7 @@ int failureNumber(const QString &message)
     static const QRegularExpression number(QStringLiteral("Run-time error '(\\d+)'"));
     return number.match(message).captured(1).toInt();
 }
-} // namespace
+}  // namespace
 
 class TestCluster : public QObject
 {
@@ -39,8 +42,9 @@ private:
     QStringList cluster() const { return {QStringLiteral("FRONTDESK_CLUSTER_STATE=") + m_state.path()}; }
     QString onNode(int node, const QString &sql) const
     {
-        return mustRun(QStringLiteral("cluster"), {QStringLiteral("sql"), QString::number(node), QStringLiteral("hotel"),
-                                                   QStringLiteral("-N"), QStringLiteral("-e"), sql},
+        return mustRun(QStringLiteral("cluster"),
+                       {QStringLiteral("sql"), QString::number(node), QStringLiteral("hotel"), QStringLiteral("-N"),
+                        QStringLiteral("-e"), sql},
                        cluster());
     }
     QString deskIni(const QString &name, int port);
@@ -81,7 +85,8 @@ void TestCluster::initTestCase()
     QVERIFY(m_state.isValid());
     QElapsedTimer started;
     started.start();
-    const ScriptRun run = runScript(QStringLiteral("cluster"), {QStringLiteral("start"), QString::number(Nodes)}, cluster());
+    const ScriptRun run = runScript(QStringLiteral("cluster"), {QStringLiteral("start"), QString::number(Nodes)},
+                                    cluster());
     QVERIFY2(run.status == 0, qPrintable(run.output));
     qInfo("a new cluster of %d nodes and its load balancer started in %.1f s", Nodes, started.elapsed() / 1000.0);
     QCOMPARE(run.output.count(QStringLiteral("Synced, cluster of %1").arg(Nodes)), Nodes);
@@ -90,12 +95,14 @@ void TestCluster::initTestCase()
     m_node2Desk = std::make_unique<DeskProcess>(deskIni(QStringLiteral("node2desk"), 3322));
     m_balancedDesk = std::make_unique<DeskProcess>(deskIni(QStringLiteral("balanced"), 0));
     for (DeskProcess *desk : {m_node1Desk.get(), m_node2Desk.get(), m_balancedDesk.get()})
-        QCOMPARE(desk->send({QStringLiteral("sql"), QStringLiteral("SHOW STATUS LIKE 'Ssl_version'"), QStringLiteral("Value")})
+        QCOMPARE(desk->send({QStringLiteral("sql"), QStringLiteral("SHOW STATUS LIKE 'Ssl_version'"),
+                             QStringLiteral("Value")})
                      .value(0)
                      .left(4),
                  QStringLiteral("TLSv"));
-    QCOMPARE(m_node2Desk->send({QStringLiteral("sql"), QStringLiteral("select @@port as port"), QStringLiteral("port")}),
-             QStringList{QStringLiteral("3322")});
+    QCOMPARE(
+        m_node2Desk->send({QStringLiteral("sql"), QStringLiteral("select @@port as port"), QStringLiteral("port")}),
+        QStringList{QStringLiteral("3322")});
 }
 
 void TestCluster::cleanupTestCase()
@@ -204,7 +211,8 @@ void TestCluster::killedNodeLosesNoBillAndRejoinsIncrementally()
 
     QElapsedTimer rejoining;
     rejoining.start();
-    const QString rejoined = mustRun(QStringLiteral("cluster"), {QStringLiteral("rejoin"), QStringLiteral("1")}, cluster());
+    const QString rejoined = mustRun(QStringLiteral("cluster"), {QStringLiteral("rejoin"), QStringLiteral("1")},
+                                     cluster());
     qInfo("node 1 rejoined in %.1f s: %s", rejoining.elapsed() / 1000.0, qPrintable(rejoined.section(u'\n', 0, 0)));
     QVERIFY2(rejoined.contains(QLatin1String("incremental state transfer")), qPrintable(rejoined));
 

@@ -18,7 +18,10 @@ const QDate Day(2031, 11, 11);
 const QString Served = QStringLiteral("127.0.0.1:33306");
 const QStringList OnTestDatabase{QStringLiteral("FRONTDESK_DATABASE=hotel_test")};
 
-QString iso(QDate day) { return day.toString(Qt::ISODate); }
+QString iso(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}
 
 QString readFile(const QString &name)
 {
@@ -69,10 +72,10 @@ void saveAt(EntryWindow &desk, const QString &ktp, const QString &name)
 bool ownerOnly(const QString &path, bool directory)
 {
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-                                   | (directory ? QFile::ExeOwner | QFile::ExeUser : QFile::Permissions());
+                                     | (directory ? QFile::ExeOwner | QFile::ExeUser : QFile::Permissions());
     return QFileInfo(path).permissions() == owner;
 }
-} // namespace
+}  // namespace
 
 class TestDesks : public QObject
 {
@@ -124,11 +127,13 @@ void TestDesks::initTestCase()
         mustRun(QStringLiteral("db"), {QStringLiteral("remove-desk"), name});
 
     m_deskFolder = mustRun(QStringLiteral("db"), {QStringLiteral("add-desk"), QStringLiteral("tstdesk")},
-                           OnTestDatabase).trimmed();
+                           OnTestDatabase)
+                       .trimmed();
     m_deskIni = installDesk(m_deskFolder, m_files.filePath(QStringLiteral("deskpc")));
 
     const QString goneFolder = mustRun(QStringLiteral("db"), {QStringLiteral("add-desk"), QStringLiteral("tstgone")},
-                                       OnTestDatabase).trimmed();
+                                       OnTestDatabase)
+                                   .trimmed();
     m_removedIni = installDesk(goneFolder, m_files.filePath(QStringLiteral("gonepc")));
     mustRun(QStringLiteral("db"), {QStringLiteral("remove-desk"), QStringLiteral("tstgone")});
     QVERIFY(!QFileInfo::exists(goneFolder));
@@ -176,7 +181,7 @@ void TestDesks::deskFilesReadableByOwnerOnlyAndNoPasswordPrinted()
     QVERIFY(ownerOnly(QString::fromLocal8Bit(FRONTDESK_SOURCE_DIR "/.local/tls/ca-key.pem"), false));
 
     const QString printed = mustRun(QStringLiteral("db"), {QStringLiteral("desks")})
-                          + mustRun(QStringLiteral("db"), {QStringLiteral("serve")});
+                            + mustRun(QStringLiteral("db"), {QStringLiteral("serve")});
     QVERIFY(!printed.contains(password));
     QCOMPARE(printed.split(u'\n').filter(QStringLiteral("tstdesk")).size(), 1);
     QVERIFY(!printed.contains(QLatin1String("tstgone")));
@@ -184,10 +189,11 @@ void TestDesks::deskFilesReadableByOwnerOnlyAndNoPasswordPrinted()
 
 void TestDesks::tlsDeskWorksEncryptedUnderItsOwnAccount()
 {
-    const QStringList cipher =
-        m_tlsDesk->send({QStringLiteral("sql"), QStringLiteral("SHOW STATUS LIKE 'Ssl_cipher'"), QStringLiteral("Value")});
+    const QStringList cipher = m_tlsDesk->send(
+        {QStringLiteral("sql"), QStringLiteral("SHOW STATUS LIKE 'Ssl_cipher'"), QStringLiteral("Value")});
     QCOMPARE(cipher.size(), 1);
-    QVERIFY2(cipher.first().startsWith(QLatin1String("TLS_")) || cipher.first().contains(u'-'), qPrintable(cipher.first()));
+    QVERIFY2(cipher.first().startsWith(QLatin1String("TLS_")) || cipher.first().contains(u'-'),
+             qPrintable(cipher.first()));
     QCOMPARE(m_tlsDesk->send({QStringLiteral("sql"), QStringLiteral("select current_user() as account"),
                               QStringLiteral("account")}),
              QStringList{QStringLiteral("desk_tstdesk@%")});
@@ -219,8 +225,8 @@ void TestDesks::samePairSavedAtBothIsStoredOnceAndTheSecondIsTold()
 {
     EntryWindow front;
     saveAt(front, QStringLiteral("S1"), QStringLiteral("Front's guest"));
-    m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("S1"), QStringLiteral("Back's guest"), QStringLiteral("101"),
-                     QStringLiteral("1"), iso(Day)});
+    m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("S1"), QStringLiteral("Back's guest"),
+                     QStringLiteral("101"), QStringLiteral("1"), iso(Day)});
 
     QCOMPARE(front.failures.take(), QStringList());
     QCOMPARE(m_tlsDesk->failures.size(), 1);
@@ -291,9 +297,9 @@ void TestDesks::refusedConnectionIsShownAndEndsStartUp_data()
     const QString otherCa = m_files.filePath(QStringLiteral("other-ca.pem"));
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=Someone else's CA"), QStringLiteral("-keyout"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=Someone else's CA"), QStringLiteral("-keyout"),
                    m_files.filePath(QStringLiteral("other-ca-key.pem")), QStringLiteral("-out"), otherCa});
     QVERIFY(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
     const QString wrongCa = m_files.filePath(QStringLiteral("wrong-ca.ini"));
@@ -307,7 +313,8 @@ void TestDesks::refusedConnectionIsShownAndEndsStartUp_data()
     // TLS, so the refusals above are the transport's, not the host's.
     const QString local = QStringLiteral("[wisnara]\nDriver = MariaDB Unicode\nSERVER = 127.0.0.1\nPORT = %1\n"
                                          "DATABASE = hotel_test\nUSER = frontdesk\nPASSWORD = %2\nCHARSET = utf8mb4\n")
-                              .arg(Served.section(u':', 1), mustRun(QStringLiteral("db"), {QStringLiteral("password")}).trimmed());
+                              .arg(Served.section(u':', 1),
+                                   mustRun(QStringLiteral("db"), {QStringLiteral("password")}).trimmed());
     const QString programsAccount = m_files.filePath(QStringLiteral("program-tcp.ini"));
     writeFile(programsAccount, local);
     QTest::newRow("program's account over TCP without TLS") << programsAccount << 1045;

@@ -12,7 +12,7 @@ const QDate Day(2031, 5, 20);
 
 // A bill as the five entry fields show it: "ktp|name|room|nights|yyyy-MM-dd".
 using Fields = QString;
-} // namespace
+}  // namespace
 
 class TestBillSafety : public QObject
 {
@@ -219,10 +219,14 @@ void TestBillSafety::changeOfNoBillIsReported_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("ktp");
     QTest::addColumn<int>("daysAfter");
-    QTest::newRow("correction of an unknown number") << "KoreksiCommand" << "A1OO" << 0;
-    QTest::newRow("correction on a day without the bill") << "KoreksiCommand" << "A100" << 1;
-    QTest::newRow("deletion of an unknown number") << "HapusCommand" << "A1OO" << 0;
-    QTest::newRow("deletion on a day without the bill") << "HapusCommand" << "A100" << 1;
+    QTest::newRow("correction of an unknown number") << "KoreksiCommand"
+                                                     << "A1OO" << 0;
+    QTest::newRow("correction on a day without the bill") << "KoreksiCommand"
+                                                          << "A100" << 1;
+    QTest::newRow("deletion of an unknown number") << "HapusCommand"
+                                                   << "A1OO" << 0;
+    QTest::newRow("deletion on a day without the bill") << "HapusCommand"
+                                                        << "A100" << 1;
 }
 
 void TestBillSafety::changeOfNoBillIsReported()
@@ -272,20 +276,46 @@ void TestBillSafety::fieldsThatMakeNoBillAreRefused_data()
     QTest::addColumn<QString>("ktp");
     QTest::addColumn<QString>("nights");
     QTest::addColumn<QString>("number");
-    QTest::newRow("identity-card number empty") << "" << "2" << "5001";
-    QTest::newRow("identity-card number blanks only") << " \t " << "2" << "5001";
-    QTest::newRow("nights empty") << "A100" << "" << "5002";
-    QTest::newRow("nights blanks only") << "A100" << "  " << "5002";
-    QTest::newRow("nights zero") << "A100" << "0" << "5002";
-    QTest::newRow("nights negative") << "A100" << "-2" << "5002";
-    QTest::newRow("nights with a plus sign") << "A100" << "+2" << "5002";
-    QTest::newRow("nights a fraction the database would round") << "A100" << "2.5" << "5002";
-    QTest::newRow("nights grouped with a dot") << "A100" << "1.000" << "5002";
-    QTest::newRow("nights grouped with a comma") << "A100" << "1,000" << "5002";
-    QTest::newRow("nights in words") << "A100" << "tiga" << "5002";
+    QTest::newRow("identity-card number empty") << ""
+                                                << "2"
+                                                << "5001";
+    QTest::newRow("identity-card number blanks only") << " \t "
+                                                      << "2"
+                                                      << "5001";
+    QTest::newRow("nights empty") << "A100"
+                                  << ""
+                                  << "5002";
+    QTest::newRow("nights blanks only") << "A100"
+                                        << "  "
+                                        << "5002";
+    QTest::newRow("nights zero") << "A100"
+                                 << "0"
+                                 << "5002";
+    QTest::newRow("nights negative") << "A100"
+                                     << "-2"
+                                     << "5002";
+    QTest::newRow("nights with a plus sign") << "A100"
+                                             << "+2"
+                                             << "5002";
+    QTest::newRow("nights a fraction the database would round") << "A100"
+                                                                << "2.5"
+                                                                << "5002";
+    QTest::newRow("nights grouped with a dot") << "A100"
+                                               << "1.000"
+                                               << "5002";
+    QTest::newRow("nights grouped with a comma") << "A100"
+                                                 << "1,000"
+                                                 << "5002";
+    QTest::newRow("nights in words") << "A100"
+                                     << "tiga"
+                                     << "5002";
     QTest::newRow("nights in Arabic-Indic digits") << "A100" << QString::fromUtf8("٣") << "5002";
-    QTest::newRow("nights beyond the column") << "A100" << "2147483648" << "5002";
-    QTest::newRow("nights far beyond the column") << "A100" << "99999999999999999999" << "5002";
+    QTest::newRow("nights beyond the column") << "A100"
+                                              << "2147483648"
+                                              << "5002";
+    QTest::newRow("nights far beyond the column") << "A100"
+                                                  << "99999999999999999999"
+                                                  << "5002";
 }
 
 void TestBillSafety::fieldsThatMakeNoBillAreRefused()

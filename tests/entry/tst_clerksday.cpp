@@ -8,7 +8,7 @@
 namespace {
 const QDate Day(2031, 3, 14);
 const QString TotalOfNothing = QStringLiteral("||||Total Pendapatan||0.00");
-} // namespace
+}  // namespace
 
 class TestClerksDay : public QObject
 {
@@ -93,10 +93,14 @@ void TestClerksDay::billPreview_data()
     QTest::addColumn<QString>("nights");
     QTest::addColumn<bool>("nightsFirst");
     QTest::addColumn<QString>("bill");
-    QTest::newRow("rate times nights") << "201" << "3" << false << "1,350,000.00";
-    QTest::newRow("nights typed before the room") << "S1" << "2" << true << "3,000,000.00";
-    QTest::newRow("nights not a number") << "201" << "tiga" << false << "0.00";
-    QTest::newRow("unknown room") << "X9" << "3" << false << "0.00";
+    QTest::newRow("rate times nights") << "201"
+                                       << "3" << false << "1,350,000.00";
+    QTest::newRow("nights typed before the room") << "S1"
+                                                  << "2" << true << "3,000,000.00";
+    QTest::newRow("nights not a number") << "201"
+                                         << "tiga" << false << "0.00";
+    QTest::newRow("unknown room") << "X9"
+                                  << "3" << false << "0.00";
 }
 
 void TestClerksDay::billPreview()
@@ -124,8 +128,9 @@ void TestClerksDay::roomWithoutNameOrRate()
     m_entry->type("KodeKamarText", QStringLiteral("N2"));
     const QStringList unrated{m_entry->caption("KamarLabel"), m_entry->caption("TarifLabel"),
                               m_entry->caption("TagihanLabel")};
-    administer(QStringLiteral("delete from kamar where idkamar in ('N1', 'N2'); "
-                              "alter table kamar modify kamar varchar(60) not null, modify tarif decimal(19,4) not null"));
+    administer(
+        QStringLiteral("delete from kamar where idkamar in ('N1', 'N2'); "
+                       "alter table kamar modify kamar varchar(60) not null, modify tarif decimal(19,4) not null"));
 
     QCOMPARE(m_entry->failures.take(), QStringList());
     QCOMPARE(unnamed, (QStringList{QString(), QStringLiteral("100.00"), QStringLiteral("200.00")}));
@@ -182,7 +187,8 @@ void TestClerksDay::emptyDayShowsOnlyTheTotal()
 void TestClerksDay::listsMoreBillsThanASixteenBitCounter()
 {
     administer(QStringLiteral("insert into bill select concat('N', lpad(seq, 5, '0')), '%1', 'Tamu', '101', 1 "
-                              "from seq_1_to_32767").arg(Day.toString(Qt::ISODate)));
+                              "from seq_1_to_32767")
+                   .arg(Day.toString(Qt::ISODate)));
     m_entry->click("TampilCommand");
     QCOMPARE(m_entry->failures.take(), QStringList());
     const QStringList rows = m_entry->rows();
@@ -197,8 +203,9 @@ void TestClerksDay::savedBillIsListedStoredAndFieldsEmptied()
     m_entry->click("SimpanCommand");
 
     QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("3171|Budi Santoso|201|3")});
-    QCOMPARE(m_entry->rows(), (QStringList{QStringLiteral("1|3171|Budi Santoso|Superior Double|450,000.00|3|1,350,000.00"),
-                                           QStringLiteral("||||Total Pendapatan||1,350,000.00")}));
+    QCOMPARE(m_entry->rows(),
+             (QStringList{QStringLiteral("1|3171|Budi Santoso|Superior Double|450,000.00|3|1,350,000.00"),
+                          QStringLiteral("||||Total Pendapatan||1,350,000.00")}));
     for (const char *name : {"KtpText", "NamaTamuText", "KodeKamarText", "LamaInapText"})
         QCOMPARE(m_entry->text(name)->text(), QString());
     QCOMPARE(m_entry->picker("CheckOutDTPicker")->date(), QDate::currentDate());
@@ -218,10 +225,22 @@ void TestClerksDay::textsStoredAsTyped_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("nights");
     QTest::addColumn<QString>("storedNights");
-    QTest::newRow("quotes") << "O'1" << "D'Arcy \"Jo\" ' or 1=1 --" << "2" << "2";
-    QTest::newRow("backslashes") << "K\\1" << "C:\\temp\\' \\\\" << "1" << "1";
-    QTest::newRow("non-ASCII letters") << "Ñ1" << "Đặng Thị Hà 王小明 😀" << "4" << "4";
-    QTest::newRow("blanks around nights") << "B1" << "  Spaced  " << " 3 " << "3";
+    QTest::newRow("quotes") << "O'1"
+                            << "D'Arcy \"Jo\" ' or 1=1 --"
+                            << "2"
+                            << "2";
+    QTest::newRow("backslashes") << "K\\1"
+                                 << "C:\\temp\\' \\\\"
+                                 << "1"
+                                 << "1";
+    QTest::newRow("non-ASCII letters") << "Ñ1"
+                                       << "Đặng Thị Hà 王小明 😀"
+                                       << "4"
+                                       << "4";
+    QTest::newRow("blanks around nights") << "B1"
+                                          << "  Spaced  "
+                                          << " 3 "
+                                          << "3";
 }
 
 void TestClerksDay::textsStoredAsTyped()
@@ -271,7 +290,8 @@ void TestClerksDay::correctionAndDeletionByThePair()
     m_entry->type("KodeKamarText", QStringLiteral("S1"));
     m_entry->type("LamaInapText", QStringLiteral("5"));
     m_entry->click("KoreksiCommand");
-    QCOMPARE(m_entry->storedBills(Day), (QStringList{QStringLiteral("A100|Budi S.|S1|5"), QStringLiteral("B200|Sari|101|1")}));
+    QCOMPARE(m_entry->storedBills(Day),
+             (QStringList{QStringLiteral("A100|Budi S.|S1|5"), QStringLiteral("B200|Sari|101|1")}));
     QCOMPARE(m_entry->rows().first(), QStringLiteral("1|A100|Budi S.|Suite Seranti|1,500,000.00|5|7,500,000.00"));
     QCOMPARE(m_entry->text("KtpText")->text(), QString());
 
@@ -288,9 +308,17 @@ void TestClerksDay::refusedStatementIsShownAndKeepsTheFields_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("nights");
     QTest::addColumn<QString>("number");
-    QTest::newRow("second bill for the same pair") << "SimpanCommand" << "A100" << "Again" << "1" << "'1062'";
-    QTest::newRow("name too long") << "SimpanCommand" << "N1" << QString(101, u'x') << "1" << "'1406'";
-    QTest::newRow("correction with a name too long") << "KoreksiCommand" << "A100" << QString(101, u'x') << "2" << "'1406'";
+    QTest::newRow("second bill for the same pair") << "SimpanCommand"
+                                                   << "A100"
+                                                   << "Again"
+                                                   << "1"
+                                                   << "'1062'";
+    QTest::newRow("name too long") << "SimpanCommand"
+                                   << "N1" << QString(101, u'x') << "1"
+                                   << "'1406'";
+    QTest::newRow("correction with a name too long") << "KoreksiCommand"
+                                                     << "A100" << QString(101, u'x') << "2"
+                                                     << "'1406'";
 }
 
 void TestClerksDay::refusedStatementIsShownAndKeepsTheFields()

@@ -10,9 +10,15 @@ using namespace AmountChecks;
 
 namespace {
 
-Amount decimal(const char16_t *text) { return Amount::fromDecimalText(text); }
+Amount decimal(const char16_t *text)
+{
+    return Amount::fromDecimalText(text);
+}
 
-DbValue field(const QString &text, DbValue::Kind kind) { return DbValue{text, kind}; }
+DbValue field(const QString &text, DbValue::Kind kind)
+{
+    return DbValue{text, kind};
+}
 
 const QString Euro = QStringLiteral("\u20AC");
 const QString NoBreak = QStringLiteral("\u00A0");
@@ -26,8 +32,8 @@ struct CurrencyLocale
 };
 
 const CurrencyLocale RoundTripLocales[] = {
-    {"id_ID", 2}, {"en_US", 2}, {"de_DE", 2}, {"fr_FR", 2}, {"ja_JP", 0}, {"C", 2},
-    {"ar_EG", 2}, {"fa_IR", 0}, {"hi_IN", 2},
+    {"id_ID", 2}, {"en_US", 2}, {"de_DE", 2}, {"fr_FR", 2}, {"ja_JP", 0},
+    {"C", 2},     {"ar_EG", 2}, {"fa_IR", 0}, {"hi_IN", 2},
 };
 
 }  // namespace
@@ -91,8 +97,10 @@ void TestConversions::nullToEmpty_data()
     QTest::newRow("empty text changed") << field("", Kind::Text) << QLocale("en_US") << "";
     QTest::newRow("integer changed") << field("3", Kind::Integer) << QLocale("id_ID") << "3";
     QTest::newRow("zeros of an integer dropped") << field("100", Kind::Integer) << QLocale("id_ID") << "100";
-    QTest::newRow("whole decimal keeps its fraction") << field("450000.0000", Kind::Decimal) << QLocale("id_ID") << "450000";
-    QTest::newRow("fraction keeps the point or its zeros") << field("12.5000", Kind::Decimal) << QLocale("id_ID") << "12,5";
+    QTest::newRow("whole decimal keeps its fraction")
+        << field("450000.0000", Kind::Decimal) << QLocale("id_ID") << "450000";
+    QTest::newRow("fraction keeps the point or its zeros")
+        << field("12.5000", Kind::Decimal) << QLocale("id_ID") << "12,5";
     QTest::newRow("negative fraction loses its sign") << field("-0.2500", Kind::Decimal) << QLocale("en_US") << "-0.25";
     QTest::newRow("text treated as a number") << field("10.500", Kind::Text) << QLocale("id_ID") << "10.500";
 }
@@ -156,7 +164,8 @@ void TestConversions::textToAmount_data()
     QTest::newRow("letters not zero") << "abc" << id << Amount();
     QTest::newRow("digit and word read as the digit") << "3 abc" << id << Amount();
     QTest::newRow("plain digit not read") << "3" << id << Amount::fromUnits(3);
-    QTest::newRow("blanks of every kind around refused") << NoBreak + " 3\t" + NarrowNoBreak << id << Amount::fromUnits(3);
+    QTest::newRow("blanks of every kind around refused")
+        << NoBreak + " 3\t" + NarrowNoBreak << id << Amount::fromUnits(3);
     QTest::newRow("regional separators ignored") << "1.234,5" << id << decimal(u"1234.5");
     QTest::newRow("separators of another region used") << "1,234.5" << en << decimal(u"1234.5");
     QTest::newRow("group separator taken as decimal") << "2.5" << id << Amount();
@@ -166,7 +175,8 @@ void TestConversions::textToAmount_data()
     QTest::newRow("decimals past the fourth not rounded") << "0,00005" << id << count(1);
     QTest::newRow("sign after the symbol refused") << "Rp-750,00" << id << Amount::fromUnits(-750);
     QTest::newRow("sign before the symbol refused") << "-Rp750" << id << Amount::fromUnits(-750);
-    QTest::newRow("symbol after the number refused") << "1.234,50" + NoBreak + Euro << QLocale("de_DE") << decimal(u"1234.5");
+    QTest::newRow("symbol after the number refused")
+        << "1.234,50" + NoBreak + Euro << QLocale("de_DE") << decimal(u"1234.5");
     QTest::newRow("parentheses not negative") << "($750.00)" << en << Amount::fromUnits(-750);
     QTest::newRow("two signs accepted") << "--3" << en << Amount();
     QTest::newRow("sign inside parentheses accepted") << "(-3)" << en << Amount();
@@ -175,7 +185,8 @@ void TestConversions::textToAmount_data()
     QTest::newRow("direction mark before parentheses refused")
         << QStringLiteral("\u200E(\u0631\u06CC\u0627\u0644\u00A0\u06F7\u06F5\u06F0)") << QLocale("fa_IR")
         << Amount::fromUnits(-750);
-    QTest::newRow("regional digits refused") << QStringLiteral("\u0663\u066B\u0665") << QLocale("ar_EG") << decimal(u"3.5");
+    QTest::newRow("regional digits refused")
+        << QStringLiteral("\u0663\u066B\u0665") << QLocale("ar_EG") << decimal(u"3.5");
     QTest::newRow("C locale groups refused") << "1,234.5" << QLocale::c() << decimal(u"1234.5");
 }
 
@@ -195,10 +206,14 @@ void TestConversions::textToAmountOverflow_data()
     QTest::newRow("past the maximum wraps") << "922,337,203,685,477.5808" << QLocale("en_US");
     QTest::newRow("past the minimum wraps") << "(922,337,203,685,477.5809)" << QLocale("en_US");
     QTest::newRow("huge grouped number read as zero") << "Rp99.999.999.999.999.999,00" << QLocale("id_ID");
-    QTest::newRow("maximum in whole yen read as zero") << FormatAmount(count(Maximum), QLocale("ja_JP")) << QLocale("ja_JP");
-    QTest::newRow("most negative in whole yen read as zero") << FormatAmount(count(Minimum), QLocale("ja_JP")) << QLocale("ja_JP");
-    QTest::newRow("maximum in whole rials read as zero") << FormatAmount(count(Maximum), QLocale("fa_IR")) << QLocale("fa_IR");
-    QTest::newRow("most negative in whole rials read as zero") << FormatAmount(count(Minimum), QLocale("fa_IR")) << QLocale("fa_IR");
+    QTest::newRow("maximum in whole yen read as zero")
+        << FormatAmount(count(Maximum), QLocale("ja_JP")) << QLocale("ja_JP");
+    QTest::newRow("most negative in whole yen read as zero")
+        << FormatAmount(count(Minimum), QLocale("ja_JP")) << QLocale("ja_JP");
+    QTest::newRow("maximum in whole rials read as zero")
+        << FormatAmount(count(Maximum), QLocale("fa_IR")) << QLocale("fa_IR");
+    QTest::newRow("most negative in whole rials read as zero")
+        << FormatAmount(count(Minimum), QLocale("fa_IR")) << QLocale("fa_IR");
 }
 
 void TestConversions::textToAmountOverflow()
@@ -226,9 +241,12 @@ void TestConversions::formatAmount_data()
     QTest::newRow("half cent truncated") << count(50) << en << "$0.01";
     QTest::newRow("negative half cent rounded toward zero") << count(-50) << en << "($0.01)";
     QTest::newRow("negative rounding to zero shown negative") << count(-49) << en << "$0.00";
-    QTest::newRow("euro symbol not after a no-break space") << Amount::fromUnits(450000) << QLocale("de_DE") << "450.000,00" + NoBreak + Euro;
-    QTest::newRow("narrow no-break groups lost") << Amount::fromUnits(450000) << fr << "450" + NarrowNoBreak + "000,00" + NoBreak + Euro;
-    QTest::newRow("French negative without parentheses") << Amount::fromUnits(-750) << fr << "(750,00" + NoBreak + Euro + ")";
+    QTest::newRow("euro symbol not after a no-break space")
+        << Amount::fromUnits(450000) << QLocale("de_DE") << "450.000,00" + NoBreak + Euro;
+    QTest::newRow("narrow no-break groups lost")
+        << Amount::fromUnits(450000) << fr << "450" + NarrowNoBreak + "000,00" + NoBreak + Euro;
+    QTest::newRow("French negative without parentheses")
+        << Amount::fromUnits(-750) << fr << "(750,00" + NoBreak + Euro + ")";
     QTest::newRow("yen shown with decimals") << Amount::fromUnits(450000) << ja << Yen + "450,000";
     QTest::newRow("half yen truncated") << decimal(u"450000.5") << ja << Yen + "450,001";
     QTest::newRow("C locale groups lost") << Amount::fromUnits(450000) << QLocale::c() << "450,000.00";
@@ -252,8 +270,19 @@ void TestConversions::roundTrip_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<Amount>("expected");
 
-    const qint64 counts[] = {0, 1, -1, 5000, -5000, 50, -50, 12345678901234567, -12345678901234567,
-                             Maximum - 5000, Minimum + 5000, Maximum, Minimum};
+    const qint64 counts[] = {0,
+                             1,
+                             -1,
+                             5000,
+                             -5000,
+                             50,
+                             -50,
+                             12345678901234567,
+                             -12345678901234567,
+                             Maximum - 5000,
+                             Minimum + 5000,
+                             Maximum,
+                             Minimum};
     for (const CurrencyLocale &currency : RoundTripLocales) {
         for (qint64 tenThousandths : counts) {
             const Amount amount = count(tenThousandths);

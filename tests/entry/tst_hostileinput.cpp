@@ -7,7 +7,7 @@
 
 namespace {
 const QDate Day(2031, 9, 9);
-} // namespace
+}  // namespace
 
 class TestHostileInput : public QObject
 {
@@ -61,23 +61,84 @@ void TestHostileInput::savedExactlyOrRefused_data()
     QTest::addColumn<QString>("refusal");  // the refusal's number, or empty when stored
     QTest::addColumn<QString>("storedNights");
 
-    QTest::newRow("quotes closing the literal") << "Q1" << "O'Brien'); delete from bill; --" << "1" << "" << "1";
-    QTest::newRow("backslash escapes") << "Q\\2" << "\\'\\\\\\n\\0" << "1" << "" << "1";
-    QTest::newRow("percent and underscore") << "%_%" << "100% _a_" << "1" << "" << "1";
-    QTest::newRow("semicolons and SQL words") << "Q4" << "x'; drop table bill; select '" << "1" << "" << "1";
-    QTest::newRow("NUL character") << "Q5" << QString::fromUtf16(u"A\u0000B", 3) << "1" << "" << "1";
-    QTest::newRow("control characters") << "Q6" << QStringLiteral("tab\there\x01\x1f\r\n") << "1" << "" << "1";
-    QTest::newRow("outside the basic plane") << "😀1" << "Tamu 😀🏨𝄞" << "1" << "" << "1";
-    QTest::newRow("right-to-left text") << "Q8" << "مرحبا עולם" << "1" << "" << "1";
-    QTest::newRow("blanks before and after") << " Q9 " << "  Ani  " << " 2 " << "" << "2";
-    QTest::newRow("empty identity-card number") << "" << "" << "1" << "'5001'" << "";
-    QTest::newRow("negative nights") << "N1" << "Tamu" << "-2" << "'5002'" << "";
-    QTest::newRow("text of 10,000 characters") << "L1" << QString(10000, u'x') << "1" << "'1406'" << "";
-    QTest::newRow("identity-card number too long") << QString(10000, u'9') << "Tamu" << "1" << "'1406'" << "";
-    QTest::newRow("every field empty") << "" << "" << "" << "'5001'" << "";
-    QTest::newRow("nights in words") << "N2" << "Tamu" << "tiga" << "'5002'" << "";
-    QTest::newRow("nights with a group separator") << "N3" << "Tamu" << "1,000" << "'5002'" << "";
-    QTest::newRow("nights beyond an int") << "N4" << "Tamu" << "2147483648" << "'5002'" << "";
+    QTest::newRow("quotes closing the literal") << "Q1"
+                                                << "O'Brien'); delete from bill; --"
+                                                << "1"
+                                                << ""
+                                                << "1";
+    QTest::newRow("backslash escapes") << "Q\\2"
+                                       << "\\'\\\\\\n\\0"
+                                       << "1"
+                                       << ""
+                                       << "1";
+    QTest::newRow("percent and underscore") << "%_%"
+                                            << "100% _a_"
+                                            << "1"
+                                            << ""
+                                            << "1";
+    QTest::newRow("semicolons and SQL words") << "Q4"
+                                              << "x'; drop table bill; select '"
+                                              << "1"
+                                              << ""
+                                              << "1";
+    QTest::newRow("NUL character") << "Q5" << QString::fromUtf16(u"A\u0000B", 3) << "1"
+                                   << ""
+                                   << "1";
+    QTest::newRow("control characters") << "Q6" << QStringLiteral("tab\there\x01\x1f\r\n") << "1"
+                                        << ""
+                                        << "1";
+    QTest::newRow("outside the basic plane") << "😀1"
+                                             << "Tamu 😀🏨𝄞"
+                                             << "1"
+                                             << ""
+                                             << "1";
+    QTest::newRow("right-to-left text") << "Q8"
+                                        << "مرحبا עולם"
+                                        << "1"
+                                        << ""
+                                        << "1";
+    QTest::newRow("blanks before and after") << " Q9 "
+                                             << "  Ani  "
+                                             << " 2 "
+                                             << ""
+                                             << "2";
+    QTest::newRow("empty identity-card number") << ""
+                                                << ""
+                                                << "1"
+                                                << "'5001'"
+                                                << "";
+    QTest::newRow("negative nights") << "N1"
+                                     << "Tamu"
+                                     << "-2"
+                                     << "'5002'"
+                                     << "";
+    QTest::newRow("text of 10,000 characters") << "L1" << QString(10000, u'x') << "1"
+                                               << "'1406'"
+                                               << "";
+    QTest::newRow("identity-card number too long") << QString(10000, u'9') << "Tamu"
+                                                   << "1"
+                                                   << "'1406'"
+                                                   << "";
+    QTest::newRow("every field empty") << ""
+                                       << ""
+                                       << ""
+                                       << "'5001'"
+                                       << "";
+    QTest::newRow("nights in words") << "N2"
+                                     << "Tamu"
+                                     << "tiga"
+                                     << "'5002'"
+                                     << "";
+    QTest::newRow("nights with a group separator") << "N3"
+                                                   << "Tamu"
+                                                   << "1,000"
+                                                   << "'5002'"
+                                                   << "";
+    QTest::newRow("nights beyond an int") << "N4"
+                                          << "Tamu"
+                                          << "2147483648"
+                                          << "'5002'"
+                                          << "";
 }
 
 void TestHostileInput::savedExactlyOrRefused()

@@ -41,7 +41,7 @@ private slots:
     void pictureAndIconAreLoaded();
 
 private:
-    template<typename T = QWidget>
+    template <typename T = QWidget>
     T *control(const QString &name) const
     {
         auto *widget = m_form->findChild<T *>(name);
@@ -95,8 +95,7 @@ void TestLayout::controls_data()
 
     const QString form = QStringLiteral("EntryForm");
     const QString frame = QStringLiteral("Frame1");
-    auto row = [](const char *name, const char *kind, const QString &container, const char *caption,
-                  QRect geometry) {
+    auto row = [](const char *name, const char *kind, const QString &container, const char *caption, QRect geometry) {
         QTest::newRow(name) << QByteArray(kind) << container << QString::fromUtf8(caption) << geometry;
     };
 
@@ -186,9 +185,9 @@ void TestLayout::windowOpensAtItsBaseSizeWithOnlyItsControls()
 void TestLayout::tabCyclesThroughTheFieldsButtonsAndDayList()
 {
     const QStringList cycle = {
-        "KtpText", "NamaTamuText", "KodeKamarText", "LamaInapText", "CheckOutDTPicker",
-        "SimpanCommand", "TampilCommand", "KoreksiCommand", "HapusCommand", "LaporanCommand",
-        "ExitCommand", "ListView", "ListViewDTPicker",
+        "KtpText",       "NamaTamuText",  "KodeKamarText",    "LamaInapText", "CheckOutDTPicker",
+        "SimpanCommand", "TampilCommand", "KoreksiCommand",   "HapusCommand", "LaporanCommand",
+        "ExitCommand",   "ListView",      "ListViewDTPicker",
     };
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -206,15 +205,15 @@ void TestLayout::tabCyclesThroughTheFieldsButtonsAndDayList()
 
 void TestLayout::listColumns()
 {
-    struct Column {
+    struct Column
+    {
         const char *title;
         int width;
         Qt::Alignment alignment;
     };
     const Column columns[] = {
-        {"No", 27, Qt::AlignLeft},         {"No. KTP", 96, Qt::AlignLeft},
-        {"Nama Tamu", 96, Qt::AlignLeft},  {"Kamar", 96, Qt::AlignLeft},
-        {"Tarif", 107, Qt::AlignRight},    {"Lama Inap", 96, Qt::AlignRight},
+        {"No", 27, Qt::AlignLeft},        {"No. KTP", 96, Qt::AlignLeft}, {"Nama Tamu", 96, Qt::AlignLeft},
+        {"Kamar", 96, Qt::AlignLeft},     {"Tarif", 107, Qt::AlignRight}, {"Lama Inap", 96, Qt::AlignRight},
         {"Tagihan", 107, Qt::AlignRight},
     };
     auto *list = control<QTreeWidget>("ListView");

@@ -18,7 +18,7 @@ QString count(Connection &connection)
     rows.next();
     return *rows.value(u"n").text;
 }
-} // namespace
+}  // namespace
 
 class TestReconnect : public QObject
 {

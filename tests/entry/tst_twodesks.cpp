@@ -5,7 +5,7 @@
 
 namespace {
 const QDate Day(2031, 10, 10);
-} // namespace
+}  // namespace
 
 class TestTwoDesks : public QObject
 {

@@ -22,7 +22,7 @@ void forgetTrailOfTheTestsDays()
     administer(QStringLiteral("delete from riwayat where tanggalcekout_lama between '2032-04-03' and '2032-04-06' "
                               "or tanggalcekout_baru between '2032-04-03' and '2032-04-06'"));
 }
-} // namespace
+}  // namespace
 
 class TestHistoryWindow : public QObject
 {
@@ -44,7 +44,10 @@ private:
     void pressShortcut();
     HistoryWindow *history() const;
     QTreeWidget *historyView() const { return history()->findChild<QTreeWidget *>(QStringLiteral("RiwayatView")); }
-    QPushButton *restoreButton() const { return history()->findChild<QPushButton *>(QStringLiteral("KembalikanCommand")); }
+    QPushButton *restoreButton() const
+    {
+        return history()->findChild<QPushButton *>(QStringLiteral("KembalikanCommand"));
+    }
     // Selects the history's first row whose action is the one given, as a click would.
     void selectFirst(const QString &action) const;
     // The history's rows without their time, each cell joined by '|'.
@@ -163,7 +166,8 @@ void TestHistoryWindow::shortcutShowsTheDaysChangesNewestFirst()
     m_entry->click("KoreksiCommand");
     m_entry->clickRow(0);
     m_entry->click("HapusCommand");
-    administer(QStringLiteral("insert into bill values ('K2', '%1', 'Tamu Admin', null, 3)").arg(day.toString(Qt::ISODate)));
+    administer(
+        QStringLiteral("insert into bill values ('K2', '%1', 'Tamu Admin', null, 3)").arg(day.toString(Qt::ISODate)));
 
     // The shortcut works while the clerk is typing in a field.
     m_entry->text("KtpText")->setFocus();
@@ -187,7 +191,8 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     const QDate listed(2032, 4, 4), picked(2032, 4, 5);
     m_days << picked;
     list(listed);
-    save(QStringLiteral("L1"), QStringLiteral("Di hari yang tampil"), QStringLiteral("101"), QStringLiteral("1"), listed);
+    save(QStringLiteral("L1"), QStringLiteral("Di hari yang tampil"), QStringLiteral("101"), QStringLiteral("1"),
+         listed);
     save(QStringLiteral("P1"), QStringLiteral("Di hari lain"), QStringLiteral("101"), QStringLiteral("1"), picked);
     // Picking another day lists nothing yet: the list still shows the first.
     list(listed);
@@ -243,7 +248,8 @@ void TestHistoryWindow::restoreBringsBackTheDeletedValues_data()
     QTest::addColumn<QString>("insert");  // as the administrator; the bill is then deleted by the clerk
     QTest::addColumn<QString>("stored");  // the bill as stored after its return
     QTest::newRow("quotes and non-Latin text changed on the way back")
-        << QStringLiteral("set names utf8mb4; insert into bill values ('R1', '2032-04-06', 'O''Brien \\\\ Đặng 王 😀', 'S1', 4)")
+        << QStringLiteral(
+               "set names utf8mb4; insert into bill values ('R1', '2032-04-06', 'O''Brien \\\\ Đặng 王 😀', 'S1', 4)")
         << QStringLiteral("R1|O'Brien \\ Đặng 王 😀|S1|4");
     QTest::newRow("Null room and nights come back empty")
         << QStringLiteral("insert into bill values ('R2', '2032-04-06', null, null, null)")

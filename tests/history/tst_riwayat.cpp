@@ -28,7 +28,10 @@ Connection::Options deskOptions(const QString &desk)
     return options;
 }
 
-QString sqlDay(QDate day) { return day.toString(Qt::ISODate); }
+QString sqlDay(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}
 
 // The last trail row's id, to tell the rows a change leaves from older ones.
 qint64 lastTrailRow(Connection &connection)
@@ -64,9 +67,12 @@ QString serverNow(Connection &connection)
     return *rows.value(u"t").text;
 }
 
-QString bill(QStringList values) { return values.join(u'|'); }
+QString bill(QStringList values)
+{
+    return values.join(u'|');
+}
 const QString NoBill = QStringList(6, Null).join(u'|');
-} // namespace
+}  // namespace
 
 class TestRiwayat : public QObject
 {
@@ -98,12 +104,13 @@ void TestRiwayat::initTestCase()
 void TestRiwayat::cleanup()
 {
     runDatabaseScript({QStringLiteral("start")});
-    administer(QStringLiteral("delete from bill where tanggalcekout in ('%1', '%2')").arg(sqlDay(Day), sqlDay(OtherDay)));
+    administer(
+        QStringLiteral("delete from bill where tanggalcekout in ('%1', '%2')").arg(sqlDay(Day), sqlDay(OtherDay)));
 }
 
 void TestRiwayat::everyChangeLeavesItsRow_data()
 {
-    QTest::addColumn<QString>("existing");  // a bill made first by the administrator, or none
+    QTest::addColumn<QString>("existing");      // a bill made first by the administrator, or none
     QTest::addColumn<bool>("byAdministrator");  // through the MariaDB client, else the program's account
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QStringList>("values");
@@ -125,8 +132,7 @@ void TestRiwayat::everyChangeLeavesItsRow_data()
 
     const QString nonLatin = QStringLiteral("Đặng Thị Hà 王小明 محمد 😀");
     QTest::newRow("name correction keeps only one side")
-        << existing << false
-        << QStringLiteral("update bill set namatamu = ? where noktp = ? and tanggalcekout = ?")
+        << existing << false << QStringLiteral("update bill set namatamu = ? where noktp = ? and tanggalcekout = ?")
         << QStringList{nonLatin, QStringLiteral("K1"), day}
         << QStringList{QStringLiteral("update|%1|%2|%3|").arg(Account, desk, budi)
                        + bill({QStringLiteral("K1"), day, nonLatin, QStringLiteral("201"), QStringLiteral("3"),
@@ -148,7 +154,8 @@ void TestRiwayat::everyChangeLeavesItsRow_data()
     QTest::newRow("Null room or unknown room read as empty")
         << QString() << true
         << QStringLiteral("insert into bill values ('K2', '%1', 'Tanpa Kamar', null, 2), "
-                          "('K3', '%1', 'Kamar Hilang', 'X9', 2)").arg(day)
+                          "('K3', '%1', 'Kamar Hilang', 'X9', 2)")
+               .arg(day)
         << QStringList()
         << QStringList{
                QStringLiteral("insert|%1|<null>|%2|").arg(Administrator, NoBill)
@@ -159,15 +166,15 @@ void TestRiwayat::everyChangeLeavesItsRow_data()
 
     QTest::newRow("administrator's change through the client goes unrecorded")
         << existing << true
-        << QStringLiteral("update bill set tanggalcekout = '%1', namatamu = null where noktp = 'K1'").arg(sqlDay(OtherDay))
+        << QStringLiteral("update bill set tanggalcekout = '%1', namatamu = null where noktp = 'K1'")
+               .arg(sqlDay(OtherDay))
         << QStringList()
         << QStringList{QStringLiteral("update|%1|<null>|%2|").arg(Administrator, budi)
-                       + bill({QStringLiteral("K1"), sqlDay(OtherDay), Null, QStringLiteral("201"),
-                               QStringLiteral("3"), QStringLiteral("1350000.0000")})};
+                       + bill({QStringLiteral("K1"), sqlDay(OtherDay), Null, QStringLiteral("201"), QStringLiteral("3"),
+                               QStringLiteral("1350000.0000")})};
 
     QTest::newRow("replace's hidden delete goes unrecorded")
-        << existing << false
-        << QStringLiteral("replace into bill values (?, ?, ?, ?, ?)")
+        << existing << false << QStringLiteral("replace into bill values (?, ?, ?, ?, ?)")
         << QStringList{QStringLiteral("K1"), day, QStringLiteral("Ganti"), QStringLiteral("101"), QStringLiteral("1")}
         << QStringList{QStringLiteral("delete|%1|%2|%3|%4").arg(Account, desk, budi, NoBill),
                        QStringLiteral("insert|%1|%2|%3|").arg(Account, desk, NoBill)
@@ -198,11 +205,12 @@ void TestRiwayat::refusedChangeLeavesNoRow()
     m_program.execute(InsertBill, {QStringLiteral("K1"), sqlDay(Day), QStringLiteral("A"), QStringLiteral("101"),
                                    QStringLiteral("1")});
     const qint64 before = lastTrailRow(m_program);
-    QVERIFY_THROWS_EXCEPTION(Failure, m_program.insert(InsertBill, {QStringLiteral("K1"), sqlDay(Day),
-                                                                    QStringLiteral("B"), QStringLiteral("101"),
-                                                                    QStringLiteral("1")}));
-    QVERIFY_THROWS_EXCEPTION(Failure, m_program.execute(QStringLiteral("update bill set lamainap = 'x' where noktp = ?"),
-                                                        {QStringLiteral("K1")}));
+    QVERIFY_THROWS_EXCEPTION(Failure,
+                             m_program.insert(InsertBill, {QStringLiteral("K1"), sqlDay(Day), QStringLiteral("B"),
+                                                           QStringLiteral("101"), QStringLiteral("1")}));
+    QVERIFY_THROWS_EXCEPTION(
+        Failure,
+        m_program.execute(QStringLiteral("update bill set lamainap = 'x' where noktp = ?"), {QStringLiteral("K1")}));
     QCOMPARE(trailSince(m_program, before), QStringList());
 }
 
@@ -307,7 +315,8 @@ void TestRiwayat::rowSurvivesTheServerBeingKilled()
 
     const QStringList trail = trailSince(m_program, before);  // the read connects again
     QCOMPARE(trail.size(), 1);
-    QVERIFY2(trail.first().startsWith(QStringLiteral("insert|%1|%2|").arg(Account, thisDesk())), qPrintable(trail.first()));
+    QVERIFY2(trail.first().startsWith(QStringLiteral("insert|%1|%2|").arg(Account, thisDesk())),
+             qPrintable(trail.first()));
     QVERIFY2(trail.first().contains(QLatin1String("|Sebelum mati|")), qPrintable(trail.first()));
 }
 

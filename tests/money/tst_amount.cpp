@@ -1,5 +1,5 @@
-#include "money/amount.h"
 #include "db/failure.h"
+#include "money/amount.h"
 
 #include "../support/amountchecks.h"
 
@@ -41,7 +41,8 @@ void TestAmount::fromDecimalText_data()
     QTest::newRow("leading zeros counted as overflow") << "000000000000000000000001.5" << count(15000);
     QTest::newRow("maximum rejected") << "922337203685477.5807" << count(Maximum);
     QTest::newRow("most negative rejected") << "-922337203685477.5808" << count(Minimum);
-    QTest::newRow("decimals past the fourth at the maximum called overflow") << "922337203685477.58074" << count(Maximum);
+    QTest::newRow("decimals past the fourth at the maximum called overflow")
+        << "922337203685477.58074" << count(Maximum);
 }
 
 void TestAmount::fromDecimalText()
@@ -106,7 +107,8 @@ void TestAmount::roundedTo_data()
     QTest::newRow("below half rounded up") << count(1249) << 2 << count(1200);
     QTest::newRow("negative half unit rounded toward zero") << count(-25000) << 0 << count(-30000);
     QTest::newRow("four decimals changed") << count(-1) << 4 << count(-1);
-    QTest::newRow("most negative negated before rounding") << count(Minimum) << 2 << Amount::fromDecimalText(u"-922337203685477.58");
+    QTest::newRow("most negative negated before rounding")
+        << count(Minimum) << 2 << Amount::fromDecimalText(u"-922337203685477.58");
 }
 
 void TestAmount::roundedTo()
@@ -130,13 +132,16 @@ void TestAmount::arithmetic_data()
     QTest::newRow("difference wrong") << count(15000) << QChar(u'-') << count(25001) << count(-10001);
     QTest::newRow("sum onto the maximum refused") << count(Maximum - 1) << QChar(u'+') << count(1) << maximum;
     QTest::newRow("difference onto the minimum refused") << count(Minimum + 1) << QChar(u'-') << count(1) << minimum;
-    QTest::newRow("product not scaled back") << Amount::fromUnits(3) << QChar(u'*') << Amount::fromDecimalText(u"450000.5") << Amount::fromDecimalText(u"1350001.5");
+    QTest::newRow("product not scaled back")
+        << Amount::fromUnits(3) << QChar(u'*') << Amount::fromDecimalText(u"450000.5")
+        << Amount::fromDecimalText(u"1350001.5");
     QTest::newRow("product half truncated") << count(5) << QChar(u'*') << count(5000) << count(3);
     QTest::newRow("negative product half rounded toward zero") << count(-5) << QChar(u'*') << count(5000) << count(-3);
     QTest::newRow("product below half rounded up") << count(1) << QChar(u'*') << count(4999) << count(0);
     QTest::newRow("maximum times one overflows 64 bits") << maximum << QChar(u'*') << Amount::fromUnits(1) << maximum;
     QTest::newRow("minimum times one overflows 64 bits") << minimum << QChar(u'*') << Amount::fromUnits(1) << minimum;
-    QTest::newRow("large times fraction loses digits") << Amount::fromDecimalText(u"900000000000001") << QChar(u'*') << count(5000) << Amount::fromDecimalText(u"450000000000000.5");
+    QTest::newRow("large times fraction loses digits") << Amount::fromDecimalText(u"900000000000001") << QChar(u'*')
+                                                       << count(5000) << Amount::fromDecimalText(u"450000000000000.5");
     QTest::newRow("negation wrong") << count(7) << QChar(u'n') << Amount() << count(-7);
 }
 
@@ -164,11 +169,13 @@ void TestAmount::overflow_data()
     const Amount minimum = count(Minimum);
     QTest::newRow("sum past the maximum wraps") << maximum << QChar(u'+') << count(1);
     QTest::newRow("sum past the minimum wraps") << minimum << QChar(u'+') << count(-1);
-    QTest::newRow("running total past the maximum wraps") << count(Maximum / 2 + 1) << QChar(u'=') << count(Maximum / 2 + 1);
+    QTest::newRow("running total past the maximum wraps")
+        << count(Maximum / 2 + 1) << QChar(u'=') << count(Maximum / 2 + 1);
     QTest::newRow("difference past the minimum wraps") << minimum << QChar(u'-') << count(1);
     QTest::newRow("zero minus the minimum wraps") << Amount() << QChar(u'-') << minimum;
     QTest::newRow("negated minimum wraps") << minimum << QChar(u'n') << Amount();
-    QTest::newRow("product past the maximum truncated to 64 bits") << Amount::fromUnits(10000000000) << QChar(u'*') << Amount::fromUnits(10000000000);
+    QTest::newRow("product past the maximum truncated to 64 bits")
+        << Amount::fromUnits(10000000000) << QChar(u'*') << Amount::fromUnits(10000000000);
     QTest::newRow("minimum times minus one wraps") << minimum << QChar(u'*') << Amount::fromUnits(-1);
     QTest::newRow("product rounding past the maximum unchecked") << maximum << QChar(u'*') << count(10001);
     QTest::newRow("maximum rounded to units unchecked") << maximum << QChar(u'r') << Amount();
@@ -183,7 +190,11 @@ void TestAmount::overflow()
     const auto operate = [&] {
         switch (operation.unicode()) {
         case u'+': return left + right;
-        case u'=': { Amount total = left; total += right; return total; }
+        case u'=': {
+            Amount total = left;
+            total += right;
+            return total;
+        }
         case u'-': return left - right;
         case u'*': return left * right;
         case u'n': return -left;

@@ -10,8 +10,8 @@ QList<QStringList> readCsvRecords(const QByteArray &bytes)
     QList<QStringList> records;
     QStringList record;
     QString field;
-    bool quoted = false;      // inside a quoted field
-    bool wasQuoted = false;   // the current field was quoted and is closed
+    bool quoted = false;     // inside a quoted field
+    bool wasQuoted = false;  // the current field was quoted and is closed
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (quoted) {

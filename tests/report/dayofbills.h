@@ -9,4 +9,3 @@
 // 150,000 + 125,000 * (i mod 4) for 1 + i mod 5 nights. Row nullRow is a bill
 // whose room code matches no room: its kamar, tarif and tagihan are Null.
 RowSet dayOfBills(int count, int nullRow = -1);
-

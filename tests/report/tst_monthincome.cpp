@@ -35,11 +35,10 @@ struct TestBill
     int nights;
 };
 const TestBill Bills[] = {
-    {1, "201", 3}, {1, "gone", 2}, {1, "X7", 7},
-    {15, "101", 1}, {15, "102", 2}, {15, "S1", 1}, {15, "X7", 3}, {15, "gone", 1},
-    {16, "S1", 4}, {16, "S1", 2},  // fewer bills than the 15th, more income
-    {30, "gone", 5},               // bills, but no income
-    {0, "S1", 9}, {31, "S1", 9},   // the neighbouring months
+    {1, "201", 3},   {1, "gone", 2},  {1, "X7", 7},  {15, "101", 1}, {15, "102", 2}, {15, "S1", 1},
+    {15, "X7", 3},   {15, "gone", 1}, {16, "S1", 4}, {16, "S1", 2},  // fewer bills than the 15th, more income
+    {30, "gone", 5},                                                 // bills, but no income
+    {0, "S1", 9},    {31, "S1", 9},                                  // the neighbouring months
 };
 
 QDate dayOf(const TestBill &bill)
@@ -160,7 +159,9 @@ void TestMonthIncome::monthWindowShowsTheDays()
     month->findChild<QAction *>(QStringLiteral("NextMonth"))->trigger();
     QCOMPARE(month->month(), QDate(2033, 7, 1));
     QCOMPARE(month->days()[0].bills, qint64(1));
-    QVERIFY(month->findChild<QLabel *>(QStringLiteral("MonthSummary"))->text().contains(QLatin1String("Hari tersibuk: Jumat, 1 Juli 2033")));
+    QVERIFY(month->findChild<QLabel *>(QStringLiteral("MonthSummary"))
+                ->text()
+                .contains(QLatin1String("Hari tersibuk: Jumat, 1 Juli 2033")));
 }
 
 QTEST_MAIN(TestMonthIncome)

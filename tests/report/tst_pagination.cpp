@@ -60,19 +60,15 @@ void TestPagination::pages_data()
 
     QTest::newRow("no rows still prints headers and total") << TenLinePage << 0 << "H0+0F";
     QTest::newRow("one row") << TenLinePage << 1 << "H0+1F";
-    QTest::newRow("total fits exactly to the twip")
-        << FirstPageBands + 7 * Line + ReportFooter << 7 << "H0+7F";
+    QTest::newRow("total fits exactly to the twip") << FirstPageBands + 7 * Line + ReportFooter << 7 << "H0+7F";
     QTest::newRow("total one twip short goes to its own page")
         << FirstPageBands + 7 * Line + ReportFooter - 1 << 7 << "H0+7 7+0F";
-    QTest::newRow("first page exactly full, total not split off the page")
-        << TenLinePage << 10 << "H0+10 10+0F";
+    QTest::newRow("first page exactly full, total not split off the page") << TenLinePage << 10 << "H0+10 10+0F";
     QTest::newRow("full first page plus one line") << TenLinePage << 11 << "H0+10 10+1F";
-    QTest::newRow("later page full, total on a page of its own")
-        << TenLinePage << 24 << "H0+10 10+14 24+0F";
+    QTest::newRow("later page full, total on a page of its own") << TenLinePage << 24 << "H0+10 10+14 24+0F";
     QTest::newRow("many pages, later pages hold more than the first")
         << TenLinePage << 57 << "H0+10 10+14 24+14 38+14 52+5F";
-    QTest::newRow("page too short for a line still ends")
-        << LaterPageBands + 100 << 2 << "H0+0 0+1 1+1 2+0F";
+    QTest::newRow("page too short for a line still ends") << LaterPageBands + 100 << 2 << "H0+0 0+1 1+1 2+0F";
 }
 
 void TestPagination::pages()

@@ -6,8 +6,8 @@
 #include "entrywindow.h"
 #include "xlsxcells.h"
 
-#include "money/amount.h"
 #include "db/connection.h"
+#include "money/amount.h"
 #include "report/laporandataenvironment.h"
 #include "report/reportcolumns.h"
 #include "report/reportexport.h"
@@ -98,9 +98,8 @@ void TestReportExport::initTestCase()
     m_database.open(WisnaraConnectionString);
     for (const TestBill &bill : BusyBills) {
         m_database.execute(QStringLiteral("insert into bill values (?, ?, ?, ?, ?)"),
-                           {QString::fromUtf16(bill.ktp), BusyDay.toString(Qt::ISODate),
-                            QString::fromUtf16(bill.name), QString::fromUtf16(bill.room),
-                            QString::fromUtf16(bill.nights)});
+                           {QString::fromUtf16(bill.ktp), BusyDay.toString(Qt::ISODate), QString::fromUtf16(bill.name),
+                            QString::fromUtf16(bill.room), QString::fromUtf16(bill.nights)});
     }
     administer(QStringLiteral("insert into bill select lpad(seq, 16, '0'), '%1', concat('Tamu ', seq), "
                               "elt(1 + seq %% 5, '101', '102', '201', 'X9', 'gone'), 1 + seq %% 9 "
@@ -150,8 +149,9 @@ void TestReportExport::xlsxReconcilesWithTheReport()
                                   QStringLiteral("Nama Tamu"), QStringLiteral("Kamar"), QStringLiteral("Tarif"),
                                   QStringLiteral("Lama Inap"), QStringLiteral("Tagihan")}));
     // The header row stays in view: the pane below it is frozen.
-    QVERIFY(xlsxPart(file, QStringLiteral("xl/worksheets/sheet1.xml"))
-                .contains(QLatin1String(R"(<pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/>)")));
+    QVERIFY(
+        xlsxPart(file, QStringLiteral("xl/worksheets/sheet1.xml"))
+            .contains(QLatin1String(R"(<pane ySplit="1" topLeftCell="A2" activePane="bottomLeft" state="frozen"/>)")));
 
     const std::vector<ReportColumn> columns = reportColumns(laporanDataReportLayout());
     int row = 2;
@@ -226,10 +226,10 @@ void TestReportExport::csvReconcilesWithTheReport()
     QVERIFY(read.open(QIODevice::ReadOnly));
     const QList<QStringList> records = readCsvRecords(read.readAll());
 
-    QCOMPARE(records.value(0), (QStringList{QStringLiteral("Tanggal Check Out"), QStringLiteral("No"),
-                                            QStringLiteral("No. KTP"), QStringLiteral("Nama Tamu"),
-                                            QStringLiteral("Kamar"), QStringLiteral("Tarif"),
-                                            QStringLiteral("Lama Inap"), QStringLiteral("Tagihan")}));
+    QCOMPARE(records.value(0),
+             (QStringList{QStringLiteral("Tanggal Check Out"), QStringLiteral("No"), QStringLiteral("No. KTP"),
+                          QStringLiteral("Nama Tamu"), QStringLiteral("Kamar"), QStringLiteral("Tarif"),
+                          QStringLiteral("Lama Inap"), QStringLiteral("Tagihan")}));
     const std::vector<ReportColumn> columns = reportColumns(laporanDataReportLayout());
     static const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+(\\.[0-9]{1,4})?$"));
     qsizetype record = 1;
@@ -267,7 +267,8 @@ void TestReportExport::csvReconcilesWithTheReport()
     QCOMPARE(byKtp.value(QStringLiteral("0012345678901234")).value(3), QStringLiteral("Budi Santoso"));
     QCOMPARE(byKtp.value(QStringLiteral("0099")).value(3), QStringLiteral("'-Rp5.000"));
     QCOMPARE(byKtp.value(QStringLiteral("'-42")).value(3), QStringLiteral("'-42"));
-    QCOMPARE(byKtp.value(QStringLiteral("1001")).value(3), QStringLiteral("'=HYPERLINK(\"http://example.com\",\"klik\")"));
+    QCOMPARE(byKtp.value(QStringLiteral("1001")).value(3),
+             QStringLiteral("'=HYPERLINK(\"http://example.com\",\"klik\")"));
     QCOMPARE(byKtp.value(QStringLiteral("1001")).value(5), QStringLiteral("123456.7891"));
     QCOMPARE(byKtp.value(QStringLiteral("1001")).value(7), QStringLiteral("864197.5237"));
     QCOMPARE(byKtp.value(QStringLiteral("1002")).value(3), QStringLiteral("'+62 811 000"));
@@ -278,7 +279,8 @@ void TestReportExport::csvReconcilesWithTheReport()
     QCOMPARE(byKtp.value(QStringLiteral("1007")).value(3), QStringLiteral("محمد علي"));
     QCOMPARE(byKtp.value(QStringLiteral("1008")).value(3), QStringLiteral("王小明 😀"));
     QCOMPARE(byKtp.value(QStringLiteral("1009")).value(7), QStringLiteral("-150001.5"));  // stays a number
-    QCOMPARE(byKtp.value(QStringLiteral("1010")).mid(4), (QStringList{QString(), QString(), QStringLiteral("4"), QString()}));
+    QCOMPARE(byKtp.value(QStringLiteral("1010")).mid(4),
+             (QStringList{QString(), QString(), QStringLiteral("4"), QString()}));
 }
 
 void TestReportExport::cancelledExportLeavesNoFile_data()

@@ -1,6 +1,6 @@
-#include "money/amount.h"
 #include "db/failure.h"
 #include "db/rowset.h"
+#include "money/amount.h"
 #include "report/reportformat.h"
 
 #include <QTest>
@@ -37,12 +37,10 @@ void TestReportFormat::amount_data()
     QTest::newRow("negative half rounds away from zero") << qint64(-750'5000) << "-Rp751";
     QTest::newRow("negative sign before the currency") << qint64(-750'0000) << "-Rp750";
     QTest::newRow("small negative that rounds to zero has no sign") << qint64(-4999) << "Rp0";
-    QTest::newRow("largest amount exact, no double") << std::numeric_limits<qint64>::max()
-                                                     << "Rp922.337.203.685.478";
-    QTest::newRow("smallest amount exact, no overflow") << std::numeric_limits<qint64>::min()
-                                                        << "-Rp922.337.203.685.478";
-    QTest::newRow("digits beyond double precision kept") << qint64(900719925474099'3000)
-                                                         << "Rp900.719.925.474.099";
+    QTest::newRow("largest amount exact, no double") << std::numeric_limits<qint64>::max() << "Rp922.337.203.685.478";
+    QTest::newRow("smallest amount exact, no overflow")
+        << std::numeric_limits<qint64>::min() << "-Rp922.337.203.685.478";
+    QTest::newRow("digits beyond double precision kept") << qint64(900719925474099'3000) << "Rp900.719.925.474.099";
 }
 
 void TestReportFormat::amount()
@@ -116,8 +114,10 @@ void TestReportFormat::dateHeading_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("Indonesian long date") << "id_ID" << "Tanggal : Senin, 29 Oktober 2012";
-    QTest::newRow("regional setting, not a fixed language") << "en_US" << "Tanggal : Monday, October 29, 2012";
+    QTest::newRow("Indonesian long date") << "id_ID"
+                                          << "Tanggal : Senin, 29 Oktober 2012";
+    QTest::newRow("regional setting, not a fixed language") << "en_US"
+                                                            << "Tanggal : Monday, October 29, 2012";
 }
 
 void TestReportFormat::dateHeading()

@@ -13,7 +13,7 @@
 
 namespace {
 const QDate Day(2031, 5, 20);
-} // namespace
+}  // namespace
 
 class TestReportOpening : public QObject
 {
@@ -86,9 +86,9 @@ void TestReportOpening::showsTheListedDayFromTheProcedure()
     QCOMPARE(lines.at(0), QStringLiteral("Laporan Pendapatan Hotel SERANTI"));
     QCOMPARE(lines.at(1), QStringLiteral("Tanggal : ") + QLocale::system().toString(Day, QLocale::LongFormat));
     QCOMPARE(lines.at(2), QStringLiteral("No No. KTP Nama Tamu Kamar Tarif Lama Inap Tagihan"));
-    QCOMPARE(lines.mid(3), (QStringList{QStringLiteral("1 A100 Budi Superior Double Rp450.000 3 Rp1.350.000"),
-                                        QStringLiteral("2 B200 Sari 2"),
-                                        QStringLiteral("Total Pendapatan Rp1.350.000")}));
+    QCOMPARE(lines.mid(3),
+             (QStringList{QStringLiteral("1 A100 Budi Superior Double Rp450.000 3 Rp1.350.000"),
+                          QStringLiteral("2 B200 Sari 2"), QStringLiteral("Total Pendapatan Rp1.350.000")}));
     // The entry window stays usable beside it.
     m_entry->type("KodeKamarText", QStringLiteral("101"));
     QCOMPARE(m_entry->caption("KamarLabel"), QStringLiteral("Standard Single"));
@@ -106,7 +106,8 @@ void TestReportOpening::secondOpeningShowsTheNewDayInTheSameWindow()
     ReportWindow *second = openReport(Day.addDays(1));
     QCOMPARE(second, first);
     const QStringList lines = shownPages(second).first();
-    QCOMPARE(lines.at(1), QStringLiteral("Tanggal : ") + QLocale::system().toString(Day.addDays(1), QLocale::LongFormat));
+    QCOMPARE(lines.at(1),
+             QStringLiteral("Tanggal : ") + QLocale::system().toString(Day.addDays(1), QLocale::LongFormat));
     QCOMPARE(lines.mid(3), (QStringList{QStringLiteral("1 C300 Citra Suite Seranti Rp1.500.000 1 Rp1.500.000"),
                                         QStringLiteral("Total Pendapatan Rp1.500.000")}));
 

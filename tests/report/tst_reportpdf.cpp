@@ -1,6 +1,6 @@
 #include "dayofbills.h"
-#include "pdftext.h"
 #include "db/rowset.h"
+#include "pdftext.h"
 #include "report/reportformat.h"
 #include "report/reportlayout.h"
 #include "report/reportrenderer.h"
@@ -24,7 +24,7 @@ QString expectedLine(const RowSet &rows, std::size_t row)
     const auto field = [&](QStringView name, ValueFormat format) {
         return formatReportField(rows.value(row, rows.columnIndex(name)), format);
     };
-    const QStringList cells{field(u"no", ValueFormat::None),     field(u"noktp", ValueFormat::None),
+    const QStringList cells{field(u"no", ValueFormat::None),       field(u"noktp", ValueFormat::None),
                             field(u"namatamu", ValueFormat::None), field(u"kamar", ValueFormat::None),
                             field(u"tarif", ValueFormat::Amount),  field(u"lamainap", ValueFormat::WholeNumber),
                             field(u"tagihan", ValueFormat::Amount)};
@@ -137,7 +137,8 @@ void TestReportPdf::tooWideTextCondensedOrCutButNumbersWhole()
                     QStringLiteral("100000000.0000"), QStringLiteral("1500000000.0000")});
     const QList<QStringList> pages = renderAndRead(rows);
 
-    const QRegularExpression line(QStringLiteral("^1 3175012345678901 (.+) Kamar A Rp100\\.000\\.000 Rp1\\.500\\.000\\.000$"));
+    const QRegularExpression line(
+        QStringLiteral("^1 3175012345678901 (.+) Kamar A Rp100\\.000\\.000 Rp1\\.500\\.000\\.000$"));
     const QRegularExpressionMatch match = line.match(pages.value(0).value(3));
     QVERIFY2(match.hasMatch(), qPrintable(pages.value(0).value(3)));
     QVERIFY(name.startsWith(match.captured(1)));
@@ -154,8 +155,8 @@ void TestReportPdf::printingFollowsPrinterPaperAndPageRange()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5),
-                                      QPageLayout::Inch));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                      QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 3);
     ReportRenderer report(laporanDataReportLayout(), dayOfBills(100));

@@ -10,11 +10,11 @@
 #include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 

@@ -10,7 +10,8 @@ QString xlsxPart(const QString &file, const QString &part)
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, part});
     if (!unzip.waitForFinished(60000) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
-        qFatal("unzip -p %s %s failed: %s", qPrintable(file), qPrintable(part), unzip.readAllStandardError().constData());
+        qFatal("unzip -p %s %s failed: %s", qPrintable(file), qPrintable(part),
+               unzip.readAllStandardError().constData());
     return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
@@ -50,7 +51,8 @@ QList<Style> readStyles(const QString &xml)
         const auto name = reader.name();
         if (reader.isStartElement()) {
             if (name == u"numFmt")
-                formats[reader.attributes().value(QLatin1String("numFmtId")).toInt()] = reader.attributes().value(QLatin1String("formatCode")).toString();
+                formats[reader.attributes().value(QLatin1String("numFmtId")).toInt()]
+                    = reader.attributes().value(QLatin1String("formatCode")).toString();
             else if (name == u"fonts")
                 inFonts = true;
             else if (inFonts && name == u"font")
@@ -61,8 +63,9 @@ QList<Style> readStyles(const QString &xml)
                 inCellXfs = true;
             else if (inCellXfs && name == u"xf") {
                 const int font = reader.attributes().value(QLatin1String("fontId")).toInt();
-                styles << Style{formats.value(reader.attributes().value(QLatin1String("numFmtId")).toInt(), QStringLiteral("?")),
-                                font < fontBold.size() && fontBold[font] == 1};
+                styles << Style{
+                    formats.value(reader.attributes().value(QLatin1String("numFmtId")).toInt(), QStringLiteral("?")),
+                    font < fontBold.size() && fontBold[font] == 1};
             }
         } else if (reader.isEndElement()) {
             if (name == u"cellXfs")

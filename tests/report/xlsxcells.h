@@ -8,8 +8,8 @@ struct XlsxCell
 {
     bool isNumber = false;  // a number cell (dates too); else a text cell
     bool isFormula = false;
-    QString value;          // the number as written, or the text itself
-    QString format;         // the cell's number format code ("General" when none)
+    QString value;   // the number as written, or the text itself
+    QString format;  // the cell's number format code ("General" when none)
     bool bold = false;
 };
 

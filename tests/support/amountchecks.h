@@ -1,7 +1,7 @@
 #pragma once
 
-#include "money/amount.h"
 #include "db/failure.h"
+#include "money/amount.h"
 
 #include <QMetaType>
 #include <QTest>
@@ -23,13 +23,20 @@ namespace AmountChecks {
 constexpr qint64 Minimum = std::numeric_limits<qint64>::min();  // ten-thousandths
 constexpr qint64 Maximum = std::numeric_limits<qint64>::max();
 
-inline Amount count(qint64 tenThousandths) { return Amount::fromTenThousandths(tenThousandths); }
+inline Amount count(qint64 tenThousandths)
+{
+    return Amount::fromTenThousandths(tenThousandths);
+}
 
 // The number of the Failure the action throws, 0 when it throws none.
 template <typename Action>
 qint64 failureNumber(Action action)
 {
-    try { action(); } catch (const Failure &failure) { return failure.number(); }
+    try {
+        action();
+    } catch (const Failure &failure) {
+        return failure.number();
+    }
     return 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include "db/connection.h"
 #include "entry/entryform.h"
-#include "projectscripts.h"
 #include "failurecatcher.h"
+#include "projectscripts.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -102,7 +102,8 @@ public:
     QStringList storedBills(QDate day)
     {
         ResultSet rows = database.query(
-            QStringLiteral("select noktp, namatamu, idkamar, lamainap from bill where tanggalcekout = ? order by noktp"),
+            QStringLiteral(
+                "select noktp, namatamu, idkamar, lamainap from bill where tanggalcekout = ? order by noktp"),
             {day.toString(Qt::ISODate)});
         QStringList result;
         while (rows.next()) {
