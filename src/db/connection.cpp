@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -319,7 +320,7 @@ void Connection::open(const QString &connectionString, Options options)
 {
     d->disconnect();
     d->connectionString = connectionString;
-    d->options = options;
+    d->options = std::move(options);
     try {
         d->connect();
     } catch (const Failure &) {
