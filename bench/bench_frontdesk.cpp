@@ -6,7 +6,7 @@
 //
 // Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...] [--history-bills N]
 //   --quick  few runs, for a trial
-//   --only   some of startup, lookup, list, opening, pdf, memory (for a profiler),
+//   --only   some of startup, lookup, list, opening, pdf, memory, scale (for a profiler),
 //            and history, which is not run unless named: it seeds millions of bills
 //   --bills  other day sizes than 100,1000,32766
 //   --history-bills  bills (and trail rows) under "Riwayat", 5,000,000 unless given
@@ -68,7 +68,8 @@ int main(int argc, char *argv[])
     Runs runs;
     if (arguments.contains(QStringLiteral("--quick")))
         runs = Runs{.lookups = 200, .lists = 3, .reports = 1, .openings = 2, .startups = 3, .budgetMilliseconds = 0};
-    const QStringList only = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,memory")).split(u',');
+    const QStringList only
+        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,memory,scale")).split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
     std::vector<int> dayBills;
     for (const QString &size : option("--bills", QStringLiteral("100,1000,32766")).split(u','))
@@ -117,6 +118,8 @@ int main(int argc, char *argv[])
         }
         if (wanted("memory"))
             measurePeakMemory(dayBills.back(), table);
+        if (wanted("scale"))
+            measureScale(runs, table);
         if (wanted("history")) {
             out << "seeding the trail of many bills (minutes)\n" << Qt::flush;
             measureHistory(runs, day, option("--history-bills", QStringLiteral("5000000")).toInt(), table);

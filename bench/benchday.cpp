@@ -28,7 +28,7 @@ QStringList BenchDay::clientArguments(const QString &sql) const
             sql};
 }
 
-void BenchDay::run(const QString &sql) const
+void administerHotel(const QString &sql)
 {
     runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel"), QStringLiteral("-e"), sql});
 }
@@ -36,19 +36,98 @@ void BenchDay::run(const QString &sql) const
 void BenchDay::seed(int count)
 {
     const QString day = date().toString(Qt::ISODate);
-    run(QStringLiteral("delete from bill where tanggalcekout = '%1';"
-                       "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)"
-                       " select concat('99', lpad(seq, 14, '0')), '%1', concat('Tamu ', seq),"
-                       " elt(1 + seq % 6, '101', '102', '201', '202', '301', 'S1'), 1 + seq % 5"
-                       " from seq_1_to_%2")
-            .arg(day)
-            .arg(count));
+    administerHotel(QStringLiteral("delete from bill where tanggalcekout = '%1';"
+                                   "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)"
+                                   " select concat('99', lpad(seq, 14, '0')), '%1', concat('Tamu ', seq),"
+                                   " elt(1 + seq % 6, '101', '102', '201', '202', '301', 'S1'), 1 + seq % 5"
+                                   " from seq_1_to_%2")
+                        .arg(day)
+                        .arg(count));
 }
 
 void BenchDay::remove()
 {
     // The trail rows the triggers wrote for the day's bills go with them.
-    run(QStringLiteral("delete from bill where tanggalcekout = '%1';"
-                       "delete from riwayat where tanggalcekout_lama = '%1' or tanggalcekout_baru = '%1'")
-            .arg(date().toString(Qt::ISODate)));
+    administerHotel(QStringLiteral("delete from bill where tanggalcekout = '%1';"
+                                   "delete from riwayat where tanggalcekout_lama = '%1' or tanggalcekout_baru = '%1'")
+                        .arg(date().toString(Qt::ISODate)));
+}
+
+namespace {
+
+// The bills of rows first to last of the 5,000,000 (seq from 0), those of
+// one day or of all other days, as the rows described in benchday.h.
+QString yearsInsert(qint64 first, qint64 last, const QString &dayCondition)
+{
+    return QStringLiteral("insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)"
+                          " select concat('98', lpad(seq, 14, '0')), '%1' + interval (seq %% %2) day,"
+                          " concat('Tamu ', seq), elt(1 + seq %% 6, '101', '102', '201', '202', '301', 'S1'),"
+                          " 1 + seq %% 5 from seq_%3_to_%4 where %5")
+        .arg(BenchYears::firstDay().toString(Qt::ISODate))
+        .arg(BenchYears::Days)
+        .arg(first)
+        .arg(last)
+        .arg(dayCondition)
+        .replace(QStringLiteral("%%"), QStringLiteral("%"));
+}
+
+QString dayIndexCondition(const char *comparison)
+{
+    return QStringLiteral("seq %% %1 %2 %3")
+        .arg(BenchYears::Days)
+        .arg(QLatin1String(comparison))
+        .arg(BenchYears::measuredDay().toJulianDay() - BenchYears::firstDay().toJulianDay());
+}
+
+}  // namespace
+
+int BenchYears::measuredDayBills()
+{
+    return int(Bills / Days + (MeasuredDayIndex < Bills % Days ? 1 : 0));
+}
+
+BenchYears::BenchYears()
+{
+    remove();
+}
+
+BenchYears::~BenchYears()
+{
+    try {
+        remove();
+    } catch (const std::exception &) {
+        // scripts/bench removes the days again when the program has ended.
+    }
+}
+
+void BenchYears::seedMeasuredDay()
+{
+    administerHotel(yearsInsert(0, Bills - 1, dayIndexCondition("=")));
+}
+
+void BenchYears::seedOtherDays()
+{
+    constexpr qint64 chunk = 500000;
+    for (qint64 first = 0; first < Bills; first += chunk)
+        administerHotel(yearsInsert(first, std::min(first + chunk, Bills) - 1, dayIndexCondition("<>")));
+    administerHotel(QStringLiteral("analyze table bill"));
+}
+
+void BenchYears::remove()
+{
+    // A year at a time, so that no one transaction holds millions of rows.
+    for (QDate year = firstDay(); year <= lastDay(); year = year.addYears(1)) {
+        // The trail rows that the triggers wrote, seeding and removing, go too.
+        administerHotel(QStringLiteral("delete from bill where tanggalcekout between '%1' and '%2';"
+                                       "delete from riwayat where tanggalcekout_lama between '%1' and '%2';"
+                                       "delete from riwayat where tanggalcekout_baru between '%1' and '%2'")
+                            .arg(year.toString(Qt::ISODate), year.addYears(1).addDays(-1).toString(Qt::ISODate)));
+    }
+}
+
+QString BenchYears::explain(const QString &sql) const
+{
+    return QString::fromUtf8(
+        runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel"), QStringLiteral("--table"),
+                           QStringLiteral("-e"), QStringLiteral("explain ") + sql}));
 }

@@ -34,7 +34,43 @@ public:
     QStringList clientArguments(const QString &sql) const;
 
 private:
-    void run(const QString &sql) const;
-
     QString m_socket;
 };
+
+// Ten years of bills, 5,000,000 in all, about 1,369 a day, checking out from
+// 2100-01-01 to 2109-12-31, days no test and no sample uses, written and
+// removed as the server's administrator. Identity-card numbers ("98" and
+// fourteen digits) rise with the row written, so the rows go to the end of
+// the key as they are written; a day's bills are 3,652 numbers apart, so a
+// day's rows lie spread over the whole key, as real numbers do. The
+// measured day is one of these days; "almost empty" is that day alone.
+class BenchYears
+{
+public:
+    static constexpr qint64 Bills = 5000000;
+    static constexpr int Days = 3652;
+    static QDate firstDay() { return QDate(2100, 1, 1); }
+    static QDate lastDay() { return firstDay().addDays(Days - 1); }
+    static QDate measuredDay() { return firstDay().addDays(MeasuredDayIndex); }
+    static int measuredDayBills();
+
+    // Removes any bills a killed run left on the days.
+    BenchYears();
+    // Removes the days' bills, also when a measurement failed.
+    ~BenchYears();
+    BenchYears(const BenchYears &) = delete;
+    BenchYears &operator=(const BenchYears &) = delete;
+
+    void seedMeasuredDay();
+    void seedOtherDays();  // the rest of the 5,000,000, in chunks
+    void remove();
+
+    // The client's EXPLAIN of a statement, as a table, run as the administrator.
+    QString explain(const QString &sql) const;
+
+private:
+    static constexpr int MeasuredDayIndex = 1996;
+};
+
+// Runs one statement text in the database "hotel" as the server's administrator.
+void administerHotel(const QString &sql);

@@ -14,8 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <stdexcept>
 
@@ -143,7 +144,7 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
 {
     BenchWindow entry;
     entry.find<QDateEdit>("ListViewDTPicker")->setDate(BenchDay::date());
-    QTreeWidget *list = entry.find<QTreeWidget>("ListView");
+    QTreeView *list = entry.find<QTreeView>("ListView");
     PaintCounter listPaints(list->viewport());
     const QStringList clientArguments = day.clientArguments(DayListSelect.arg(BenchDay::date().toString(Qt::ISODate)));
     const auto runClient = [&] {
@@ -164,9 +165,9 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
     for (RunCounter run(runs.lists, runs.budgetMilliseconds); run.more();) {
         const int paintsBefore = listPaints.count;
         window.time(listDay);
-        if (list->topLevelItemCount() != bills + 1 || listPaints.count == paintsBefore)
+        if (list->model()->rowCount() != bills + 1 || listPaints.count == paintsBefore)
             throw std::runtime_error(QStringLiteral("Tampil listed %1 rows for %2 bills, %3 paints")
-                                         .arg(list->topLevelItemCount())
+                                         .arg(list->model()->rowCount())
                                          .arg(bills)
                                          .arg(listPaints.count - paintsBefore)
                                          .toStdString());
@@ -182,8 +183,8 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
                      {},
                      QStringLiteral("mariadb client process %1").arg(formatDuration(client.median())),
                      ratio,
-                     largest ? QStringLiteral("<= 1.5x") : QString(),
-                     largest ? std::optional<bool>(ratio <= 1.5) : std::nullopt});
+                     largest ? QStringLiteral("<= 1.0x") : QString(),
+                     largest ? std::optional<bool>(ratio <= 1.0) : std::nullopt});
     return window.median();
 }
 
@@ -207,9 +208,54 @@ void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &ta
                          {},
                          {},
                          std::nullopt,
-                         largest ? QStringLiteral("< 500 ms") : QString(),
-                         largest ? std::optional<bool>(samples.median() < 500e6) : std::nullopt});
+                         largest ? QStringLiteral("< 250 ms") : QString(),
+                         largest ? std::optional<bool>(samples.median() < 250e6) : std::nullopt});
     };
     row(QStringLiteral("Laporan click to first page painted, first opening"), first);
     row(QStringLiteral("Laporan click to first page painted, window already open"), again);
+}
+
+DayActions measureDayActions(const Runs &runs, QDate day, int bills)
+{
+    BenchWindow entry;
+    entry.find<QDateEdit>("ListViewDTPicker")->setDate(day);
+    QTreeView *list = entry.find<QTreeView>("ListView");
+    QLineEdit *code = entry.find<QLineEdit>("KodeKamarText");
+    QLineEdit *ktp = entry.find<QLineEdit>("KtpText");
+    DayActions actions;
+    const auto listDay = [&] {
+        entry.click("TampilCommand");
+        entry.window->repaint();
+        QCoreApplication::processEvents();
+    };
+    listDay();
+    for (RunCounter run(runs.lists, runs.budgetMilliseconds); run.more();) {
+        actions.tampil.time(listDay);
+        if (list->model()->rowCount() != bills + 1)
+            throw std::runtime_error("Tampil listed another number of bills than the day holds");
+    }
+
+    const QString codes[] = {QStringLiteral("101"), QStringLiteral("999")};
+    for (int round = 0; round < runs.lookups; ++round) {
+        actions.lookup.time([&] { code->setText(codes[round % 2]); });
+        QCoreApplication::processEvents();
+    }
+
+    // Bills spread over the day, a different one each click.
+    for (RunCounter run(runs.lookups / 10, 0); run.more();) {
+        const QModelIndex row = list->model()->index(int((qint64(run.index()) * 7919) % bills), 0);
+        list->scrollTo(row);
+        const QPoint centre = list->visualRect(row).center();
+        actions.load.time([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre); });
+        if (ktp->text() != row.siblingAtColumn(1).data().toString())
+            throw std::runtime_error("a click on a listed bill did not load it");
+        QCoreApplication::processEvents();
+    }
+
+    ReportPaintWaiter waiter;
+    waiter.run([&] { entry.click("LaporanCommand"); });
+    for (RunCounter run(runs.openings, runs.budgetMilliseconds); run.more();)
+        actions.report.time([&] { waiter.run([&] { entry.click("LaporanCommand"); }); });
+    entry.check();
+    return actions;
 }

@@ -2,6 +2,8 @@
 
 #include "benchtable.h"
 
+#include <QDate>
+
 #include <vector>
 
 class BenchDay;
@@ -45,3 +47,18 @@ void measureStartup(const Runs &runs, std::vector<BenchRow> &table);
 
 // Peak memory of a process that lists the day's bills and opens their report.
 void measurePeakMemory(int bills, std::vector<BenchRow> &table);
+
+// The clerk's four actions on one day of bills, each timed over several runs.
+struct DayActions
+{
+    Samples tampil;  // click on "Tampil" to the list painted
+    Samples lookup;  // room lookup per keystroke
+    Samples load;    // a click on a listed bill until its fields are filled
+    Samples report;  // "Laporan" click to the first page painted, its window already open
+};
+DayActions measureDayActions(const Runs &runs, QDate day, int bills);
+
+// The four actions on a day of 5,000,000 bills over ten years, beside the
+// same day alone in the table (BenchYears seeds and removes them); prints
+// the EXPLAIN of each statement before the table.
+void measureScale(const Runs &runs, std::vector<BenchRow> &table);

@@ -90,6 +90,6 @@ void measurePeakMemory(int bills, std::vector<BenchRow> &table)
          {},
          QStringLiteral("window only %1; listed %2").arg(megabytes(shown.median()), megabytes(listed.median())),
          std::nullopt,
-         QStringLiteral("< 150 MB"),
-         report.median() * 1024 < 150e6});
+         QStringLiteral("< 80 MB"),
+         report.median() * 1024 < 80e6});
 }

@@ -72,8 +72,8 @@ void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table)
                      QStringLiteral("bare QPdfWriter, same %1 strings %2")
                          .arg(formatCount(qint64(recorded->strokeCount())), formatDuration(bare.median())),
                      ratio,
-                     QStringLiteral("<= 1.3x"),
-                     ratio <= 1.3});
+                     QStringLiteral("<= 1.2x"),
+                     ratio <= 1.2});
     const auto part = [&](const QString &what, const Samples &samples) {
         table.push_back({what, count, n, formatDuration(samples.median()), {}, {}, std::nullopt, {}, std::nullopt});
     };

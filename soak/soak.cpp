@@ -273,11 +273,11 @@ void Soak::listDay()
 
 std::optional<std::pair<QString, QDate>> Soak::loadListedBill()
 {
-    const int bills = int(m_entry.list()->topLevelItemCount()) - 1;  // the last row is the total
+    const int bills = m_entry.rowCount() - 1;  // the last row is the total
     if (bills <= 0)
         return std::nullopt;
     const int row = pick(bills);
-    const QString ktp = m_entry.list()->topLevelItem(row)->text(1);
+    const QString ktp = m_entry.cell(row, 1);
     m_entry.clickRow(row);
     expectFailures("load", QString());
 

@@ -11,8 +11,11 @@ CREATE TABLE IF NOT EXISTS kamar (
 
 -- A bill is identified by the guest's identity-card number and the check-out
 -- day, so the same stay saved twice is refused instead of counted twice. The
--- day index serves the day list and the report; InnoDB appends the key to it,
--- so a day's bills come back in identity-card order.
+-- day index serves the day list, the report and the month: it holds every
+-- column they read, so a day's bills are read from its few adjacent pages
+-- alone (not from pages all over the key, as a day's identity-card numbers
+-- lie), and it orders a day's bills by identity-card number, the order the
+-- day list shows and the report prints.
 CREATE TABLE IF NOT EXISTS bill (
     noktp         VARCHAR(32)  NOT NULL,
     tanggalcekout DATE         NOT NULL,
@@ -20,8 +23,13 @@ CREATE TABLE IF NOT EXISTS bill (
     idkamar       VARCHAR(10)  NULL,
     lamainap      INT          NULL,
     PRIMARY KEY (noktp, tanggalcekout),
-    KEY bill_tanggalcekout (tanggalcekout)
+    KEY bill_tanggalcekout_noktp (tanggalcekout, noktp, namatamu, idkamar, lamainap)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+-- A database made before the day index held every column: the new index
+-- replaces the one on the day alone.
+CREATE INDEX IF NOT EXISTS bill_tanggalcekout_noktp ON bill (tanggalcekout, noktp, namatamu, idkamar, lamainap);
+DROP INDEX IF EXISTS bill_tanggalcekout ON bill;
 
 -- The daily income report's rows: one per bill checking out on that day, in
 -- identity-card order, numbered from 1 by the procedure itself. Bills whose

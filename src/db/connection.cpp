@@ -3,7 +3,10 @@
 #include "db/odbchandle.h"
 
 #include <QHash>
+#include <QStringEncoder>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -34,8 +37,70 @@ DbValue::Kind kindOf(SQLSMALLINT sqlType)
     }
 }
 
-// The names and kinds of the columns of a prepared statement's result.
-std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement);
+// A field of a result as the data source sends it: UTF-8 text (the
+// connection's character set), or Null.
+using Utf8Field = std::optional<QByteArrayView>;
+
+// A column read as UTF-8 text needs at most this many bytes, its end mark
+// included; 0 when its values have no modest bound (long texts, blobs).
+SQLLEN boundedFieldBytes(DbValue::Kind kind, SQLULEN size);
+
+// The largest field that is read into a bound buffer; a column whose values
+// can be longer is read whole through SQLGetData, row by row.
+constexpr SQLLEN MaximumBoundFieldBytes = 4096;
+// About this many bytes of buffers per block of rows.
+constexpr SQLLEN BlockBytes = 256 * 1024;
+constexpr SQLULEN MaximumBlockRows = 256;
+
+// The buffers a statement's result is fetched into, a block of rows at a
+// time: one array per column (column-wise binding). They are shared with the
+// cursor reading them, so that they outlive a connection closed under it.
+struct ColumnBuffers
+{
+    SQLULEN blockRows = 0;  // 0: the result is read row by row instead
+    std::vector<SQLLEN> fieldBytes;
+    std::vector<std::vector<char>> data;
+    std::vector<std::vector<SQLLEN>> lengths;  // or SQL_NULL_DATA
+    SQLULEN rowsFetched = 0;
+
+    // Whether the buffers hold every value of columns of these sizes.
+    bool holds(const std::vector<SQLLEN> &bytes) const
+    {
+        if (blockRows == 0)
+            return true;  // read row by row, each field whole
+        if (bytes.size() != fieldBytes.size())
+            return false;
+        for (std::size_t column = 0; column < bytes.size(); ++column) {
+            if (bytes[column] == 0 || bytes[column] > fieldBytes[column])
+                return false;
+        }
+        return true;
+    }
+
+    Utf8Field field(SQLULEN row, std::size_t column) const
+    {
+        const SQLLEN length = lengths[column][row];
+        if (length == SQL_NULL_DATA)
+            return std::nullopt;
+        return QByteArrayView(data[column].data() + SQLLEN(row) * fieldBytes[column], length);
+    }
+};
+
+// The names and kinds of the columns of a prepared statement's result, and
+// the bytes each needs as text (0: no modest bound).
+struct ResultColumns
+{
+    std::vector<RowSet::Column> columns;
+    std::vector<SQLLEN> fieldBytes;
+};
+ResultColumns describeColumns(const OdbcHandle &statement);
+// The bytes a text column of the statement's current result needs (0: no
+// modest bound), from its octet length.
+SQLLEN textFieldBytes(const OdbcHandle &statement, SQLUSMALLINT column);
+
+// Binds the result's columns to buffers for blocks of rows, when every
+// column has a modest bound; otherwise the buffers say "row by row".
+std::shared_ptr<ColumnBuffers> bindColumns(const OdbcHandle &statement, const std::vector<SQLLEN> &fieldBytes);
 
 // One prepared statement and the values bound to it. Bound buffers must stay
 // where they are until the statement has run.
@@ -46,16 +111,40 @@ struct Prepared
     bool busy = false;                                   // a cursor is open on it
     bool cached = false;                                 // kept for the connection's life, or a one-off
     std::optional<std::vector<RowSet::Column>> columns;  // described at its first run
-    std::vector<QByteArray> texts;                       // UTF-8, the connection's character set
+    std::vector<SQLLEN> fieldBytes;                      // of each column at its first run
+    std::shared_ptr<ColumnBuffers> buffers;              // bound at its first run
+    // Parameters bound as UTF-8 text (the connection's character set). A
+    // parameter is bound once and its buffer refilled in place while the new
+    // value fits; only a longer value binds it again.
+    std::vector<QByteArray> texts;
     std::vector<SQLLEN> lengths;
     SQL_DATE_STRUCT date{};
     SQLLEN dateLength = sizeof(SQL_DATE_STRUCT);
+    bool dateBound = false;
 
-    // The columns of its result, described at its first run and kept.
+    // The columns of its result, described at its first run. A text can
+    // take its size from a parameter ("select ? as a"), so the texts' sizes
+    // are read again at every later run (a number, without the names, whose
+    // reading costs the driver a character conversion each): the buffers
+    // are kept while they hold the longest value of each column, and bound
+    // afresh when not.
     const std::vector<RowSet::Column> &resultColumns()
     {
-        if (!columns)
-            columns = describeColumns(handle);
+        if (!columns) {
+            ResultColumns described = describeColumns(handle);
+            buffers = bindColumns(handle, described.fieldBytes);
+            fieldBytes = std::move(described.fieldBytes);
+            columns = std::move(described.columns);
+            return *columns;
+        }
+        std::vector<SQLLEN> now = fieldBytes;
+        for (std::size_t column = 0; column < now.size(); ++column) {
+            const DbValue::Kind kind = (*columns)[column].kind;
+            if (kind == DbValue::Kind::Text || kind == DbValue::Kind::Other)
+                now[column] = textFieldBytes(handle, SQLUSMALLINT(column + 1));
+        }
+        if (!buffers->holds(now))
+            buffers = bindColumns(handle, now);
         return *columns;
     }
 
@@ -64,20 +153,33 @@ struct Prepared
     template <typename Values>
     void bindTexts(const Values &values)
     {
-        check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
-        texts.clear();
-        lengths.clear();
-        for (const auto &value : values) {
-            const QString *text = textOf(value);
-            texts.push_back(text ? text->toUtf8() : QByteArray());
-            lengths.push_back(text ? SQLLEN(texts.back().size()) : SQLLEN(SQL_NULL_DATA));
+        if (std::size_t(values.size()) != texts.size() || dateBound) {
+            check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
+            dateBound = false;
+            texts.assign(std::size_t(values.size()), QByteArray());
+            lengths.assign(texts.size(), 0);
         }
         for (std::size_t i = 0; i < texts.size(); ++i) {
             QByteArray &text = texts[i];
-            check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                                   SQLULEN(std::max<qsizetype>(text.size(), 1)), 0, text.data(),
-                                   std::max<SQLLEN>(lengths[i], 0), &lengths[i]),
-                  handle);
+            const QString *value = textOf(values[i]);
+            // At most three UTF-8 bytes per UTF-16 unit.
+            const qsizetype mostBytes = value ? value->size() * 3 : 0;
+            const bool rebind = text.isEmpty() || text.size() < mostBytes;
+            if (rebind)
+                text = QByteArray(std::max<qsizetype>(mostBytes, 64), Qt::Uninitialized);
+            if (value) {
+                // Writes in place: the buffer's address is what the statement holds.
+                QStringEncoder encoder(QStringEncoder::Utf8);
+                char *end = encoder.appendToBuffer(text.data(), *value);
+                lengths[i] = SQLLEN(end - text.data());
+            } else {
+                lengths[i] = SQL_NULL_DATA;
+            }
+            if (rebind) {
+                check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                       SQLULEN(text.size()), 0, text.data(), SQLLEN(text.size()), &lengths[i]),
+                      handle);
+            }
         }
     }
 
@@ -86,21 +188,49 @@ struct Prepared
 
     void bindDate(QDate value)
     {
-        check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
+        if (!dateBound) {
+            check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
+            texts.clear();
+            lengths.clear();
+            check(SQLBindParameter(handle.get(), 1, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &date,
+                                   sizeof date, &dateLength),
+                  handle);
+            dateBound = true;
+        }
         date.year = SQLSMALLINT(value.year());
         date.month = SQLUSMALLINT(value.month());
         date.day = SQLUSMALLINT(value.day());
-        check(SQLBindParameter(handle.get(), 1, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &date,
-                               sizeof date, &dateLength),
-              handle);
     }
 };
 
-std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement)
+SQLLEN boundedFieldBytes(DbValue::Kind kind, SQLULEN size)
+{
+    SQLULEN bytes = 0;
+    switch (kind) {
+    case DbValue::Kind::Integer:
+        bytes = 21;  // a sign and 20 digits
+        break;
+    case DbValue::Kind::Decimal:
+        bytes = std::max<SQLULEN>(size + 3, 32);  // the digits, a sign, a point and "0" before it; or a double
+        break;
+    case DbValue::Kind::Date: bytes = 10; break;
+    case DbValue::Kind::Text:
+    case DbValue::Kind::Other:
+        bytes = size * 4;  // characters of up to four UTF-8 bytes each
+        break;
+    }
+    if (size == 0 || size > SQLULEN(MaximumBoundFieldBytes) || bytes + 1 > SQLULEN(MaximumBoundFieldBytes))
+        return 0;
+    return SQLLEN(bytes + 1);
+}
+
+ResultColumns describeColumns(const OdbcHandle &statement)
 {
     SQLSMALLINT count = 0;
     check(SQLNumResultCols(statement.get(), &count), statement);
-    std::vector<RowSet::Column> columns(std::size_t(std::max<SQLSMALLINT>(count, 0)));
+    ResultColumns result;
+    result.columns.resize(std::size_t(std::max<SQLSMALLINT>(count, 0)));
+    result.fieldBytes.resize(result.columns.size());
     for (SQLSMALLINT i = 0; i < count; ++i) {
         SQLWCHAR name[256] = {};
         SQLSMALLINT nameLength = 0, sqlType = 0, decimals = 0, nullable = 0;
@@ -108,14 +238,85 @@ std::vector<RowSet::Column> describeColumns(const OdbcHandle &statement)
         check(SQLDescribeColW(statement.get(), SQLUSMALLINT(i + 1), name, SQLSMALLINT(std::size(name)), &nameLength,
                               &sqlType, &size, &decimals, &nullable),
               statement);
-        columns[std::size_t(i)] = {fromSqlWide(name, std::min<SQLSMALLINT>(nameLength, 255)), kindOf(sqlType)};
+        const DbValue::Kind kind = kindOf(sqlType);
+        result.columns[std::size_t(i)] = {fromSqlWide(name, std::min<SQLSMALLINT>(nameLength, 255)), kind};
+        result.fieldBytes[std::size_t(i)] = boundedFieldBytes(kind, size);
     }
-    return columns;
+    return result;
 }
 
-// Reads one field of the current row as UTF-8 text (the connection's
-// character set), in pieces when long, and decodes it once.
-std::optional<QString> readField(const OdbcHandle &statement, SQLUSMALLINT column, std::vector<char> &buffer)
+SQLLEN textFieldBytes(const OdbcHandle &statement, SQLUSMALLINT column)
+{
+    SQLLEN octets = 0;
+    check(SQLColAttributeW(statement.get(), column, SQL_DESC_OCTET_LENGTH, nullptr, 0, nullptr, &octets), statement);
+    return octets <= 0 || octets + 1 > MaximumBoundFieldBytes ? 0 : octets + 1;
+}
+
+std::shared_ptr<ColumnBuffers> bindColumns(const OdbcHandle &statement, const std::vector<SQLLEN> &fieldBytes)
+{
+    auto buffers = std::make_shared<ColumnBuffers>();
+    SQLLEN rowBytes = 0;
+    for (const SQLLEN bytes : fieldBytes)
+        rowBytes = bytes == 0 || rowBytes < 0 ? -1 : rowBytes + bytes + SQLLEN(sizeof(SQLLEN));
+    if (rowBytes <= 0) {
+        // A long column, or none: row by row, nothing bound.
+        check(SQLFreeStmt(statement.get(), SQL_UNBIND), statement);
+        check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0),
+              statement);
+        check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0), statement);
+        return buffers;
+    }
+    buffers->blockRows = std::clamp<SQLULEN>(SQLULEN(BlockBytes / rowBytes), 1, MaximumBlockRows);
+    buffers->fieldBytes = fieldBytes;
+    buffers->data.resize(fieldBytes.size());
+    buffers->lengths.resize(fieldBytes.size());
+    check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
+          statement);
+    check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(buffers->blockRows), 0),
+          statement);
+    check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROWS_FETCHED_PTR, &buffers->rowsFetched, 0), statement);
+    for (std::size_t column = 0; column < fieldBytes.size(); ++column) {
+        buffers->data[column].resize(std::size_t(fieldBytes[column]) * buffers->blockRows);
+        buffers->lengths[column].resize(buffers->blockRows);
+        check(SQLBindCol(statement.get(), SQLUSMALLINT(column + 1), SQL_C_CHAR, buffers->data[column].data(),
+                         fieldBytes[column], buffers->lengths[column].data()),
+              statement);
+    }
+    return buffers;
+}
+
+// Reads the rows of a statement that ran: a block at a time into its bound
+// buffers, or, for a result with a long column, row by row with each field
+// read whole through SQLGetData. A field stays valid until the next call of
+// next(), also when the connection is closed meanwhile.
+class RowReader
+{
+public:
+    RowReader(std::shared_ptr<ColumnBuffers> buffers, std::size_t columnCount)
+        : m_buffers(std::move(buffers))
+        , m_fields(columnCount)
+    {}
+
+    // Moves to the next row; false at the end.
+    bool next(const OdbcHandle &statement);
+    Utf8Field field(std::size_t column) const
+    {
+        if (m_buffers->blockRows > 0)
+            return m_buffers->field(m_row, column);
+        const std::optional<QByteArray> &field = m_fields[column];
+        return field ? Utf8Field(QByteArrayView(*field)) : std::nullopt;
+    }
+
+private:
+    std::shared_ptr<ColumnBuffers> m_buffers;
+    SQLULEN m_row = 0;
+    bool m_blockStarted = false;
+    std::vector<std::optional<QByteArray>> m_fields;  // the current row, when read row by row
+    std::vector<char> m_piece = std::vector<char>(1024);
+};
+
+// Reads one field of the current row as UTF-8 text, in pieces when long.
+std::optional<QByteArray> readField(const OdbcHandle &statement, SQLUSMALLINT column, std::vector<char> &buffer)
 {
     QByteArray pieces;
     for (;;) {
@@ -123,20 +324,55 @@ std::optional<QString> readField(const OdbcHandle &statement, SQLUSMALLINT colum
         const SQLLEN bufferBytes = SQLLEN(buffer.size());
         const SQLRETURN rc = SQLGetData(statement.get(), column, SQL_C_CHAR, buffer.data(), bufferBytes, &indicator);
         if (rc == SQL_NO_DATA)
-            return QString::fromUtf8(pieces);
+            return pieces;
         check(rc, statement);
         if (indicator == SQL_NULL_DATA)
             return std::nullopt;
         const bool truncated = indicator == SQL_NO_TOTAL || indicator >= bufferBytes;
         const SQLLEN bytes = truncated ? bufferBytes - 1 : indicator;
-        if (!truncated && pieces.isEmpty())
-            return QString::fromUtf8(buffer.data(), bytes);
         pieces.append(buffer.data(), bytes);
         if (!truncated)
-            return QString::fromUtf8(pieces);
+            return pieces;
         if (indicator != SQL_NO_TOTAL)
             buffer.resize(std::size_t(indicator - bytes) + 1);
     }
+}
+
+bool RowReader::next(const OdbcHandle &statement)
+{
+    ColumnBuffers &buffers = *m_buffers;
+    if (buffers.blockRows > 0 && m_blockStarted && m_row + 1 < buffers.rowsFetched) {
+        ++m_row;
+        return true;
+    }
+    const SQLRETURN rc = SQLFetch(statement.get());
+    if (rc == SQL_NO_DATA)
+        return false;
+    check(rc, statement);
+    if (buffers.blockRows == 0) {
+        for (std::size_t column = 0; column < m_fields.size(); ++column)
+            m_fields[column] = readField(statement, SQLUSMALLINT(column + 1), m_piece);
+        return true;
+    }
+    if (buffers.rowsFetched == 0)
+        return false;
+    // The buffers hold the longest value the columns can hold: a longer one
+    // means the data source described the column wrongly. It is not cut.
+    for (std::size_t column = 0; column < buffers.lengths.size(); ++column) {
+        for (SQLULEN row = 0; row < buffers.rowsFetched; ++row) {
+            const SQLLEN length = buffers.lengths[column][row];
+            if (length == SQL_NO_TOTAL || length >= buffers.fieldBytes[column]) {
+                throw Failure(0,
+                              QStringLiteral("A value of the column %1 is longer than the data source said "
+                                             "its values can be; it was not read.")
+                                  .arg(column + 1),
+                              QStringLiteral("01004"));
+            }
+        }
+    }
+    m_blockStarted = true;
+    m_row = 0;
+    return true;
 }
 
 // Closes the cursor and drains further results so the statement can run again.
@@ -292,12 +528,13 @@ struct ResultSet::Cursor
     Prepared *statement = nullptr;
     quint64 generation = 0;
     std::vector<RowSet::Column> columns;
-    std::vector<std::optional<QString>> fields;
-    std::vector<char> buffer = std::vector<char>(1024);
+    std::optional<RowReader> reader;
+    bool onRow = false;
     bool atEnd = false;
 
     void finish()
     {
+        onRow = false;
         if (atEnd)
             return;
         atEnd = true;
@@ -419,6 +656,7 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
     cursor->generation = d->generation;
     try {
         cursor->columns = statement.resultColumns();
+        cursor->reader.emplace(statement.buffers, cursor->columns.size());
     } catch (...) {
         closeCursor(statement.handle);
         d->release(statement);
@@ -436,19 +674,11 @@ RowSet Connection::callWithDate(const QString &callText, QDate date)
         RowSet rows;
         try {
             rows = RowSet(statement.resultColumns());
-            const auto columnCount = SQLUSMALLINT(rows.columns().size());
-            std::vector<char> buffer(1024);
-            std::vector<std::optional<QString>> fields;
-            for (;;) {
-                const SQLRETURN rc = SQLFetch(statement.handle.get());
-                if (rc == SQL_NO_DATA)
-                    break;
-                check(rc, statement.handle);
-                fields.clear();
-                for (SQLUSMALLINT column = 1; column <= columnCount; ++column)
-                    fields.push_back(readField(statement.handle, column, buffer));
-                rows.appendRow(std::move(fields));
-                fields = {};
+            const std::size_t columnCount = rows.columns().size();
+            RowReader reader(statement.buffers, columnCount);
+            while (reader.next(statement.handle)) {
+                for (std::size_t column = 0; column < columnCount; ++column)
+                    rows.appendField(reader.field(column));
             }
         } catch (...) {
             closeCursor(statement.handle);
@@ -477,24 +707,18 @@ bool ResultSet::next()
         return false;
     if (cursor.owner->generation != cursor.generation) {
         cursor.atEnd = true;
+        cursor.onRow = false;
         throw Failure(3709, QStringLiteral("The connection these rows came from was closed."), QStringLiteral("08003"));
     }
-    const OdbcHandle &handle = cursor.statement->handle;
-    const SQLRETURN rc = SQLFetch(handle.get());
-    if (rc == SQL_NO_DATA) {
-        cursor.finish();
-        return false;
-    }
     try {
-        check(rc, handle);
-        cursor.fields.resize(cursor.columns.size());
-        for (std::size_t column = 0; column < cursor.columns.size(); ++column)
-            cursor.fields[column] = readField(handle, SQLUSMALLINT(column + 1), cursor.buffer);
+        cursor.onRow = cursor.reader->next(cursor.statement->handle);
     } catch (...) {
         cursor.finish();
         throw;
     }
-    return true;
+    if (!cursor.onRow)
+        cursor.finish();
+    return cursor.onRow;
 }
 
 int ResultSet::columnIndex(QStringView name) const
@@ -502,17 +726,29 @@ int ResultSet::columnIndex(QStringView name) const
     return findColumn(m_cursor->columns, name);
 }
 
-DbValue ResultSet::value(int column) const
+std::optional<QByteArrayView> ResultSet::utf8(int column) const
 {
     const Cursor &cursor = *m_cursor;
-    if (column < 0 || std::size_t(column) >= cursor.fields.size())
+    if (column < 0 || std::size_t(column) >= cursor.columns.size() || !cursor.onRow)
         throw Failure(
             3265,
             QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
-    return DbValue{cursor.fields[std::size_t(column)], cursor.columns[std::size_t(column)].kind};
+    return cursor.reader->field(std::size_t(column));
+}
+
+DbValue ResultSet::value(int column) const
+{
+    const std::optional<QByteArrayView> field = utf8(column);
+    return DbValue{field ? std::optional<QString>(QString::fromUtf8(*field)) : std::nullopt,
+                   m_cursor->columns[std::size_t(column)].kind};
 }
 
 DbValue ResultSet::value(QStringView name) const
 {
     return value(columnIndex(name));
+}
+
+DbValue::Kind ResultSet::kind(int column) const
+{
+    return m_cursor->columns.at(std::size_t(column)).kind;
 }

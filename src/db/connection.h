@@ -2,6 +2,7 @@
 
 #include "db/rowset.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -71,7 +72,11 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// A forward-only cursor over the rows of one select.
+// A forward-only cursor over the rows of one select. Rows are fetched in
+// blocks into buffers bound to the columns (ODBC row arrays), as UTF-8 text:
+// exact decimals, dates as "2012-10-29". A result with a column whose values
+// can be long (a long text, a blob) is read row by row instead, each field
+// whole through SQLGetData.
 class ResultSet
 {
 public:
@@ -86,6 +91,11 @@ public:
     // A field of the current row; throws Failure for an unknown column.
     DbValue value(int column) const;
     DbValue value(QStringView name) const;
+    // The same field as the UTF-8 bytes the data source sent, std::nullopt
+    // for Null, without making a QString: valid until the next call of
+    // next() (also if the connection closes meanwhile).
+    std::optional<QByteArrayView> utf8(int column) const;
+    DbValue::Kind kind(int column) const;  // of a known column
 
 private:
     friend class Connection;

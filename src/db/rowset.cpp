@@ -1,5 +1,7 @@
 #include "db/rowset.h"
 
+#include <stdexcept>
+
 int findColumn(const std::vector<RowSet::Column> &columns, QStringView name)
 {
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -14,13 +16,39 @@ int RowSet::columnIndex(QStringView name) const
     return findColumn(m_columns, name);
 }
 
-DbValue RowSet::value(std::size_t row, int column) const
+std::size_t RowSet::rowCount() const
 {
-    return DbValue{m_rows.at(row).at(std::size_t(column)), m_columns.at(std::size_t(column)).kind};
+    return m_columns.empty() ? 0 : m_fieldEnds.size() / m_columns.size();
 }
 
-void RowSet::appendRow(std::vector<std::optional<QString>> fields)
+DbValue RowSet::value(std::size_t row, int column) const
 {
-    fields.resize(m_columns.size());
-    m_rows.push_back(std::move(fields));
+    const RowSet::Column &described = m_columns.at(std::size_t(column));
+    if (row >= rowCount())
+        throw std::out_of_range("RowSet::value: no such row");
+    const std::size_t field = row * m_columns.size() + std::size_t(column);
+    const quint32 end = m_fieldEnds[field];
+    if (end & NullMark)
+        return DbValue{std::nullopt, described.kind};
+    const quint32 start = field == 0 ? 0 : m_fieldEnds[field - 1] & ~NullMark;
+    return DbValue{QString::fromUtf8(m_texts.constData() + start, qsizetype(end - start)), described.kind};
+}
+
+void RowSet::appendField(std::optional<QByteArrayView> utf8)
+{
+    if (utf8)
+        m_texts.append(*utf8);
+    if (quint64(m_texts.size()) >= NullMark)
+        throw std::length_error("RowSet: more text than it can hold");
+    m_fieldEnds.push_back(quint32(m_texts.size()) | (utf8 ? 0 : NullMark));
+}
+
+void RowSet::appendRow(const std::vector<std::optional<QString>> &fields)
+{
+    for (std::size_t column = 0; column < m_columns.size(); ++column) {
+        if (column < fields.size() && fields[column])
+            appendField(fields[column]->toUtf8());
+        else
+            appendField(std::nullopt);
+    }
 }

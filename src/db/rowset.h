@@ -2,6 +2,8 @@
 
 #include "db/dbvalue.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -9,7 +11,9 @@
 #include <vector>
 
 // A complete result held on the client: column names and kinds, then the rows
-// in the order the data source returned them. Read-only once filled.
+// in the order the data source returned them. Read-only once filled. The
+// fields are kept compactly, as their UTF-8 text one after another, and a
+// field's QString is made when it is asked for.
 class RowSet
 {
 public:
@@ -26,15 +30,22 @@ public:
     // Index of the column of that name (compared without regard to case), or -1.
     int columnIndex(QStringView name) const;
 
-    std::size_t rowCount() const { return m_rows.size(); }
+    std::size_t rowCount() const;
     DbValue value(std::size_t row, int column) const;
 
-    // One row's fields, as many as there are columns; std::nullopt is Null.
-    void appendRow(std::vector<std::optional<QString>> fields);
+    // One row's fields, as many as there are columns (missing ones are
+    // Null, extra ones dropped); std::nullopt is Null.
+    void appendRow(const std::vector<std::optional<QString>> &fields);
+    // One field of the row being added, as UTF-8; a row is complete when
+    // each column has its field.
+    void appendField(std::optional<QByteArrayView> utf8);
 
 private:
+    static constexpr quint32 NullMark = 0x80000000u;  // in m_fieldEnds: the field is Null
+
     std::vector<Column> m_columns;
-    std::vector<std::vector<std::optional<QString>>> m_rows;
+    QByteArray m_texts;                // every field's UTF-8 text, one after another
+    std::vector<quint32> m_fieldEnds;  // each field's end in m_texts, NullMark added for Null
 };
 
 // Index of the column of that name (compared without regard to case), or -1.

@@ -203,7 +203,17 @@ std::optional<QString> takeDigits(std::u32string_view &rest, const NumberTokens 
 // when the text is not a number.
 std::optional<QString> plainDecimalText(QStringView text, const QLocale &locale)
 {
-    const NumberTokens tokens(locale);
+    // The tokens of the last locale asked for, as FormatAmount keeps its
+    // pattern: the preview reads the rate the lookup has just formatted.
+    struct Remembered
+    {
+        QLocale locale;
+        NumberTokens tokens;
+    };
+    static std::optional<Remembered> last;
+    if (!last || !(last->locale == locale))
+        last.emplace(Remembered{locale, NumberTokens(locale)});
+    const NumberTokens &tokens = last->tokens;
     const std::u32string whole = text.toString().toStdU32String();
     std::u32string_view rest = trimmed(whole);
 

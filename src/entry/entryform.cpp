@@ -1,5 +1,6 @@
 #include "entry/entryform.h"
 
+#include "entry/daylistmodel.h"
 #include "report/laporandatareport.h"
 #include "ui_entryform.h"
 
@@ -11,7 +12,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QStringList>
-#include <QStyledItemDelegate>
 
 #include <iterator>
 
@@ -78,23 +78,6 @@ protected:
     }
 };
 
-// Aligns every cell of the day list as its column's header is aligned, so the
-// amounts stand right-aligned under "Tarif", "Lama Inap" and "Tagihan".
-class AlignAsHeader : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QVariant alignment = index.model()->headerData(index.column(), Qt::Horizontal, Qt::TextAlignmentRole);
-        if (alignment.isValid())
-            option->displayAlignment = Qt::Alignment(alignment.toInt());
-    }
-};
-
 }  // namespace
 
 EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::EntryForm>())
@@ -118,6 +101,10 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     addSansFallback(title);
     m_ui->Label1->setFont(title);
 
+    // The view asks its model for the cells' texts and alignment and for
+    // the column titles; the sections exist once the model is set.
+    m_dayList = new DayListModel(this);
+    m_ui->ListView->setModel(m_dayList);
     QHeaderView *header = m_ui->ListView->header();
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
@@ -131,7 +118,6 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
         picker->setDisplayFormat(dateFormat);
     }
 
-    m_ui->ListView->setItemDelegate(new AlignAsHeader(m_ui->ListView));
     connectHandlers();
     addHistoryAction();
 }
@@ -154,9 +140,10 @@ void EntryForm::connectHandlers()
     connect(m_ui->LamaInapText, &QLineEdit::textChanged, this,
             [this] { runChangeHandler(&EntryForm::LamaInapText_Change); });
 
-    connect(m_ui->ListView, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem *item) { runAction([this, item] { ListView_ItemClick(*item); }); });
-    connect(m_ui->ListView, &QTreeWidget::currentItemChanged, this, &EntryForm::ListView_CurrentItemChanged);
+    connect(m_ui->ListView, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex &item) { runAction([this, item] { ListView_ItemClick(item); }); });
+    connect(m_ui->ListView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &EntryForm::ListView_CurrentItemChanged);
     m_ui->ListView->installEventFilter(this);
 }
 

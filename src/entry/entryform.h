@@ -10,8 +10,9 @@
 #include <functional>
 #include <memory>
 
+class DayListModel;
 class LaporanDataReport;
-class QTreeWidgetItem;
+class QModelIndex;
 
 namespace Ui {
 class EntryForm;
@@ -56,8 +57,8 @@ private:
 
     void ExitCommand_Click();
     void TampilCommand_Click();
-    void ListView_ItemClick(const QTreeWidgetItem &item);
-    void ListView_CurrentItemChanged(QTreeWidgetItem *current);
+    void ListView_ItemClick(const QModelIndex &item);
+    void ListView_CurrentItemChanged(const QModelIndex &current);
     void KodeKamarText_Change();
     void LamaInapText_Change();
     void SimpanCommand_Click();
@@ -85,15 +86,9 @@ private:
     // failure of those handlers stop the action that set them.
     void throwPendingFailure();
 
-    // Columns of the day list that the handlers fill by position.
-    static constexpr int NoColumn = 0;  // empty on the total row only
-    static constexpr int KtpColumn = 1;
-    static constexpr int TarifColumn = 4;
-    static constexpr int TagihanColumn = 6;
-    static constexpr int ListColumnCount = 7;
-
     std::unique_ptr<Ui::EntryForm> m_ui;
     Connection m_formConnection;                  // FormConnection: opened by load(), kept for the window's life
+    DayListModel *m_dayList = nullptr;            // the rows of ListView, owned by the window
     std::unique_ptr<LaporanDataReport> m_report;  // created at the first "Laporan"
     // The day whose bills the list shows: set when a list replaced its rows.
     // A listed bill is loaded from this day, whatever the day picker shows now.

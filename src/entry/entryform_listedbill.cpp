@@ -5,16 +5,17 @@
 #include "entry/entryform.h"
 
 #include "entry/billchecks.h"
+#include "entry/daylistmodel.h"
 #include "ui_entryform.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
-void EntryForm::ListView_ItemClick(const QTreeWidgetItem &item)
+void EntryForm::ListView_ItemClick(const QModelIndex &item)
 {
-    if (item.text(NoColumn).isEmpty())
+    if (!item.isValid() || item.row() >= m_dayList->billCount())
         return;  // the total row holds no bill
-    const QString noktp = item.text(KtpColumn);
+    const QString noktp = m_dayList->ktp(item.row());
     const std::optional<StoredBill> bill = selectBill(m_formConnection, noktp, m_listedDay);
     if (!bill)
         throw listedBillGone(noktp, m_listedDay);
@@ -29,12 +30,12 @@ void EntryForm::ListView_ItemClick(const QTreeWidgetItem &item)
     throwPendingFailure();
 }
 
-void EntryForm::ListView_CurrentItemChanged(QTreeWidgetItem *current)
+void EntryForm::ListView_CurrentItemChanged(const QModelIndex &current)
 {
     // A mouse click loads through the click itself; a row made current by
     // the focus arriving, or by the program's own refills, loads nothing.
-    if (current && m_listRowMovedByKey)
-        runAction([this, current] { ListView_ItemClick(*current); });
+    if (current.isValid() && m_listRowMovedByKey)
+        runAction([this, current] { ListView_ItemClick(current); });
 }
 
 bool EntryForm::eventFilter(QObject *watched, QEvent *event)

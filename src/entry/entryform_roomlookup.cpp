@@ -17,13 +17,10 @@ void EntryForm::KodeKamarText_Change()
     } catch (const Failure &) {
         failure = std::current_exception();
     }
-    m_ui->KamarLabel->clear();
-    m_ui->TarifLabel->clear();
-    if (room) {
-        // A room without a rate shows no rate, and so a zero bill.
-        m_ui->KamarLabel->setText(room->name);
-        m_ui->TarifLabel->setText(room->rate ? FormatAmount(*room->rate) : QString());
-    }
+    // Each label is set once: emptying it first would lay it out twice.
+    // A room without a rate shows no rate, and so a zero bill.
+    m_ui->KamarLabel->setText(room ? room->name : QString());
+    m_ui->TarifLabel->setText(room && room->rate ? FormatAmount(*room->rate) : QString());
     LamaInapText_Change();
     if (failure)
         std::rethrow_exception(failure);

@@ -27,6 +27,10 @@ private slots:
     void longTextReadInPieces();
     void decimalsReadExactly_data();
     void decimalsReadExactly();
+    void rowsReadAcrossBlocks_data();
+    void rowsReadAcrossBlocks();
+    void procedureReadsEveryRowAcrossBlocks();
+    void parameterRefilledInPlaceOrBoundAgain();
     void refusedValueCarriesDatabaseNumber_data();
     void refusedValueCarriesDatabaseNumber();
     void affectedRowsCounted();
@@ -110,6 +114,98 @@ void TestConnection::decimalsReadExactly()
     QVERIFY(rows.next());
     QCOMPARE(rows.value(u"amount").kind, DbValue::Kind::Decimal);
     QCOMPARE(*rows.value(u"amount").text, text);
+}
+
+// Rows come a block at a time into buffers bound to the columns; the blocks
+// hold 256 rows of this select. Every row must come back once, in order,
+// each field whole: a text of 100 characters of four UTF-8 bytes each fills
+// its column's buffer to the last byte, and a Null sits among texts.
+void TestConnection::rowsReadAcrossBlocks_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("longColumn");
+    QTest::newRow("one row short of a block") << 255 << false;
+    QTest::newRow("a whole block and no more") << 256 << false;
+    QTest::newRow("a row past a block is lost") << 257 << false;
+    QTest::newRow("many blocks, the last partial") << 1000 << false;
+    QTest::newRow("a long column: row by row, long text whole") << 300 << true;
+}
+
+void TestConnection::rowsReadAcrossBlocks()
+{
+    QFETCH(int, count);
+    QFETCH(bool, longColumn);
+    const QString select
+        = QStringLiteral(
+              "with recursive s(n) as (select 1 union all select n + 1 from s where n < ?)"
+              " select n"
+              ", if(mod(n, 7) = 0, null, cast(repeat(_utf8mb4 x'F09F9880', 1 + mod(n, 100)) as char(100))) as t"
+              ", cast(n / 3 as decimal(19, 4)) as d"
+              "%1 from s order by n")
+              .arg(longColumn ? QStringLiteral(", cast(repeat(_utf8mb4 x'C3A9', 3000 + n) as char(5000)) as w")
+                              : QString());
+    ResultSet rows = m_connection.query(select, {QString::number(count)});
+    for (int n = 1; n <= count; ++n) {
+        QVERIFY2(rows.next(), qPrintable(QString::number(n)));
+        QCOMPARE(*rows.value(u"n").text, QString::number(n));
+        const DbValue text = rows.value(u"t");
+        if (n % 7 == 0) {
+            QVERIFY(text.isNull());
+            QVERIFY(!rows.utf8(1));
+        } else {
+            QCOMPARE(*text.text, QStringLiteral("😀").repeated(std::min(1 + n % 100, 100)));
+        }
+        const qint64 wholeTenThousandths = qint64(n) * 10000 / 3;  // n / 3 to four decimals, rounded
+        const qint64 tenThousandths = wholeTenThousandths + ((qint64(n) * 10000) % 3 >= 2 ? 1 : 0);
+        QCOMPARE(
+            *rows.value(u"d").text,
+            QStringLiteral("%1.%2").arg(tenThousandths / 10000).arg(tenThousandths % 10000, 4, 10, QLatin1Char('0')));
+        if (longColumn)
+            QCOMPARE(*rows.value(u"w").text, QStringLiteral("é").repeated(std::min(3000 + n, 5000)));
+    }
+    QVERIFY(!rows.next());
+}
+
+void TestConnection::procedureReadsEveryRowAcrossBlocks()
+{
+    const int count = 600;
+    for (int i = 1; i <= count; ++i)
+        m_connection.execute(InsertBill,
+                             {QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')), TestDay,
+                              QStringLiteral("Tamu ") + QString(u'\u00d1').repeated(i % 95),
+                              i % 5 == 0 ? QStringLiteral("nope") : QStringLiteral("101"), QString::number(1 + i % 9)});
+    const RowSet rows = m_connection.callWithDate(Call, QDate::fromString(TestDay, Qt::ISODate));
+    QCOMPARE(rows.rowCount(), std::size_t(count));
+    const int no = rows.columnIndex(u"no"), ktp = rows.columnIndex(u"noktp"), name = rows.columnIndex(u"namatamu"),
+              tagihan = rows.columnIndex(u"tagihan");
+    for (int i = 1; i <= count; ++i) {
+        const std::size_t row = std::size_t(i - 1);
+        QCOMPARE(*rows.value(row, no).text, QString::number(i));
+        QCOMPARE(*rows.value(row, ktp).text, QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')));
+        QCOMPARE(*rows.value(row, name).text, QStringLiteral("Tamu ") + QString(u'\u00d1').repeated(i % 95));
+        if (i % 5 == 0)
+            QVERIFY(rows.value(row, tagihan).isNull());
+        else
+            QCOMPARE(*rows.value(row, tagihan).text, QStringLiteral("%1.0000").arg(250000 * (1 + i % 9)));
+    }
+}
+
+// A statement's parameters are bound once; a later value is written into the
+// bound buffer while it fits, and a longer one is bound afresh.
+void TestConnection::parameterRefilledInPlaceOrBoundAgain()
+{
+    const QString echo = QStringLiteral("select ? as a, ? as b");
+    const QString longer = QStringLiteral("Đặng 😀").repeated(40);
+    const QStringList values[] = {{QStringLiteral("x"), QStringLiteral("short")},
+                                  {longer, QStringLiteral("é")},
+                                  {QString(), longer.left(7)},
+                                  {QStringLiteral("y"), longer + longer}};
+    for (const QStringList &pair : values) {
+        ResultSet rows = m_connection.query(echo, pair);
+        QVERIFY(rows.next());
+        QCOMPARE(*rows.value(u"a").text, pair.at(0));
+        QCOMPARE(*rows.value(u"b").text, pair.at(1));
+    }
 }
 
 void TestConnection::refusedValueCarriesDatabaseNumber_data()

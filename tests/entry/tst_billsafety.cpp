@@ -128,7 +128,7 @@ void TestBillSafety::focusArrivingInTheListLoadsNothing()
     QCOMPARE(m_entry->caption("KamarLabel"), QStringLiteral("Suite Seranti"));
 
     // The clerk's own move to a row loads it.
-    const int current = m_entry->list()->indexOfTopLevelItem(m_entry->list()->currentItem());
+    const int current = m_entry->list()->currentIndex().row();
     QTest::keyClick(m_entry->list(), current == 0 ? Qt::Key_Down : Qt::Key_Home);
     QCOMPARE(fields(), current == 0 ? QStringLiteral("B200|Sari|101|1|2031-05-20")
                                     : QStringLiteral("A100|Budi|201|3|2031-05-20"));

@@ -162,8 +162,8 @@ void TestHostileInput::savedExactlyOrRefused()
     if (refusal.isEmpty()) {
         QCOMPARE(messages, QStringList());
         QCOMPARE(m_entry->storedBills(Day), QStringList{ktp + u'|' + name + QStringLiteral("|101|") + storedNights});
-        QCOMPARE(m_entry->list()->topLevelItem(0)->text(1), ktp);
-        QCOMPARE(m_entry->list()->topLevelItem(0)->text(2), name);
+        QCOMPARE(m_entry->cell(0, 1), ktp);
+        QCOMPARE(m_entry->cell(0, 2), name);
     } else {
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(refusal), qPrintable(messages.first().left(300)));

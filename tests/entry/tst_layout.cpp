@@ -1,3 +1,4 @@
+#include "entry/daylistmodel.h"
 #include "entry/entryform.h"
 
 #include <QAbstractButton>
@@ -14,7 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 
@@ -130,7 +131,7 @@ void TestLayout::controls_data()
     row("KamarLabel", "QLabel", form, "", {112, 398, 145, 17});
     row("TarifLabel", "QLabel", form, "", {112, 432, 145, 17});
     row("Frame1", "QGroupBox", form, "Data", {8, 64, 705, 209});
-    row("ListView", "QTreeWidget", frame, "", {16, 48, 673, 145});
+    row("ListView", "QTreeView", frame, "", {16, 48, 673, 145});
     row("ListViewDTPicker", "QDateEdit", frame, "", {40, 16, 89, 25});
     row("TagihanLabel", "QLabel", form, "", {112, 528, 145, 17});
     row("Image1", "QLabel", form, "", {320, 320, 400, 190});
@@ -216,14 +217,15 @@ void TestLayout::listColumns()
         {"Kamar", 96, Qt::AlignLeft},     {"Tarif", 107, Qt::AlignRight}, {"Lama Inap", 96, Qt::AlignRight},
         {"Tagihan", 107, Qt::AlignRight},
     };
-    auto *list = control<QTreeWidget>("ListView");
-    QCOMPARE(list->columnCount(), 7);
-    QCOMPARE(list->topLevelItemCount(), 0);
+    auto *list = control<QTreeView>("ListView");
+    const QAbstractItemModel *model = list->model();
+    QCOMPARE(model->columnCount(), 7);
+    QCOMPARE(model->rowCount(), 0);
     for (int column = 0; column < 7; ++column) {
         const Column &expected = columns[column];
-        QCOMPARE(list->headerItem()->text(column), QString::fromUtf8(expected.title));
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), QString::fromUtf8(expected.title));
         QCOMPARE(list->header()->sectionSize(column), expected.width);
-        const auto alignment = Qt::Alignment(list->headerItem()->textAlignment(column));
+        const auto alignment = Qt::Alignment(model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
         QCOMPARE(alignment & Qt::AlignHorizontal_Mask, expected.alignment);
     }
 }
@@ -266,10 +268,10 @@ void TestLayout::captionsFitTheirBoxes()
         }
     }
 
-    const QHeaderView *header = control<QTreeWidget>("ListView")->header();
+    const QHeaderView *header = control<QTreeView>("ListView")->header();
     const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int column = 0; column < header->count(); ++column) {
-        const QString text = control<QTreeWidget>("ListView")->headerItem()->text(column);
+        const QString text = header->model()->headerData(column, Qt::Horizontal).toString();
         QVERIFY2(header->fontMetrics().horizontalAdvance(text) + 2 * headerMargin <= header->sectionSize(column),
                  qPrintable(text));
     }
@@ -296,10 +298,12 @@ void TestLayout::captionsFitTheirBoxes()
 
 void TestLayout::clickingAColumnHeaderDoesNotSort()
 {
-    auto *list = control<QTreeWidget>("ListView");
+    auto *list = control<QTreeView>("ListView");
+    auto *bills = dynamic_cast<DayListModel *>(list->model());
+    QVERIFY(bills);
     const QStringList guests = {"Budi", "Ani", "Citra"};
     for (const QString &guest : guests)
-        new QTreeWidgetItem(list, {QString(), QString(), guest});
+        bills->appendBill({}, guest.toUtf8(), {}, Amount(), {}, Amount());
 
     QHeaderView *header = list->header();
     const QPoint title(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2);
@@ -307,9 +311,9 @@ void TestLayout::clickingAColumnHeaderDoesNotSort()
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
 
     for (int row = 0; row < guests.size(); ++row)
-        QCOMPARE(list->topLevelItem(row)->text(2), guests.at(row));
+        QCOMPARE(list->model()->index(row, 2).data().toString(), guests.at(row));
     QVERIFY(!header->isSortIndicatorShown());
-    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
 }
 
 void TestLayout::pictureAndIconAreLoaded()

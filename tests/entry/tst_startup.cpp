@@ -25,7 +25,7 @@ void TestStartup::opensEmptyOnTodayWithDayPickerOnStoredDate()
         QCOMPARE(entry.caption(name), QString());
     QCOMPARE(entry.picker("CheckOutDTPicker")->date(), QDate::currentDate());
     QCOMPARE(entry.picker("ListViewDTPicker")->date(), QDate(2012, 10, 29));
-    QCOMPARE(entry.list()->topLevelItemCount(), 0);
+    QCOMPARE(entry.rowCount(), 0);
     QCOMPARE(QApplication::focusWidget(), entry.text("KtpText"));
 }
 

@@ -3,6 +3,7 @@
 // newest first, and read again when opened again. Amounts show in the C
 // locale's form.
 #include "entrywindow.h"
+#include "historyview.h"
 
 #include "db/desk.h"
 #include "history/historywindow.h"
@@ -42,16 +43,15 @@ private:
     void list(QDate day);
     void save(const QString &ktp, const QString &name, const QString &room, const QString &nights, QDate day);
     void pressShortcut();
-    HistoryWindow *history() const;
-    QTreeWidget *historyView() const { return history()->findChild<QTreeWidget *>(QStringLiteral("RiwayatView")); }
+    HistoryWindow *history() const { return shownHistory(); }
+    QTreeWidget *historyView() const { return ::historyView(history()); }
     QPushButton *restoreButton() const
     {
         return history()->findChild<QPushButton *>(QStringLiteral("KembalikanCommand"));
     }
     // Selects the history's first row whose action is the one given, as a click would.
     void selectFirst(const QString &action) const;
-    // The history's rows without their time, each cell joined by '|'.
-    QStringList historyRows() const;
+    QStringList historyRows() const { return ::historyRows(history()); }
     // Whether every row's time is to the microsecond and none is newer than the one above.
     bool newestFirst() const;
 
@@ -95,19 +95,6 @@ void TestHistoryWindow::pressShortcut()
     QTest::keyClick(focus ? focus : m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
 }
 
-HistoryWindow *TestHistoryWindow::history() const
-{
-    HistoryWindow *found = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("RiwayatWindow")) {
-            if (found)
-                qFatal("more than one history window");
-            found = qobject_cast<HistoryWindow *>(widget);
-        }
-    }
-    return found;
-}
-
 void TestHistoryWindow::selectFirst(const QString &action) const
 {
     QVERIFY(QTest::qWaitForWindowExposed(history()));
@@ -126,23 +113,9 @@ void TestHistoryWindow::selectFirst(const QString &action) const
     QFAIL(qPrintable(QStringLiteral("no row ") + action));
 }
 
-QStringList TestHistoryWindow::historyRows() const
-{
-    auto *view = history()->findChild<QTreeWidget *>(QStringLiteral("RiwayatView"));
-    QStringList rows;
-    for (int row = 0; row < view->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem *item = view->topLevelItem(row);
-        QStringList cells;
-        for (int column = HistoryWindow::AkunColumn; column < HistoryWindow::ColumnCount; ++column)
-            cells << item->text(column);
-        rows << cells.join(u'|');
-    }
-    return rows;
-}
-
 bool TestHistoryWindow::newestFirst() const
 {
-    auto *view = history()->findChild<QTreeWidget *>(QStringLiteral("RiwayatView"));
+    const QTreeWidget *view = historyView();
     const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}$"));
     QString newer = QStringLiteral("9999");
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
@@ -198,7 +171,7 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     list(listed);
     m_entry->picker("ListViewDTPicker")->setDate(picked);
 
-    QTreeWidget *view = m_entry->list();
+    QTreeView *view = m_entry->list();
     QVERIFY2(view->toolTip().contains(QLatin1String("Ctrl+H")), qPrintable(view->toolTip()));
     QString shown;
     QTimer::singleShot(0, [&] {

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <memory>
 
@@ -44,7 +44,14 @@ public:
     QLineEdit *text(const char *name) const { return find<QLineEdit>(name); }
     QString caption(const char *name) const { return find<QLabel>(name)->text(); }
     QDateEdit *picker(const char *name) const { return find<QDateEdit>(name); }
-    QTreeWidget *list() const { return find<QTreeWidget>("ListView"); }
+    // The day list, read through its model as anything outside the window would.
+    QTreeView *list() const { return find<QTreeView>("ListView"); }
+    int rowCount() const { return list()->model()->rowCount(); }
+    QString cell(int row, int column) const
+    {
+        const QAbstractItemModel *model = list()->model();
+        return model->data(model->index(row, column)).toString();
+    }
     void click(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
 
     // Types into a text box as the clerk would, after emptying it.
@@ -78,21 +85,21 @@ public:
 
     void clickRow(int row) const
     {
-        QTreeWidget *view = list();
-        QTreeWidgetItem *item = view->topLevelItem(row);
-        view->scrollToItem(item);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+        QTreeView *view = list();
+        const QModelIndex item = view->model()->index(row, 0);
+        view->scrollTo(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
     }
 
     // The list's rows, each its seven cells joined by '|'.
     QStringList rows() const
     {
         QStringList result;
-        QTreeWidget *view = list();
-        for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        const QAbstractItemModel *model = list()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
-            for (int column = 0; column < view->columnCount(); ++column)
-                cells << view->topLevelItem(row)->text(column);
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->data(model->index(row, column)).toString();
             result << cells.join(u'|');
         }
         return result;
