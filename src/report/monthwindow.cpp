@@ -149,8 +149,10 @@ void MonthWindow::showMonth(QDate dayInMonth)
         categories << QString::number(day.day.day());
     }
     m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes())
-        m_chart->removeAxis(axis);
+    for (QAbstractAxis *axis : m_chart->axes()) {
+        m_chart->removeAxis(axis);  // gives the axis back to us
+        delete axis;
+    }
     auto *series = new QBarSeries();
     series->append(bars);
     m_chart->addSeries(series);
