@@ -9,9 +9,12 @@
 //   list DAY                        press "Tampil" for DAY; the list's rows
 //   lookup ROOM                     type the room code; room and rate labels
 //   report DAY PDF                  press "Laporan" for DAY; the report to PDF
+//   history DAY                     list DAY and press Ctrl+H; "Riwayat"'s rows
+//                                   without their time
 //   sql STATEMENT COLUMN...         a statement on the desk's own connection;
 //                                   the named columns of its rows
 #include "entrywindow.h"
+#include "historyview.h"
 
 #include "db/failure.h"
 #include "shownreport.h"
@@ -45,6 +48,7 @@ void DeskProbe::enter(EntryWindow &desk, const QStringList &fields)
 void DeskProbe::answerCommands()
 {
     EntryWindow desk;
+    attachHistory(*desk.window);  // as the program's start-up does
     std::string line;
     while (std::getline(std::cin, line)) {
         const QStringList fields = QString::fromStdString(line).split(u'\t');
@@ -65,6 +69,13 @@ void DeskProbe::answerCommands()
             desk.click("LaporanCommand");
             if (exportShownReport(fields.value(2)))
                 answer << fields.value(2);
+        } else if (command == QLatin1String("history")) {
+            desk.picker("ListViewDTPicker")->setDate(QDate::fromString(fields.value(1), Qt::ISODate));
+            desk.click("TampilCommand");
+            QApplication::setActiveWindow(desk.window.get());  // a report window may have taken it
+            QTest::keyClick(desk.window.get(), Qt::Key_H, Qt::ControlModifier);
+            if (const HistoryWindow *history = shownHistory())
+                answer = historyRows(history);
         } else if (command == QLatin1String("sql")) {
             try {
                 ResultSet rows = desk.database.query(fields.value(1), {});

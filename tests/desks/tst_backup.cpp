@@ -1,9 +1,11 @@
 // `scripts/db backup` and `scripts/db restore`: a backup taken while another
-// connection keeps inserting holds whole bills only; restored into a fresh
-// server it gives the same day lists and reports; files that are not such
+// connection keeps inserting holds whole bills only, each with its trail row;
+// restored into a fresh server it gives the same day lists, reports and
+// histories; files that are not such
 // backups are refused before anything changes; the newest ones are kept.
 #include "desk.h"
 #include "entrywindow.h"
+#include "historyview.h"
 #include "pdftext.h"
 
 #include "shownreport.h"
@@ -163,12 +165,32 @@ void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
         QCOMPARE(fields.value(3), source.value(2));
         QCOMPARE(fields.value(4), source.value(3));
     }
+    // Each bill came back with the trail row of its insert, and no trail row
+    // came without its bill: a bill and its trail row commit together.
+    const QString day = iso(BusyDay);
+    QCOMPARE(m_freshDesk->send(
+                 {QStringLiteral("sql"),
+                  QStringLiteral("select count(*) as missing from bill b where b.tanggalcekout = '%1' and not exists "
+                                 "(select 1 from riwayat r where r.tindakan = 'insert' and r.noktp_baru = b.noktp "
+                                 "and r.tanggalcekout_baru = b.tanggalcekout and r.namatamu_baru <=> b.namatamu "
+                                 "and r.idkamar_baru <=> b.idkamar and r.lamainap_baru <=> b.lamainap)")
+                      .arg(day),
+                  QStringLiteral("missing")}),
+             QStringList{QStringLiteral("0")});
+    QCOMPARE(m_freshDesk->send({QStringLiteral("sql"),
+                                QStringLiteral("select sum(tindakan = 'insert' and tanggalcekout_baru = '%1') - "
+                                               "sum(tindakan = 'delete' and tanggalcekout_lama = '%1') as live "
+                                               "from riwayat")
+                                    .arg(day),
+                                QStringLiteral("live")}),
+             QStringList{QString::number(bills.size())});
     qInfo("the backup caught %d of the %d bills being inserted", int(bills.size()), Inserted);
 }
 
 void TestBackup::restoredDaysListAndReportAsTheSource()
 {
     EntryWindow source;
+    attachHistory(*source.window);
     int number = 0;
     for (QDate day : Days.mid(0, 3)) {
         for (const char *room : {"101", "201", "S1", "gone"}) {
@@ -199,6 +221,12 @@ void TestBackup::restoredDaysListAndReportAsTheSource()
         const QString restoredPdf = m_files.filePath(QStringLiteral("restored-%1.pdf").arg(iso(day)));
         QCOMPARE(m_freshDesk->send({QStringLiteral("report"), iso(day), restoredPdf}), QStringList{restoredPdf});
         QCOMPARE(pdfLines(restoredPdf), pdfLines(sourcePdf));
+
+        QTest::keyClick(source.window.get(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(shownHistory());
+        const QStringList history = historyRows(shownHistory());
+        QVERIFY(day == Days.last() || history.size() >= 4);  // the sample's day may predate the trail
+        QCOMPARE(m_freshDesk->send({QStringLiteral("history"), iso(day)}), history);
     }
     QCOMPARE(source.failures.take(), QStringList());
     QCOMPARE(m_freshDesk->failures, QStringList());

@@ -1,9 +1,11 @@
 // Two desks on one database: one on the server's socket with the program's
 // account, one over TCP and TLS with an account of its own, made by
 // `scripts/db add-desk` and installed by `scripts/dsn --from` as on a desk
-// PC; and the connections the server must refuse.
+// PC, each named in the trail by its own account; and the connections the
+// server must refuse.
 #include "desk.h"
 #include "entrywindow.h"
+#include "historyview.h"
 #include "pdftext.h"
 
 #include "shownreport.h"
@@ -69,6 +71,13 @@ void saveAt(EntryWindow &desk, const QString &ktp, const QString &name)
     desk.click("SimpanCommand");
 }
 
+// The trail keeps what the tests delete: the administrator clears the day's.
+void forgetTrailOfTheDay()
+{
+    administer(QStringLiteral("delete from riwayat where tanggalcekout_lama = '%1' or tanggalcekout_baru = '%1'")
+                   .arg(iso(Day)));
+}
+
 bool ownerOnly(const QString &path, bool directory)
 {
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
@@ -90,6 +99,7 @@ private slots:
     void eachSeesTheOthersBills();
     void samePairSavedAtBothIsStoredOnceAndTheSecondIsTold();
     void lookupAndReportAlikeAtBoth();
+    void historyAlikeAtBothNamesEachDesksAccount();
     void refusedConnectionIsShownAndEndsStartUp_data();
     void refusedConnectionIsShownAndEndsStartUp();
     void installLeavesTheHotelsOwnDataSourceAlone();
@@ -154,6 +164,7 @@ void TestDesks::cleanup()
     Connection database;
     database.open(WisnaraConnectionString);
     database.execute(QStringLiteral("delete from bill where tanggalcekout = ?"), {iso(Day)});
+    forgetTrailOfTheDay();
     QCOMPARE(m_tlsDesk->failures, QStringList());
 }
 
@@ -267,6 +278,33 @@ void TestDesks::lookupAndReportAlikeAtBoth()
         atBack << page;
     QCOMPARE(atBack, atFront);
     QCOMPARE(atFront.filter(QRegularExpression(QStringLiteral("^\\d+ R[12] "))).size(), 2);
+    QCOMPARE(front.failures.take(), QStringList());
+}
+
+void TestDesks::historyAlikeAtBothNamesEachDesksAccount()
+{
+    forgetTrailOfTheDay();
+    EntryWindow front;
+    attachHistory(*front.window);
+    saveAt(front, QStringLiteral("H1"), QStringLiteral("Saved at the front"));
+    m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("H2"), QStringLiteral("Saved at the back"),
+                     QStringLiteral("102"), QStringLiteral("2"), iso(Day)});
+
+    const QStringList atBack = m_tlsDesk->send({QStringLiteral("history"), iso(Day)});
+    front.picker("ListViewDTPicker")->setDate(Day);
+    front.click("TampilCommand");
+    QTest::keyClick(front.window.get(), Qt::Key_H, Qt::ControlModifier);
+    QVERIFY(shownHistory());
+    const QStringList atFront = historyRows(shownHistory());
+    QCOMPARE(atBack, atFront);
+    QCOMPARE(atFront.size(), 2);
+    // Newest first; the account is the session's user@host as the server saw it.
+    QVERIFY2(QRegularExpression(QStringLiteral("^desk_tstdesk@[^|]+\\|[^|]*\\|Tambah\\|{7}H2\\|"))
+                 .match(atFront[0])
+                 .hasMatch(),
+             qPrintable(atFront[0]));
+    QVERIFY2(atFront[1].startsWith(QLatin1String("frontdesk@localhost|")) && atFront[1].contains(QLatin1String("|H1|")),
+             qPrintable(atFront[1]));
     QCOMPARE(front.failures.take(), QStringList());
 }
 
