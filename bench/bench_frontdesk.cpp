@@ -10,6 +10,7 @@
 //            and history, which is not run unless named: it seeds millions of bills
 //   --bills  other day sizes than 100,1000,32766
 //   --history-bills  bills (and trail rows) under "Riwayat", 5,000,000 unless given
+//   --day-actions-of DAY  (used by the scale measurement) the four actions on DAY, every sample printed
 // Run it through scripts/bench, on the offscreen platform.
 #include "benchday.h"
 #include "measures.h"
@@ -68,6 +69,10 @@ int main(int argc, char *argv[])
     Runs runs;
     if (arguments.contains(QStringLiteral("--quick")))
         runs = Runs{.lookups = 200, .lists = 3, .reports = 1, .openings = 2, .startups = 3, .budgetMilliseconds = 0};
+    if (const QString day = option("--day-actions-of", {}); !day.isEmpty()) {
+        printDayActions(runs, QDate::fromString(day, Qt::ISODate));
+        return 0;
+    }
     const QStringList only
         = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,memory,scale")).split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };

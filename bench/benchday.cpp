@@ -2,6 +2,10 @@
 
 #include "projectscripts.h"
 
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <QThread>
+
 #include <stdexcept>
 
 BenchDay::BenchDay() : m_socket(QString::fromLocal8Bit(runDatabaseScript({QStringLiteral("socket")})).trimmed())
@@ -111,6 +115,41 @@ void BenchYears::seedOtherDays()
     for (qint64 first = 0; first < Bills; first += chunk)
         administerHotel(yearsInsert(first, std::min(first + chunk, Bills) - 1, dayIndexCondition("<>")));
     administerHotel(QStringLiteral("analyze table bill"));
+    waitUntilWritten();
+}
+
+// The seeding leaves millions of changed pages to write and old row versions
+// to purge, work the server does in the background for minutes afterwards;
+// a hotel's table that grew over years has none of it pending. The
+// measurement waits until it is done (at most five minutes), flushing at
+// full speed meanwhile.
+void BenchYears::waitUntilWritten()
+{
+    const auto pending = [] {
+        const QStringList values
+            = QString::fromUtf8(
+                  runDatabaseScript(
+                      {QStringLiteral("sql"), QStringLiteral("hotel"), QStringLiteral("-N"), QStringLiteral("-e"),
+                       QStringLiteral("select (select variable_value from information_schema.global_status"
+                                      " where variable_name = 'innodb_buffer_pool_pages_dirty'),"
+                                      " (select count from information_schema.innodb_metrics"
+                                      " where name = 'trx_rseg_history_len')")}))
+                  .split(u'\t');
+        return values.value(0).trimmed().toLongLong() + values.value(1).trimmed().toLongLong();
+    };
+    const QString dirtyShare = QString::fromUtf8(
+                                   runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel"),
+                                                      QStringLiteral("-N"), QStringLiteral("-e"),
+                                                      QStringLiteral("select @@innodb_max_dirty_pages_pct")}))
+                                   .trimmed();
+    administerHotel(QStringLiteral("set global innodb_max_dirty_pages_pct = 0"));
+    QElapsedTimer waited;
+    waited.start();
+    while (pending() > 1000 && waited.elapsed() < 300000)
+        QThread::sleep(2);
+    administerHotel(QStringLiteral("set global innodb_max_dirty_pages_pct = %1").arg(dirtyShare));
+    QTextStream(stdout) << "waited " << waited.elapsed() / 1000 << " s for the server to write the seeded rows\n"
+                        << Qt::flush;
 }
 
 void BenchYears::remove()

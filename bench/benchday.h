@@ -69,6 +69,8 @@ public:
     QString explain(const QString &sql) const;
 
 private:
+    void waitUntilWritten();
+
     static constexpr int MeasuredDayIndex = 1996;
 };
 

@@ -23,6 +23,7 @@ public:
     }
 
     std::size_t count() const { return m_values.size(); }
+    const std::vector<qint64> &values() const { return m_values; }
     double median() const;  // nanoseconds
     double p99() const;     // nanoseconds; the nearest rank, so a run of its own when there are 100 or more
 

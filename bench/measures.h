@@ -60,5 +60,11 @@ DayActions measureDayActions(const Runs &runs, QDate day, int bills);
 
 // The four actions on a day of 5,000,000 bills over ten years, beside the
 // same day alone in the table (BenchYears seeds and removes them); prints
-// the EXPLAIN of each statement before the table.
+// the EXPLAIN of each statement before the table. Each state is measured by
+// a bench_frontdesk of its own (--day-actions-of DAY), so that neither
+// measurement runs after the other in one process.
 void measureScale(const Runs &runs, std::vector<BenchRow> &table);
+
+// What such a process does: measures the four actions on the day and
+// prints every sample, a line an action.
+void printDayActions(const Runs &runs, QDate day);

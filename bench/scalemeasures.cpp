@@ -7,7 +7,11 @@
 #include "db/connection.h"
 #include "report/monthwindow.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTextStream>
+
+#include <stdexcept>
 
 namespace {
 
@@ -62,7 +66,48 @@ Samples measureMonth(const Runs &runs, QDate day, qint64 &monthBills)
     return samples;
 }
 
+// The four actions in a bench_frontdesk of their own, which prints them.
+DayActions measureDayActionsInOwnProcess(QDate day)
+{
+    QStringList arguments{QStringLiteral("--day-actions-of"), day.toString(Qt::ISODate)};
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quick")))
+        arguments << QStringLiteral("--quick");
+    QProcess bench;
+    bench.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bench.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!bench.waitForFinished(900000) || bench.exitStatus() != QProcess::NormalExit || bench.exitCode() != 0)
+        throw std::runtime_error("the day's actions could not be measured in a process of their own");
+    DayActions actions;
+    for (const QByteArray &line : bench.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        Samples *samples = fields[0] == "tampil"   ? &actions.tampil
+                           : fields[0] == "lookup" ? &actions.lookup
+                           : fields[0] == "load"   ? &actions.load
+                           : fields[0] == "report" ? &actions.report
+                                                   : nullptr;
+        for (qsizetype field = 1; samples && field < fields.size(); ++field)
+            samples->add(fields[field].toLongLong());
+    }
+    if (actions.tampil.count() == 0 || actions.report.count() == 0)
+        throw std::runtime_error("the day's actions printed no figures");
+    return actions;
+}
+
 }  // namespace
+
+void printDayActions(const Runs &runs, QDate day)
+{
+    const DayActions actions = measureDayActions(runs, day, BenchYears::measuredDayBills());
+    QTextStream out(stdout);
+    const std::pair<const char *, const Samples *> lines[] = {
+        {"tampil", &actions.tampil}, {"lookup", &actions.lookup}, {"load", &actions.load}, {"report", &actions.report}};
+    for (const auto &[name, samples] : lines) {
+        out << name;
+        for (const qint64 value : samples->values())
+            out << ' ' << value;
+        out << '\n';
+    }
+}
 
 void measureScale(const Runs &runs, std::vector<BenchRow> &table)
 {
@@ -72,12 +117,12 @@ void measureScale(const Runs &runs, std::vector<BenchRow> &table)
     const int bills = BenchYears::measuredDayBills();
     out << "seeding " << formatCount(bills) << " bills on " << day.toString(Qt::ISODate) << "\n" << Qt::flush;
     years.seedMeasuredDay();
-    const DayActions alone = measureDayActions(runs, day, bills);
+    const DayActions alone = measureDayActionsInOwnProcess(day);
     out << "seeding " << formatCount(BenchYears::Bills) << " bills from "
         << BenchYears::firstDay().toString(Qt::ISODate) << " to " << BenchYears::lastDay().toString(Qt::ISODate) << "\n"
         << Qt::flush;
     years.seedOtherDays();
-    const DayActions among = measureDayActions(runs, day, bills);
+    const DayActions among = measureDayActionsInOwnProcess(day);
     qint64 monthBills = 0;
     const Samples month = measureMonth(runs, day, monthBills);
     out << "\nEXPLAIN with " << formatCount(BenchYears::Bills) << " bills in the table:\n";
