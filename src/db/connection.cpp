@@ -49,7 +49,7 @@ SQLLEN boundedFieldBytes(DbValue::Kind kind, SQLULEN size);
 // can be longer is read whole through SQLGetData, row by row.
 constexpr SQLLEN MaximumBoundFieldBytes = 4096;
 // About this many bytes of buffers per block of rows.
-constexpr SQLLEN BlockBytes = 256 * 1024;
+constexpr SQLLEN BlockBytes = SQLLEN{256} * 1024;
 constexpr SQLULEN MaximumBlockRows = 256;
 
 // The buffers a statement's result is fetched into, a block of rows at a
