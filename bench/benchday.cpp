@@ -32,9 +32,10 @@ QStringList BenchDay::clientArguments(const QString &sql) const
             sql};
 }
 
-void administerHotel(const QString &sql)
+QString administerHotel(const QString &sql, const QStringList &clientOptions)
 {
-    runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel"), QStringLiteral("-e"), sql});
+    return QString::fromUtf8(runDatabaseScript(QStringList{QStringLiteral("sql"), QStringLiteral("hotel")}
+                                               + clientOptions + QStringList{QStringLiteral("-e"), sql}));
 }
 
 void BenchDay::seed(int count)
@@ -125,23 +126,19 @@ void BenchYears::seedOtherDays()
 // full speed meanwhile.
 void BenchYears::waitUntilWritten()
 {
-    const auto pending = [] {
+    const QStringList withoutHeadings{QStringLiteral("-N")};
+    const auto pending = [&] {
         const QStringList values
-            = QString::fromUtf8(
-                  runDatabaseScript(
-                      {QStringLiteral("sql"), QStringLiteral("hotel"), QStringLiteral("-N"), QStringLiteral("-e"),
-                       QStringLiteral("select (select variable_value from information_schema.global_status"
-                                      " where variable_name = 'innodb_buffer_pool_pages_dirty'),"
-                                      " (select count from information_schema.innodb_metrics"
-                                      " where name = 'trx_rseg_history_len')")}))
+            = administerHotel(QStringLiteral("select (select variable_value from information_schema.global_status"
+                                             " where variable_name = 'innodb_buffer_pool_pages_dirty'),"
+                                             " (select count from information_schema.innodb_metrics"
+                                             " where name = 'trx_rseg_history_len')"),
+                              withoutHeadings)
                   .split(u'\t');
         return values.value(0).trimmed().toLongLong() + values.value(1).trimmed().toLongLong();
     };
-    const QString dirtyShare = QString::fromUtf8(
-                                   runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel"),
-                                                      QStringLiteral("-N"), QStringLiteral("-e"),
-                                                      QStringLiteral("select @@innodb_max_dirty_pages_pct")}))
-                                   .trimmed();
+    const QString dirtyShare
+        = administerHotel(QStringLiteral("select @@innodb_max_dirty_pages_pct"), withoutHeadings).trimmed();
     administerHotel(QStringLiteral("set global innodb_max_dirty_pages_pct = 0"));
     QElapsedTimer waited;
     waited.start();
@@ -166,7 +163,5 @@ void BenchYears::remove()
 
 QString BenchYears::explain(const QString &sql) const
 {
-    return QString::fromUtf8(
-        runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel"), QStringLiteral("--table"),
-                           QStringLiteral("-e"), QStringLiteral("explain ") + sql}));
+    return administerHotel(QStringLiteral("explain ") + sql, {QStringLiteral("--table")});
 }

@@ -74,5 +74,6 @@ private:
     static constexpr int MeasuredDayIndex = 1996;
 };
 
-// Runs one statement text in the database "hotel" as the server's administrator.
-void administerHotel(const QString &sql);
+// Runs one statement text in the database "hotel" as the server's
+// administrator, with the MariaDB client's options given; what it printed.
+QString administerHotel(const QString &sql, const QStringList &clientOptions = {});

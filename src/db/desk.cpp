@@ -1,5 +1,7 @@
 #include "db/desk.h"
 
+#include "db/connection.h"
+
 #include <QSysInfo>
 
 #include <pwd.h>
@@ -13,4 +15,10 @@ QString thisDesk()
             user = QString::fromLocal8Bit(entry->pw_name);
     }
     return user + u'@' + QSysInfo::machineHostName();
+}
+
+void openWindowConnection(Connection &connection)
+{
+    connection.open(WisnaraConnectionString,
+                    Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()});
 }

@@ -5,6 +5,7 @@
 #include "entry/conversions.h"
 #include "entry/entryform.h"
 #include "entry/entrystatements.h"
+#include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 
 #include <QHBoxLayout>
@@ -103,15 +104,11 @@ void HistoryWindow::open(QDate day)
     m_heading->setText(QStringLiteral("Perubahan bill dengan tanggal cek out %1, terbaru di atas")
                            .arg(locale().toString(day, QLocale::LongFormat)));
     m_view->clear();
-    if (!m_connection.isOpen()) {
-        Connection::Options options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()};
-        m_connection.open(WisnaraConnectionString, options);
-    }
+    if (!m_connection.isOpen())
+        openWindowConnection(m_connection);
     const std::vector<RiwayatEntry> entries = readDayHistory(m_connection, day);
     showEntries(entries);
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
 }
 
 void HistoryWindow::showEntries(const std::vector<RiwayatEntry> &entries)

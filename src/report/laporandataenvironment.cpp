@@ -14,9 +14,7 @@ LaporanDataEnvironment::~LaporanDataEnvironment() = default;
 Connection &LaporanDataEnvironment::hotelConnection()
 {
     if (!m_hotelConnection.isOpen())
-        m_hotelConnection.open(
-            WisnaraConnectionString,
-            Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()});
+        openWindowConnection(m_hotelConnection);
     return m_hotelConnection;
 }
 

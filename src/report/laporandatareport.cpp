@@ -3,6 +3,7 @@
 #include "report/reportformat.h"
 #include "report/reportlayout.h"
 #include "report/reportwindow.h"
+#include "ui/bringtofront.h"
 
 LaporanDataReport::LaporanDataReport() = default;
 LaporanDataReport::~LaporanDataReport() = default;
@@ -25,7 +26,5 @@ void LaporanDataReport::open(QDate listDate, const QLocale &locale)
             m_window.reset();
         throw;
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    bringToFront(*m_window);
 }

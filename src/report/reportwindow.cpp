@@ -8,6 +8,7 @@
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
 #include "report/workprogressdialog.h"
+#include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 
 #include <QAction>
@@ -320,9 +321,7 @@ void ReportWindow::showMonth()
             m_month.reset();
         return;
     }
-    m_month->show();
-    m_month->raise();
-    m_month->activateWindow();
+    bringToFront(*m_month);
 }
 
 namespace {

@@ -70,12 +70,7 @@ void DeskProbe::answerCommands()
             if (exportShownReport(fields.value(2)))
                 answer << fields.value(2);
         } else if (command == QLatin1String("history")) {
-            desk.picker("ListViewDTPicker")->setDate(QDate::fromString(fields.value(1), Qt::ISODate));
-            desk.click("TampilCommand");
-            QApplication::setActiveWindow(desk.window.get());  // a report window may have taken it
-            QTest::keyClick(desk.window.get(), Qt::Key_H, Qt::ControlModifier);
-            if (const HistoryWindow *history = shownHistory())
-                answer = historyRows(history);
+            answer = listedDayHistory(desk, QDate::fromString(fields.value(1), Qt::ISODate));
         } else if (command == QLatin1String("sql")) {
             try {
                 ResultSet rows = desk.database.query(fields.value(1), {});

@@ -222,9 +222,8 @@ void TestBackup::restoredDaysListAndReportAsTheSource()
         QCOMPARE(m_freshDesk->send({QStringLiteral("report"), iso(day), restoredPdf}), QStringList{restoredPdf});
         QCOMPARE(pdfLines(restoredPdf), pdfLines(sourcePdf));
 
-        QTest::keyClick(source.window.get(), Qt::Key_H, Qt::ControlModifier);
+        const QStringList history = listedDayHistory(source, day);
         QVERIFY(shownHistory());
-        const QStringList history = historyRows(shownHistory());
         QVERIFY(day == Days.last() || history.size() >= 4);  // the sample's day may predate the trail
         QCOMPARE(m_freshDesk->send({QStringLiteral("history"), iso(day)}), history);
     }

@@ -291,11 +291,8 @@ void TestDesks::historyAlikeAtBothNamesEachDesksAccount()
                      QStringLiteral("102"), QStringLiteral("2"), iso(Day)});
 
     const QStringList atBack = m_tlsDesk->send({QStringLiteral("history"), iso(Day)});
-    front.picker("ListViewDTPicker")->setDate(Day);
-    front.click("TampilCommand");
-    QTest::keyClick(front.window.get(), Qt::Key_H, Qt::ControlModifier);
+    const QStringList atFront = listedDayHistory(front, Day);
     QVERIFY(shownHistory());
-    const QStringList atFront = historyRows(shownHistory());
     QCOMPARE(atBack, atFront);
     QCOMPARE(atFront.size(), 2);
     // Newest first; the account is the session's user@host as the server saw it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "entrywindow.h"
+
 #include "history/historywindow.h"
 
 #include <QApplication>
@@ -37,4 +39,17 @@ inline QStringList historyRows(const HistoryWindow *history)
         rows << cells.join(u'|');
     }
     return rows;
+}
+
+// Lists the day at a desk whose window has "Riwayat" attached and presses
+// Ctrl+H there, as the clerk would; the rows of the history that opened,
+// none when it did not open.
+inline QStringList listedDayHistory(EntryWindow &desk, QDate day)
+{
+    desk.picker("ListViewDTPicker")->setDate(day);
+    desk.click("TampilCommand");
+    QApplication::setActiveWindow(desk.window.get());  // a report window may have taken it
+    QTest::keyClick(desk.window.get(), Qt::Key_H, Qt::ControlModifier);
+    const HistoryWindow *history = shownHistory();
+    return history ? historyRows(history) : QStringList();
 }
