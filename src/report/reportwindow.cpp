@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
@@ -25,6 +26,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -38,17 +40,17 @@ constexpr QStringView DateHeadingControl = u"TanggalLabel";
 
 constexpr qreal ZoomStep = 1.25;
 
-QAction *addToolBarAction(QToolBar *bar, const QString &objectName, const QString &text, const QKeySequence &shortcut,
-                          QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
+QAction *makeAction(QWidget *window, const QString &objectName, const QString &text, const QKeySequence &shortcut,
+                    QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
 {
-    QAction *action = bar->addAction(text);
+    auto *action = new QAction(text, window);
     action->setObjectName(objectName);
     action->setToolTip(
         shortcut.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText)));
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     if (icon != QStyle::SP_CustomBase)
-        action->setIcon(bar->style()->standardIcon(icon));
+        action->setIcon(window->style()->standardIcon(icon));
     return action;
 }
 
@@ -82,43 +84,63 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     column->addWidget(m_view, 1);
     setCentralWidget(central);
 
+    QAction *first = makeAction(this, QStringLiteral("FirstPage"), tr("First Page"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Home), QStyle::SP_MediaSkipBackward);
+    QAction *previous = makeAction(this, QStringLiteral("PreviousPage"), tr("Previous Page"), {}, QStyle::SP_ArrowLeft);
+    QAction *next = makeAction(this, QStringLiteral("NextPage"), tr("Next Page"), {}, QStyle::SP_ArrowRight);
+    QAction *last = makeAction(this, QStringLiteral("LastPage"), tr("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End),
+                               QStyle::SP_MediaSkipForward);
+    QAction *zoomOut = makeAction(this, QStringLiteral("ZoomOut"), tr("Zoom Out"), QKeySequence::ZoomOut);
+    QAction *zoomIn = makeAction(this, QStringLiteral("ZoomIn"), tr("Zoom In"), QKeySequence::ZoomIn);
+    QAction *fitWidth = makeAction(this, QStringLiteral("FitWidth"), tr("Fit Width"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_0));
+    QAction *print = makeAction(this, QStringLiteral("Print"), tr("Print..."), QKeySequence::Print);
+    QAction *exportPdf = makeAction(this, QStringLiteral("ExportToPdf"), tr("Export to PDF..."),
+                                    QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction *exportXlsx = makeAction(this, QStringLiteral("ExportToXlsx"), tr("XLSX..."),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
+    QAction *exportCsv = makeAction(this, QStringLiteral("ExportToCsv"), tr("CSV..."),
+                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QAction *exportDays = makeAction(this, QStringLiteral("ExportDays"), tr("Export Days..."),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    QAction *month = makeAction(this, QStringLiteral("Bulanan"), QStringLiteral("Bulanan"),
+                                QKeySequence(Qt::CTRL | Qt::Key_M));
+
     QToolBar *bar = addToolBar(QStringLiteral("Report"));
     bar->setObjectName(QStringLiteral("ReportToolBar"));
     bar->setMovable(false);
     bar->setFocusPolicy(Qt::NoFocus);
-    QAction *first = addToolBarAction(bar, QStringLiteral("FirstPage"), tr("First Page"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_Home), QStyle::SP_MediaSkipBackward);
-    QAction *previous = addToolBarAction(bar, QStringLiteral("PreviousPage"), tr("Previous Page"), {},
-                                         QStyle::SP_ArrowLeft);
+    bar->addActions({first, previous});
     m_pageNumber->setObjectName(QStringLiteral("PageNumber"));
     m_pageNumber->setKeyboardTracking(false);
     m_pageNumber->setAccelerated(true);
     bar->addWidget(m_pageNumber);
     bar->addWidget(m_pageCountLabel);
-    QAction *next = addToolBarAction(bar, QStringLiteral("NextPage"), tr("Next Page"), {}, QStyle::SP_ArrowRight);
-    QAction *last = addToolBarAction(bar, QStringLiteral("LastPage"), tr("Last Page"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_End), QStyle::SP_MediaSkipForward);
+    bar->addActions({next, last});
     bar->addSeparator();
-    QAction *zoomOut = addToolBarAction(bar, QStringLiteral("ZoomOut"), tr("Zoom Out"), QKeySequence::ZoomOut);
-    QAction *zoomIn = addToolBarAction(bar, QStringLiteral("ZoomIn"), tr("Zoom In"), QKeySequence::ZoomIn);
-    QAction *fitWidth = addToolBarAction(bar, QStringLiteral("FitWidth"), tr("Fit Width"),
-                                         QKeySequence(Qt::CTRL | Qt::Key_0));
+    bar->addActions({zoomOut, zoomIn, fitWidth});
     m_zoomLabel->setMinimumWidth(m_zoomLabel->fontMetrics().horizontalAdvance(QStringLiteral(" 400% ")));
     m_zoomLabel->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_zoomLabel);
     bar->addSeparator();
-    QAction *print = addToolBarAction(bar, QStringLiteral("Print"), tr("Print..."), QKeySequence::Print);
-    QAction *exportPdf = addToolBarAction(bar, QStringLiteral("ExportToPdf"), tr("Export to PDF..."),
-                                          QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction *exportXlsx = addToolBarAction(bar, QStringLiteral("ExportToXlsx"), tr("XLSX..."),
-                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));
-    QAction *exportCsv = addToolBarAction(bar, QStringLiteral("ExportToCsv"), tr("CSV..."),
-                                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    QAction *exportDays = addToolBarAction(bar, QStringLiteral("ExportDays"), tr("Export Days..."),
-                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    bar->addAction(print);
+    // The exports share one button, so that the toolbar fits the window's
+    // width and none of them hides behind the overflow arrow. Their shortcuts
+    // work with the menu closed: the button carries the menu's action.
+    auto *exportMenu = new QMenu(this);
+    exportMenu->setObjectName(QStringLiteral("ExportMenu"));
+    exportMenu->addActions({exportPdf, exportXlsx, exportCsv});
+    exportMenu->addSeparator();
+    exportMenu->addAction(exportDays);
+    auto *exportButton = new QToolButton(bar);
+    exportButton->setObjectName(QStringLiteral("ExportButton"));
+    exportButton->setText(tr("Export"));
+    exportButton->setToolTip(tr("PDF, XLSX or CSV of this day, or of several days"));
+    exportButton->setMenu(exportMenu);
+    exportButton->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(exportButton);
     bar->addSeparator();
-    QAction *month = addToolBarAction(bar, QStringLiteral("Bulanan"), QStringLiteral("Bulanan"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_M));
+    bar->addAction(month);
 
     connect(first, &QAction::triggered, m_view, [this] { m_view->setCurrentPage(0); });
     connect(previous, &QAction::triggered, m_view, [this] { m_view->setCurrentPage(m_view->currentPage() - 1); });

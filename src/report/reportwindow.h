@@ -27,8 +27,9 @@ class ReportPageView;
 // "ReportPageView" (Page Up/Down, Ctrl+Home/End), the page number
 // "PageNumber", and the actions "FirstPage", "PreviousPage", "NextPage",
 // "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
-// "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan"; above the page,
-// the label "SealNotice".
+// "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
+// menu "ExportMenu" of the tool button "ExportButton"; above the page, the
+// label "SealNotice".
 //
 // With a data environment and the report's day, printing and every export
 // record the seal of each day they put out, and a day whose report now

@@ -8,13 +8,17 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -49,6 +53,7 @@ private slots:
     void failedReportLeavesWindowAsItWas();
     void pageKeysScrollThenTurnPages();
     void toolbarAndPageNumberNavigate();
+    void everyActionShownAndReachedByItsShortcut();
     void longExportShowsProgressAndCancelLeavesNoFile();
 };
 
@@ -171,6 +176,48 @@ void TestReportWindow::toolbarAndPageNumberNavigate()
     QVERIFY(!view->fitsWidth());
     trigger("FitWidth");
     QCOMPARE(view->zoom(), fitted);
+}
+
+// At the window's first size nothing hides behind the toolbar's overflow
+// arrow, and each shortcut reaches its action, the exports' too while their
+// menu is closed.
+void TestReportWindow::everyActionShownAndReachedByItsShortcut()
+{
+    const auto shown = shownWindow(4);
+    ReportWindow &window = *shown;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    auto *bar = window.findChild<QToolBar *>(QStringLiteral("ReportToolBar"));
+    QVERIFY(!bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"))->isVisible());
+    for (QAction *action : bar->actions()) {
+        const QWidget *item = bar->widgetForAction(action);
+        QVERIFY2(!item || (item->isVisible() && bar->rect().contains(item->geometry())),
+                 qPrintable(action->objectName() + action->text()));
+    }
+    auto *exports = window.findChild<QMenu *>(QStringLiteral("ExportMenu"));
+    QCOMPARE(window.findChild<QToolButton *>(QStringLiteral("ExportButton"))->menu(), exports);
+    QStringList exportNames;
+    for (const QAction *action : exports->actions())
+        if (!action->isSeparator())
+            exportNames << action->objectName();
+    QCOMPARE(exportNames, QStringList({QStringLiteral("ExportToPdf"), QStringLiteral("ExportToXlsx"),
+                                       QStringLiteral("ExportToCsv"), QStringLiteral("ExportDays")}));
+
+    // Without a data environment several days and the month are not offered,
+    // by shortcut either.
+    const QList<std::pair<const char *, bool>> offered = {{"Print", true},        {"ExportToPdf", true},
+                                                          {"ExportToXlsx", true}, {"ExportToCsv", true},
+                                                          {"ExportDays", false},  {"Bulanan", false}};
+    for (const auto &[name, enabled] : offered) {
+        auto *action = window.findChild<QAction *>(QLatin1String(name));
+        QCOMPARE(action->isEnabled(), enabled);
+        // Only whether the key arrives: the dialogs behind it stay closed.
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        QTest::keySequence(&window, action->shortcut());
+        QVERIFY2(triggered.count() == (enabled ? 1 : 0), name);
+    }
+    QVERIFY(!exports->isVisible());
 }
 
 // A PDF of 763 pages takes seconds; the XLSX and CSV exports of the same
