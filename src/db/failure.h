@@ -9,6 +9,7 @@
 // source's own native error number and text (the server's from 1000, the
 // connector's from 2000). The program's own failures use these numbers:
 //    6    an amount outside its range
+//    7    memory that could not be had
 //    9    a report control that the layout lacks
 //   13    a value that is not a number where one is needed
 //   75    a file that cannot be written

@@ -204,13 +204,14 @@ std::optional<QString> takeDigits(std::u32string_view &rest, const NumberTokens 
 std::optional<QString> plainDecimalText(QStringView text, const QLocale &locale)
 {
     // The tokens of the last locale asked for, as FormatAmount keeps its
-    // pattern: the preview reads the rate the lookup has just formatted.
+    // pattern (per thread): the preview reads the rate the lookup has just
+    // formatted.
     struct Remembered
     {
         QLocale locale;
         NumberTokens tokens;
     };
-    static std::optional<Remembered> last;
+    thread_local std::optional<Remembered> last;
     if (!last || !(last->locale == locale))
         last.emplace(Remembered{locale, NumberTokens(locale)});
     const NumberTokens &tokens = last->tokens;
@@ -279,14 +280,15 @@ Amount TextToAmount(QStringView text, const QLocale &locale)
 
 QString FormatAmount(Amount amount, const QLocale &locale)
 {
-    // The pattern and grouping of the last locale asked for.
+    // The pattern and grouping of the last locale asked for, kept per
+    // thread: an export's worker formats beside the window's thread.
     struct Remembered
     {
         QLocale locale;
         CurrencyPattern pattern;
         QLocale grouping;
     };
-    static std::optional<Remembered> last;
+    thread_local std::optional<Remembered> last;
     if (!last || !(last->locale == locale)) {
         QLocale grouping = locale;
         grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);

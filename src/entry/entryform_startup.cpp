@@ -4,6 +4,7 @@
 
 #include "db/desk.h"
 #include "db/failure.h"
+#include "report/laporandatareport.h"
 #include "ui/failuremessage.h"
 #include "ui_entryform.h"
 
@@ -25,7 +26,12 @@ void EntryForm::ExitCommand_Click()
 
 void EntryForm::closeEvent(QCloseEvent *event)
 {
-    // The report window goes with the program.
+    // The report window goes with the program, once a print or an export
+    // still running there has been stopped or has ended.
+    if (m_report && !m_report->mayClose(this)) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QCoreApplication::quit();
 }

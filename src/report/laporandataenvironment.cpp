@@ -8,6 +8,11 @@ const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
 
 }  // namespace
 
+RowSet tagihanSelect(Connection &connection, QDate checkout)
+{
+    return connection.callWithDate(TagihanViewCall, checkout);
+}
+
 LaporanDataEnvironment::LaporanDataEnvironment() = default;
 LaporanDataEnvironment::~LaporanDataEnvironment() = default;
 
@@ -22,10 +27,10 @@ void LaporanDataEnvironment::TagihanViewCommand(QDate checkout)
 {
     Connection &connection = hotelConnection();
     m_rsTagihanViewCommand = RowSet();
-    m_rsTagihanViewCommand = connection.callWithDate(TagihanViewCall, checkout);
+    m_rsTagihanViewCommand = tagihanSelect(connection, checkout);
 }
 
 RowSet LaporanDataEnvironment::rowsOfDay(QDate checkout)
 {
-    return hotelConnection().callWithDate(TagihanViewCall, checkout);
+    return tagihanSelect(hotelConnection(), checkout);
 }

@@ -5,6 +5,11 @@
 
 #include <QDate>
 
+// tagihan_select for one check-out day (the date only), on any connection:
+// one row per bill of the day, in the report's order. Throws Failure with
+// the data source's number and text.
+RowSet tagihanSelect(Connection &connection, QDate checkout);
+
 // The data source of the daily income report. It owns a connection of its
 // own to the data source "wisnara", apart from the entry window's, so the
 // procedure runs in a session of its own. One exists for the whole run,

@@ -28,3 +28,8 @@ void LaporanDataReport::open(QDate listDate, const QLocale &locale)
     }
     bringToFront(*m_window);
 }
+
+bool LaporanDataReport::mayClose(QWidget *closing)
+{
+    return !m_window || m_window->mayClose(closing);
+}

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QWidget;
 class ReportWindow;
 
 // The daily income report: it ties its data environment, its layout and its
@@ -29,6 +30,10 @@ public:
     // the page. Throws Failure when the fetch or the report fails; the
     // window then stays as it was.
     void open(QDate listDate, const QLocale &locale = QLocale::system());
+
+    // Whether the program may close now, asked when a print or export
+    // still runs (see ReportWindow::mayClose); true before the first opening.
+    bool mayClose(QWidget *closing);
 
 private:
     std::unique_ptr<LaporanDataEnvironment> m_environment;

@@ -2,8 +2,8 @@
 
 #include "db/failure.h"
 #include "report/reportformat.h"
-#include "report/workprogressdialog.h"
 #include "ui/failuremessage.h"
+#include "ui/jobrunner.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -11,6 +11,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCloseEvent>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -37,6 +38,7 @@ constexpr int PageMargin = 1440;          // twips, as the report's
 constexpr int PageWidth = 8505;           // twips, the report's width
 constexpr int MaximumChartHeight = 5200;  // twips
 constexpr int LineHeight = 250;           // twips, one line of the table
+constexpr int ChartDotsPerInch = 300;     // the chart's picture on paper
 
 const QLocale Indonesian(QLocale::Indonesian, QLocale::Indonesia);
 
@@ -71,6 +73,7 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
     , m_chart(new QChart())
     , m_chartView(new QChartView(m_chart, this))
     , m_table(new QTableWidget(this))
+    , m_jobs(new JobRunner(this))
 {
     setObjectName(QStringLiteral("Bulanan"));
     setWindowTitle(QStringLiteral("Bulanan"));
@@ -200,22 +203,24 @@ QString MonthWindow::summary() const
     return text;
 }
 
-void MonthWindow::drawPage(QPainter &painter) const
+namespace {
+
+void drawMonthPage(QPainter &painter, const MonthPage &page)
 {
     int top = PageMargin;
     const int left = PageMargin;
     painter.setPen(Qt::black);
     painter.setFont(twipsFont(14.25, true));
-    painter.drawText(QRect(left, top, PageWidth, 400), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Laporan Pendapatan Bulanan, %1").arg(monthName(m_first)));
+    painter.drawText(QRect(left, top, PageWidth, 400), Qt::AlignLeft | Qt::AlignTop, page.heading);
     top += 500;
     painter.setFont(twipsFont(8.25));
-    painter.drawText(QRect(left, top, PageWidth, 500), Qt::AlignLeft | Qt::AlignTop, summary());
+    painter.drawText(QRect(left, top, PageWidth, 500), Qt::AlignLeft | Qt::AlignTop, page.summary);
     top += 550;
     // The chart as on screen, scaled onto the page's width.
-    const QRectF chart = m_chart->sceneBoundingRect();
+    const QSize chart = page.chart.size();
     const int chartHeight = chart.width() > 0 ? int(PageWidth * chart.height() / chart.width()) : 0;
-    m_chart->scene()->render(&painter, QRectF(left, top, PageWidth, std::min(chartHeight, MaximumChartHeight)), chart);
+    if (!page.chart.isNull())
+        painter.drawImage(QRectF(left, top, PageWidth, std::min(chartHeight, MaximumChartHeight)), page.chart);
     top += std::min(chartHeight, MaximumChartHeight) + 200;
     const int columns[] = {left, left + 4800, left + PageWidth};  // left edges; the last two columns right-aligned
     painter.setFont(twipsFont(8.25, true));
@@ -227,7 +232,7 @@ void MonthWindow::drawPage(QPainter &painter) const
     painter.drawLine(left, top, left + PageWidth, top);
     top += 40;
     painter.setFont(twipsFont(8.25));
-    for (const DayIncome &day : m_days) {
+    for (const DayIncome &day : page.days) {
         painter.drawText(QRect(columns[0], top, 4000, LineHeight), Qt::AlignLeft,
                          Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy")));
         painter.drawText(QRect(columns[1] - 1500, top, 1500, LineHeight), Qt::AlignRight, QString::number(day.bills));
@@ -237,10 +242,41 @@ void MonthWindow::drawPage(QPainter &painter) const
     }
 }
 
-PagedDocument MonthWindow::document() const
+}  // namespace
+
+PagedDocument monthDocument(std::shared_ptr<const MonthPage> page, const QString &creator)
 {
-    return PagedDocument{QStringLiteral("Laporan Pendapatan Bulanan %1").arg(monthName(m_first)), objectName(), 1,
-                         [this](QPainter &painter, int) { drawPage(painter); }};
+    const QString title = page->title;
+    return PagedDocument{title, creator, 1,
+                         [page = std::move(page)](QPainter &painter, int) { drawMonthPage(painter, *page); }};
+}
+
+QString MonthWindow::title() const
+{
+    return QStringLiteral("Laporan Pendapatan Bulanan %1").arg(monthName(m_first));
+}
+
+std::shared_ptr<const MonthPage> MonthWindow::page() const
+{
+    auto page = std::make_shared<MonthPage>();
+    page->title = title();
+    page->heading = QStringLiteral("Laporan Pendapatan Bulanan, %1").arg(monthName(m_first));
+    page->summary = summary();
+    page->days = m_days;
+    // The chart is a scene of the window's thread: it is drawn here, at the
+    // paper's resolution, and the worker draws the picture.
+    const QRectF scene = m_chart->sceneBoundingRect();
+    if (scene.width() > 0 && scene.height() > 0) {
+        const int width = PageWidth * ChartDotsPerInch / 1440;
+        QImage chart(width, int(width * scene.height() / scene.width()), QImage::Format_RGB32);
+        chart.fill(Qt::white);
+        QPainter painter(&chart);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_chart->scene()->render(&painter, QRectF(chart.rect()), scene);
+        painter.end();
+        page->chart = std::move(chart);
+    }
+    return page;
 }
 
 void MonthWindow::showFailureOf(const std::function<void()> &step)
@@ -254,24 +290,23 @@ void MonthWindow::showFailureOf(const std::function<void()> &step)
 
 void MonthWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(defaultReportPageLayout());
-    printer.setDocName(document().title);
-    QPrintDialog dialog(&printer, this);
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(defaultReportPageLayout());
+    printer->setDocName(title());
+    QPrintDialog dialog(printer.get(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    showFailureOf([&] {
-        WorkProgressDialog progress(this, tr("Printing the month..."));
-        printPages(document(), printer, progress.progress());
-    });
+    m_jobs->start(tr("Printing the month %1").arg(monthName(m_first)),
+                  [printer, document = monthDocument(page(), objectName())](const WorkProgress &progress) {
+                      return printPages(document, *printer, progress);
+                  });
 }
 
 void MonthWindow::exportToPdf()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Export to PDF"),
-                                                    QDir(folder).filePath(document().title + QStringLiteral(".pdf")),
-                                                    tr("PDF files (*.pdf)"));
+    QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Export to PDF"), QDir(folder).filePath(title() + QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty())
@@ -279,12 +314,19 @@ void MonthWindow::exportToPdf()
     exportTo(fileName);
 }
 
-WorkOutcome MonthWindow::exportTo(const QString &fileName)
+void MonthWindow::exportTo(const QString &fileName)
 {
-    WorkOutcome outcome = WorkOutcome::Cancelled;
-    showFailureOf([&] {
-        WorkProgressDialog progress(this, tr("Exporting the month..."));
-        outcome = exportPagesToPdf(document(), fileName, defaultReportPageLayout(), progress.progress());
-    });
-    return outcome;
+    m_jobs->start(tr("Exporting the month %1 to PDF").arg(monthName(m_first)),
+                  [fileName, document = monthDocument(page(), objectName())](const WorkProgress &progress) {
+                      return exportPagesToPdf(document, fileName, defaultReportPageLayout(), progress);
+                  });
+}
+
+void MonthWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_jobs->mayClose(this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

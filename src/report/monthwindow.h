@@ -2,13 +2,15 @@
 
 #include "report/monthincome.h"
 #include "report/reportrenderer.h"
-#include "report/workprogress.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class Connection;
+class JobRunner;
 class QBarSet;
 class QChart;
 class QChartView;
@@ -16,11 +18,26 @@ class QDateEdit;
 class QLabel;
 class QTableWidget;
 
+// The month's printed page as it stood when a print or an export started,
+// the chart drawn into a picture: what a worker draws from.
+struct MonthPage
+{
+    QString title;    // the document's
+    QString heading;  // the page's first line
+    QString summary;
+    QImage chart;
+    std::vector<DayIncome> days;
+};
+
+// The page's one page, as the report's print path draws it.
+PagedDocument monthDocument(std::shared_ptr<const MonthPage> page, const QString &creator);
+
 // "Bulanan": a month at a glance. The income of each day of a month as a
 // bar chart, each bar that day's report total, with the month's total and
 // its busiest day above it and a table of the days under it; printed and
 // exported to PDF the report's way (QPrintDialog or QFileDialog, progress,
-// a temporary file beside the chosen one).
+// a temporary file beside the chosen one), in the background as the
+// report's are (see JobRunner).
 //
 // Object names: the window "Bulanan", the month picker "Month", the actions
 // "PreviousMonth", "NextMonth", "PrintMonth", "ExportMonthToPdf", the label
@@ -42,19 +59,24 @@ public:
     QDate month() const { return m_first; }  // its first day
     const std::vector<DayIncome> &days() const { return m_days; }
 
-    // The month's page as the report's print path draws it.
-    PagedDocument document() const;
-    // Writes the month's page to a PDF file; shows a failure to the user.
-    WorkOutcome exportTo(const QString &fileName);
+    // The month's page as it stands now, for a print or an export.
+    std::shared_ptr<const MonthPage> page() const;
+    // Writes the month's page to a PDF file in the background; shows a
+    // failure to the user.
+    void exportTo(const QString &fileName);
+    JobRunner *jobs() const { return m_jobs; }
 
 public slots:
     void print();
     void exportToPdf();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void showFailureOf(const std::function<void()> &step);
     QString summary() const;
-    void drawPage(QPainter &painter) const;
+    QString title() const;
 
     std::function<Connection &()> m_connection;
     QDate m_first;
@@ -64,4 +86,5 @@ private:
     QChart *m_chart;
     QChartView *m_chartView;
     QTableWidget *m_table;
+    JobRunner *m_jobs;
 };

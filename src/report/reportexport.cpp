@@ -15,6 +15,8 @@
 #include <charconv>
 #include <memory>
 
+#include <locale.h>
+
 namespace {
 
 // Progress is told about every this many bills.
@@ -149,6 +151,38 @@ void putInPlace(const QString &fileName, QIODevice &source)
         throw fileFailure(fileName, target.errorString());
 }
 
+// libxlsxwriter prints every number of the workbook (cells, column widths,
+// margins) with the C library, which follows LC_NUMERIC, and Qt sets the
+// C library's locale from the desk's environment: under id_ID the XML held
+// "17,7109375". While one lives, this thread prints numbers the C way; the
+// program's other threads are left as they are.
+class CNumbersInThisThread
+{
+public:
+    CNumbersInThisThread()
+    {
+        locale_t base = duplocale(LC_GLOBAL_LOCALE);
+        m_c = base ? newlocale(LC_NUMERIC_MASK, "C", base) : locale_t(nullptr);
+        if (!m_c) {
+            if (base)
+                freelocale(base);
+            throw Failure(7, QStringLiteral("Out of memory"));
+        }
+        m_previous = uselocale(m_c);
+    }
+    ~CNumbersInThisThread()
+    {
+        uselocale(m_previous);
+        freelocale(m_c);
+    }
+    CNumbersInThisThread(const CNumbersInThisThread &) = delete;
+    CNumbersInThisThread &operator=(const CNumbersInThisThread &) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_previous = nullptr;
+};
+
 struct WorkbookDeleter
 {
     void operator()(lxw_workbook *workbook) const { lxw_workbook_free(workbook); }
@@ -252,6 +286,7 @@ QString plainDecimal(Amount amount)
 WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
                              const WorkProgress &progress)
 {
+    const CNumbersInThisThread cNumbers;
     const auto [cells, bound, total] = planExport(layout, days);
     // Where the day totals and the grand total stand: their label in the
     // column before the amount, as on the printed page.

@@ -3,7 +3,7 @@
 #include "db/rowset.h"
 #include "money/amount.h"
 #include "report/reportlayout.h"
-#include "report/workprogress.h"
+#include "ui/workprogress.h"
 
 #include <QDate>
 #include <QString>

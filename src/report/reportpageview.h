@@ -25,6 +25,7 @@ public:
     void setReport(std::shared_ptr<const ReportRenderer> report,
                    const QPageLayout &pageLayout = defaultReportPageLayout());
     const ReportRenderer *report() const { return m_report.get(); }
+    std::shared_ptr<const ReportRenderer> sharedReport() const { return m_report; }
 
     int pageCount() const;
     int currentPage() const { return m_page; }  // from 0

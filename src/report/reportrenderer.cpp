@@ -95,9 +95,29 @@ QSize paperSizeTwips(const QPageLayout &pageLayout)
     return QSize(twips(paper.width()), twips(paper.height()));
 }
 
-ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows) : m_layout(layout), m_rows(std::move(rows))
+ReportFonts::ReportFonts(const ReportFonts &other) : m_settings(other.m_settings)
 {
-    std::vector<ReportFont> fontKeys;
+    for (const ReportFont &font : other.m_keys)
+        indexOf(font);
+}
+
+int ReportFonts::indexOf(const ReportFont &font)
+{
+    const auto known = std::ranges::find_if(m_keys, [&](const ReportFont &key) { return sameFont(key, font); });
+    if (known != m_keys.end())
+        return int(known - m_keys.begin());
+    m_keys.push_back(font);
+    m_fonts.push_back(makeFont(*m_settings, font));
+    m_metrics.emplace_back(m_fonts.back());
+    m_asciiAdvances.push_back(::asciiAdvances(m_metrics.back()));
+    return int(m_keys.size()) - 1;
+}
+
+ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
+    : m_layout(layout)
+    , m_rows(std::move(rows))
+    , m_fonts(layout.settings)
+{
     for (const ReportControl &definition : m_layout.controls) {
         Control control;
         control.definition = &definition;
@@ -108,15 +128,7 @@ ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows) : m_layo
             control.spanRight = std::max(control.spanRight, m_layout.settings.reportWidth);
         control.alignRight = definition.alignment == ControlAlignment::Right;
 
-        const auto known = std::ranges::find_if(fontKeys,
-                                                [&](const ReportFont &f) { return sameFont(f, definition.font); });
-        control.font = int(known - fontKeys.begin());
-        if (known == fontKeys.end()) {
-            fontKeys.push_back(definition.font);
-            m_fonts.push_back(makeFont(m_layout.settings, definition.font));
-            m_metrics.emplace_back(m_fonts.back());
-            m_asciiAdvances.push_back(asciiAdvances(m_metrics.back()));
-        }
+        control.font = m_fonts.indexOf(definition.font);
 
         switch (definition.kind) {
         case ControlKind::Label: control.caption = resolvedCaption(m_layout, definition.shows); break;
@@ -219,7 +231,7 @@ void ReportRenderer::drawBand(QPainter &painter, const Band &band, int top, std:
         if (text->isEmpty())
             continue;
         if (control.font != currentFont) {
-            painter.setFont(m_fonts[std::size_t(control.font)]);
+            painter.setFont(m_fonts.font(control.font));
             currentFont = control.font;
         }
         drawText(painter, control, top, *text);
@@ -255,7 +267,7 @@ QString cutToWidth(const QFontMetricsF &metrics, const QString &text, qreal room
 
 void ReportRenderer::drawText(QPainter &painter, const Control &control, int top, const QString &text) const
 {
-    const QFontMetricsF &metrics = m_metrics[std::size_t(control.font)];
+    const QFontMetricsF &metrics = m_fonts.metrics(control.font);
     const qreal room = control.spanRight - control.spanLeft;
     if (room <= 0)
         return;
@@ -289,14 +301,14 @@ void ReportRenderer::drawText(QPainter &painter, const Control &control, int top
 
 qreal ReportRenderer::textWidth(int font, const QString &text) const
 {
-    const std::vector<qreal> &advances = m_asciiAdvances[std::size_t(font)];
+    const std::vector<qreal> &advances = m_fonts.asciiAdvances(font);
     if (advances.empty())
-        return m_metrics[std::size_t(font)].horizontalAdvance(text);
+        return m_fonts.metrics(font).horizontalAdvance(text);
     qreal width = 0;
     for (const QChar character : text) {
         const char16_t code = character.unicode();
         if (code < u' ' || code > u'~')
-            return m_metrics[std::size_t(font)].horizontalAdvance(text);
+            return m_fonts.metrics(font).horizontalAdvance(text);
         width += advances[std::size_t(code - u' ')];
     }
     return width;

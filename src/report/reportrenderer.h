@@ -3,7 +3,7 @@
 #include "db/rowset.h"
 #include "report/reportlayout.h"
 #include "report/reportpagination.h"
-#include "report/workprogress.h"
+#include "ui/workprogress.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -28,9 +28,41 @@ QPageLayout defaultReportPageLayout();
 // turns it.
 QSize paperSizeTwips(const QPageLayout &pageLayout);
 
+// The fonts a report draws with, sized in twips, each with its metrics. A
+// copy makes fonts of its own instead of sharing them: QFont is reentrant,
+// not thread-safe, and a copy of a report draws in another thread (a print
+// or an export) while the window paints the original.
+class ReportFonts
+{
+public:
+    explicit ReportFonts(const ReportSettings &settings) : m_settings(&settings) {}
+    ReportFonts(const ReportFonts &other);
+    ReportFonts &operator=(const ReportFonts &) = delete;
+
+    // The index of that font, made when it is first asked for.
+    int indexOf(const ReportFont &font);
+
+    const QFont &font(int index) const { return m_fonts[std::size_t(index)]; }
+    const QFontMetricsF &metrics(int index) const { return m_metrics[std::size_t(index)]; }
+    // The advances of the printable ASCII characters ' ' to '~' in twips,
+    // which add up to the width of a text made of them; empty for a font in
+    // which they do not (one that joins some into a ligature).
+    const std::vector<qreal> &asciiAdvances(int index) const { return m_asciiAdvances[std::size_t(index)]; }
+
+private:
+    const ReportSettings *m_settings;  // the layout's, which lives for the whole run
+    std::vector<ReportFont> m_keys;
+    std::vector<QFont> m_fonts;
+    std::vector<QFontMetricsF> m_metrics;
+    std::vector<std::vector<qreal>> m_asciiAdvances;
+};
+
 // One report ready to draw: the layout's controls bound to the rows' columns
 // by field name, every formatted field and the sum formatted once. Drawing
 // never fails; every failure comes from the constructor or setCaption.
+//
+// A copy shares the rows and formatted texts (implicitly shared, read only)
+// and has fonts of its own, so that the copy may draw in another thread.
 class ReportRenderer
 {
 public:
@@ -68,7 +100,7 @@ private:
         int spanLeft = 0;   // twips from the report's left edge: where its
         int spanRight = 0;  // text may stand (a line: where it runs)
         bool alignRight = false;
-        int font = 0;                    // index into m_fonts, m_metrics and m_asciiAdvances
+        int font = 0;                    // index into m_fonts
         int column = -1;                 // the bound field's column, -1 when unbound
         QString caption;                 // a label's or a sum's text
         std::vector<QString> formatted;  // a formatted text box's text, one per row
@@ -85,12 +117,7 @@ private:
 
     const ReportLayout &m_layout;
     RowSet m_rows;
-    std::vector<QFont> m_fonts;
-    std::vector<QFontMetricsF> m_metrics;  // in twips, like the fonts
-    // Per font, the advances of the printable ASCII characters ' ' to '~' in
-    // twips, which add up to the width of a text made of them; empty for a
-    // font in which they do not (one that joins some into a ligature).
-    std::vector<std::vector<qreal>> m_asciiAdvances;
+    ReportFonts m_fonts;
     Band m_reportHeader;
     Band m_pageHeader;
     Band m_detail;

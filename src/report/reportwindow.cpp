@@ -1,5 +1,7 @@
 #include "report/reportwindow.h"
 
+#include "db/connection.h"
+#include "db/desk.h"
 #include "db/failure.h"
 #include "report/exportdaysdialog.h"
 #include "report/laporandataenvironment.h"
@@ -7,12 +9,12 @@
 #include "report/reportexport.h"
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
-#include "report/workprogressdialog.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
+#include "ui/jobrunner.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -64,6 +66,7 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     , m_pageNumber(new QSpinBox(this))
     , m_pageCountLabel(new QLabel(this))
     , m_zoomLabel(new QLabel(this))
+    , m_jobs(new JobRunner(this))
 {
     setObjectName(layout.settings.name.toString());
     setWindowTitle(layout.settings.caption.toString());
@@ -249,24 +252,52 @@ void ReportWindow::updatePageControls()
 
 void ReportWindow::print()
 {
-    const ReportRenderer *report = m_view->report();
-    if (!report)
+    if (!m_view->report())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(defaultReportPageLayout());
-    printer.setDocName(windowTitle());
-    QPrintDialog dialog(&printer, this);
+    // The job owns the printer: the print dialog sets it up here, the
+    // worker prints on it.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(defaultReportPageLayout());
+    printer->setDocName(windowTitle());
+    QPrintDialog dialog(printer.get(), this);
     dialog.setMinMax(1, pageCount());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    runShowingFailure([&] {
-        WorkProgressDialog progress(this, tr("Printing the report..."));
-        const WorkOutcome outcome = printReport(*report, printer, progress.progress());
-        if (outcome == WorkOutcome::Done && m_printed)
-            seal(m_day, *m_printed, SealWay::Printed);
-        return outcome;
-    });
+    startShownDayJob(tr("Printing the report of %1").arg(shownDayName()), SealWay::Printed,
+                     [printer](const ReportRenderer &report, const WorkProgress &progress) {
+                         return printReport(report, *printer, progress);
+                     });
+}
+
+void ReportWindow::startShownDayJob(const QString &label, QStringView way, ReportOutput output)
+{
+    const std::shared_ptr<const ReportRenderer> shown = m_view->sharedReport();
+    if (!shown)
+        return;
+    const QDate day = m_day;
+    const bool sealed = m_environment && day.isValid();
+    // Filled by the worker once the output is complete, read after it ended.
+    auto printed = std::make_shared<std::optional<PrintedDay>>();
+    m_jobs->start(
+        label,
+        [shown, output = std::move(output), sealed, printed](const WorkProgress &progress) {
+            // A copy: its fonts are this thread's, while the window paints with the shown one's.
+            const ReportRenderer own(*shown);  // NOLINT(performance-unnecessary-copy-initialization)
+            const WorkOutcome outcome = output(own, progress);
+            if (outcome == WorkOutcome::Done && sealed)
+                *printed = printedDay(own.layout(), own.rows());
+            return outcome;
+        },
+        [this, day, way, printed] {
+            if (*printed)
+                seal(day, **printed, way);
+        });
+}
+
+QString ReportWindow::shownDayName() const
+{
+    return m_day.isValid() ? locale().toString(m_day, QLocale::LongFormat) : windowTitle();
 }
 
 QString ReportWindow::chooseFile(FileKind kind, const QString &suggestedName)
@@ -334,13 +365,12 @@ void ReportWindow::showMonth()
     const bool created = !m_month;
     if (created)
         m_month = std::make_unique<MonthWindow>([this]() -> Connection & { return m_environment->hotelConnection(); });
-    const WorkOutcome outcome = runShowingFailure([&] {
+    try {
         m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate());
-        return WorkOutcome::Done;
-    });
-    if (outcome != WorkOutcome::Done) {
+    } catch (const Failure &failure) {
         if (created)
             m_month.reset();
+        showFailure(this, failure);
         return;
     }
     bringToFront(*m_month);
@@ -358,6 +388,11 @@ QStringView sealWayOf(ReportWindow::FileKind kind)
     return {};
 }
 
+QString kindName(ReportWindow::FileKind kind)
+{
+    return sealWayOf(kind).toString();
+}
+
 WorkOutcome writeDays(ReportWindow::FileKind kind, const ReportLayout &layout, const std::vector<ReportDay> &days,
                       const QString &fileName, const WorkProgress &progress)
 {
@@ -367,62 +402,71 @@ WorkOutcome writeDays(ReportWindow::FileKind kind, const ReportLayout &layout, c
 
 }  // namespace
 
-WorkOutcome ReportWindow::exportShownDayTo(FileKind kind, const QString &fileName)
+void ReportWindow::exportShownDayTo(FileKind kind, const QString &fileName)
 {
-    const ReportRenderer *report = m_view->report();
-    if (!report)
-        return WorkOutcome::Cancelled;
-    return runShowingFailure([&] {
-        WorkProgressDialog progress(this, tr("Exporting the report..."));
-        const WorkOutcome outcome
-            = kind == FileKind::Pdf
-                  ? exportReportToPdf(*report, fileName, defaultReportPageLayout(), progress.progress())
-                  : writeDays(kind, m_layout, {ReportDay{m_day, &report->rows()}}, fileName, progress.progress());
-        if (outcome == WorkOutcome::Done && m_printed)
-            seal(m_day, *m_printed, sealWayOf(kind));
-        return outcome;
-    });
+    const QDate day = m_day;
+    startShownDayJob(tr("Exporting the report of %1 to %2").arg(shownDayName(), kindName(kind)), sealWayOf(kind),
+                     [kind, day, fileName](const ReportRenderer &report, const WorkProgress &progress) {
+                         if (kind == FileKind::Pdf)
+                             return exportReportToPdf(report, fileName, defaultReportPageLayout(), progress);
+                         return writeDays(kind, report.layout(), {ReportDay{day, &report.rows()}}, fileName, progress);
+                     });
 }
 
-WorkOutcome ReportWindow::exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName)
+void ReportWindow::exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName)
 {
     if (!m_environment || kind == FileKind::Pdf || !from.isValid() || to < from)
-        return WorkOutcome::Cancelled;
-    return runShowingFailure([&] {
-        WorkProgressDialog progress(this, tr("Exporting %1 days...").arg(from.daysTo(to) + 1));
-        const WorkProgress report = progress.progress();
-        std::vector<RowSet> rows;
-        std::vector<ReportDay> days;
-        const qint64 count = from.daysTo(to) + 1;
-        rows.reserve(std::size_t(count));
-        for (QDate day = from; day <= to; day = day.addDays(1)) {
-            rows.push_back(m_environment->rowsOfDay(day));
-            if (!mayContinue(report, qint64(rows.size()), count))
-                return WorkOutcome::Cancelled;
-        }
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            days.push_back({from.addDays(qint64(i)), &rows[i]});
-        const WorkOutcome outcome = writeDays(kind, m_layout, days, fileName, report);
-        if (outcome == WorkOutcome::Done) {
-            for (const ReportDay &day : days)
-                seal(day.day, printedDay(m_layout, *day.rows), sealWayOf(kind));
-        }
-        return outcome;
-    });
+        return;
+    struct Sealed
+    {
+        QDate day;
+        PrintedDay printed;
+    };
+    // Filled by the worker once the file is complete, read after it ended.
+    auto sealed = std::make_shared<std::vector<Sealed>>();
+    const ReportLayout &layout = m_layout;
+    const QString range
+        = tr("%1 to %2").arg(locale().toString(from, QLocale::LongFormat), locale().toString(to, QLocale::LongFormat));
+    m_jobs->start(
+        tr("Exporting the reports of %1 to %2").arg(range, kindName(kind)),
+        [&layout, from, to, kind, fileName, sealed](const WorkProgress &progress) {
+            // The days are fetched on a connection of the job's own.
+            Connection connection;
+            openWindowConnection(connection);
+            const qint64 count = from.daysTo(to) + 1;
+            std::vector<RowSet> rows;
+            rows.reserve(std::size_t(count));
+            for (QDate day = from; day <= to; day = day.addDays(1)) {
+                rows.push_back(tagihanSelect(connection, day));
+                if (!mayContinue(progress, qint64(rows.size()), count))
+                    return WorkOutcome::Cancelled;
+            }
+            std::vector<ReportDay> days;
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                days.push_back({from.addDays(qint64(i)), &rows[i]});
+            const WorkOutcome outcome = writeDays(kind, layout, days, fileName, progress);
+            if (outcome == WorkOutcome::Done) {
+                for (const ReportDay &day : days)
+                    sealed->push_back({day.day, printedDay(layout, *day.rows)});
+            }
+            return outcome;
+        },
+        [this, sealed, kind] {
+            for (const Sealed &day : *sealed)
+                seal(day.day, day.printed, sealWayOf(kind));
+        });
 }
 
-WorkOutcome ReportWindow::runShowingFailure(const std::function<WorkOutcome()> &step)
+bool ReportWindow::mayClose(QWidget *closing)
 {
-    std::optional<Failure> failure;
-    WorkOutcome outcome = WorkOutcome::Cancelled;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        outcome = step();
-    } catch (const Failure &caught) {
-        failure = caught;
+    return m_jobs->mayClose(closing) && (!m_month || m_month->jobs()->mayClose(closing));
+}
+
+void ReportWindow::closeEvent(QCloseEvent *event)
+{
+    if (!mayClose(this)) {
+        event->ignore();
+        return;
     }
-    QApplication::restoreOverrideCursor();
-    if (failure)
-        showFailure(this, *failure);
-    return outcome;
+    QMainWindow::closeEvent(event);
 }

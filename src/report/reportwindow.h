@@ -3,7 +3,8 @@
 #include "db/rowset.h"
 #include "report/reportlayout.h"
 #include "report/reportseal.h"
-#include "report/workprogress.h"
+
+#include "ui/workprogress.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -12,9 +13,11 @@
 #include <memory>
 #include <optional>
 
+class JobRunner;
 class LaporanDataEnvironment;
 class MonthWindow;
 class QLabel;
+class ReportRenderer;
 class QSpinBox;
 class ReportPageView;
 
@@ -34,8 +37,13 @@ class ReportPageView;
 // With a data environment and the report's day, printing and every export
 // record the seal of each day they put out, and a day whose report now
 // differs from its last seal is announced in SealNotice, above the page and
-// not on it. Printing and exports show their progress after half a second
-// and can be cancelled.
+// not on it.
+//
+// Printing and exports run in the background (see JobRunner), each on a
+// copy of what it puts out taken when the clerk starts it: the window may
+// show another day meanwhile, and the seal names what was put out. Their
+// progress shows after half a second and can be cancelled; closing the
+// window while one runs asks whether to stop it or wait for it.
 class ReportWindow : public QMainWindow
 {
     Q_OBJECT
@@ -67,11 +75,20 @@ public:
     QString sealNotice() const;                                 // empty when none is shown
     MonthWindow *monthWindow() const { return m_month.get(); }  // nullptr before "Bulanan"
 
-    // The work behind the export actions once the file is chosen: shows its
-    // progress, seals each day it wrote, and shows a failure to the clerk.
-    // exportDaysTo writes every day from `from` to `to`, fetched afresh.
-    WorkOutcome exportShownDayTo(FileKind kind, const QString &fileName);
-    WorkOutcome exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName);
+    // The work behind the export actions once the file is chosen, started
+    // in the background: it shows its progress, seals each day it wrote once
+    // the file is complete, and shows a failure to the clerk. exportDaysTo
+    // writes every day from `from` to `to`, fetched afresh on a connection
+    // of the job's own.
+    void exportShownDayTo(FileKind kind, const QString &fileName);
+    void exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName);
+
+    // The jobs started here; its finished() tells when each has ended.
+    JobRunner *jobs() const { return m_jobs; }
+    // Whether the program may close now, asked of this window and its month
+    // window while a job runs (see JobRunner::mayClose): closing is closed
+    // again once they have ended when the clerk chose to wait.
+    bool mayClose(QWidget *closing);
 
 public slots:
     void print();         // QPrintDialog, then every chosen page to the printer
@@ -81,18 +98,23 @@ public slots:
     void exportDays();  // ExportDaysDialog, then QFileDialog
     void showMonth();   // "Bulanan": the shown day's month in a window of its own
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // What a job does with its own copy of the shown report.
+    using ReportOutput = std::function<WorkOutcome(const ReportRenderer &report, const WorkProgress &progress)>;
+    // Runs output in the background on a copy of the shown report, then
+    // seals the shown day the way given.
+    void startShownDayJob(const QString &label, QStringView way, ReportOutput output);
+    QString shownDayName() const;  // the shown day's long date, or the caption without one
     void updatePageControls();
     QString chooseFile(FileKind kind, const QString &suggestedName);  // empty when the clerk cancels
     void exportShownDayAs(FileKind kind);                             // asks for the file, then exportShownDayTo
     // Records the seal of a day put out; for the shown day the notice is
-    // then read again.
+    // then read again. Throws Failure.
     void seal(QDate day, const PrintedDay &printed, QStringView way);
     void showNotice(const QString &text);
-    // Runs a step the clerk started here (printing, export) under a busy
-    // cursor; a Failure is shown to the clerk, not passed on. Returns the
-    // step's outcome, Cancelled after a failure.
-    WorkOutcome runShowingFailure(const std::function<WorkOutcome()> &step);
 
     const ReportLayout &m_layout;
     LaporanDataEnvironment *m_environment = nullptr;
@@ -103,5 +125,6 @@ private:
     QSpinBox *m_pageNumber;
     QLabel *m_pageCountLabel;
     QLabel *m_zoomLabel;
+    JobRunner *m_jobs;
     std::unique_ptr<MonthWindow> m_month;  // made at its first showing
 };

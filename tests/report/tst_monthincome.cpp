@@ -3,6 +3,7 @@
 // room, rates with four decimals, days without bills, neighbouring months
 // left out), and the month window's bars, table, summary and PDF show them.
 #include "entrywindow.h"
+#include "finishedjob.h"
 #include "pdftext.h"
 
 #include "report/laporandataenvironment.h"
@@ -146,7 +147,7 @@ void TestMonthIncome::monthWindowShowsTheDays()
     // Exported the report's way: the page carries the same figures.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bulan.pdf"));
-    QCOMPARE(month->exportTo(file), WorkOutcome::Done);
+    QCOMPARE(finishedJob(month->jobs(), [&] { month->exportTo(file); }), WorkOutcome::Done);
     const QList<QStringList> pages = pdfTextPages(file);
     QCOMPARE(pages.size(), 1);
     const QString text = pages[0].join(u'\n');

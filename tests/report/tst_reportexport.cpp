@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <clocale>
+
 namespace {
 
 const QDate BusyDay(2032, 3, 1);
@@ -81,6 +83,8 @@ private slots:
     void csvReconcilesWithTheReport();
     void cancelledExportLeavesNoFile_data();
     void cancelledExportLeavesNoFile();
+    void xlsxIsTheSameUnderEveryLocale_data();
+    void xlsxIsTheSameUnderEveryLocale();
 
 private:
     std::vector<ReportDay> reportDays();
@@ -306,6 +310,7 @@ void TestReportExport::cancelledExportLeavesNoFile()
         write.write(earlier);
     }
     const std::vector<ReportDay> days{reportDays().back()};
+    const QStringList temporaryBefore = QDir::temp().entryList(QDir::Files | QDir::Hidden);
 
     qint64 lastDone = 0;
     int asked = 0;
@@ -327,11 +332,56 @@ void TestReportExport::cancelledExportLeavesNoFile()
     // Nothing else in the folder: no temporary file left behind either.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              earlierFile ? QStringList{QFileInfo(file).fileName()} : QStringList());
+    QCOMPARE(QDir::temp().entryList(QDir::Files | QDir::Hidden), temporaryBefore);
     if (earlierFile) {
         QFile read(file);
         QVERIFY(read.open(QIODevice::ReadOnly));
         QCOMPARE(read.readAll(), earlier);
     }
+}
+
+void TestReportExport::xlsxIsTheSameUnderEveryLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("id_ID: the C library prints a decimal comma") << QByteArray("id_ID.UTF-8");
+    QTest::newRow("de_DE: a decimal comma, dots in groups") << QByteArray("de_DE.UTF-8");
+    QTest::newRow("C") << QByteArray("C.UTF-8");
+}
+
+// The desk's LC_NUMERIC (which Qt sets from the environment) must not reach
+// the file: the busy day's amounts have four decimals, and column widths
+// and margins are fractions too.
+void TestReportExport::xlsxIsTheSameUnderEveryLocale()
+{
+    QFETCH(QByteArray, locale);
+    const std::vector<ReportDay> days{reportDays().front()};
+    const QByteArray desksLocale = setlocale(LC_ALL, nullptr);
+    const auto exportUnder = [&](const char *name, const QString &file) {
+        const bool known = setlocale(LC_ALL, name) != nullptr;
+        const WorkOutcome outcome = known ? exportDaysToXlsx(laporanDataReportLayout(), days, file)
+                                          : WorkOutcome::Cancelled;
+        setlocale(LC_ALL, desksLocale.constData());
+        return known && outcome == WorkOutcome::Done;
+    };
+    const QString reference = m_files.filePath(QStringLiteral("c.xlsx"));
+    const QString written = m_files.filePath(QStringLiteral("%1.xlsx").arg(QString::fromLatin1(locale)));
+    QVERIFY2(exportUnder("C", reference), "the C locale");
+    QVERIFY2(exportUnder(locale.constData(), written),
+             qPrintable(QStringLiteral("no locale %1 (scripts/install-packages makes it)").arg(locale)));
+
+    const QStringList parts = xlsxPartNames(reference);
+    QCOMPARE(xlsxPartNames(written), parts);
+    static const QRegularExpression decimalComma(QStringLiteral(R"((="|<v>)-?[0-9]+,[0-9])"));
+    for (const QString &part : parts) {
+        const QString text = xlsxPart(written, part);
+        QVERIFY2(!decimalComma.match(text).hasMatch(),
+                 qPrintable(part + QStringLiteral(": ") + decimalComma.match(text).captured()));
+        if (part != QLatin1String("docProps/core.xml"))  // its creation time aside
+            QVERIFY2(text == xlsxPart(reference, part), qPrintable(part));
+    }
+    // The fractional amounts are there, with a dot.
+    QVERIFY(
+        xlsxPart(written, QStringLiteral("xl/worksheets/sheet1.xml")).contains(QLatin1String("<v>123456.7891</v>")));
 }
 
 QTEST_MAIN(TestReportExport)

@@ -4,6 +4,7 @@
 // a bill corrected or added), says how, and goes once the day is printed
 // again; the seal records what was printed, by whom, and when.
 #include "entrywindow.h"
+#include "finishedjob.h"
 
 #include "db/failure.h"
 #include "report/laporandataenvironment.h"
@@ -81,7 +82,7 @@ QString TestReportSeal::exportDay(ReportWindow::FileKind kind)
 {
     ReportWindow *window = openReport();
     const QString file = m_files.filePath(QStringLiteral("day%1").arg(int(kind)));
-    [&] { QCOMPARE(window->exportShownDayTo(kind, file), WorkOutcome::Done); }();
+    [&] { QCOMPARE(finishedJob(window->jobs(), [&] { window->exportShownDayTo(kind, file); }), WorkOutcome::Done); }();
     return file;
 }
 
@@ -126,7 +127,11 @@ void TestReportSeal::noticeExactlyWhenThePrintedDayChanged()
     // Printed again (as CSV): the notice goes at once, and stays away.
     window = openReport();
     QVERIFY(!window->sealNotice().isEmpty());
-    QCOMPARE(window->exportShownDayTo(ReportWindow::FileKind::Csv, m_files.filePath(QStringLiteral("again.csv"))),
+    QCOMPARE(finishedJob(window->jobs(),
+                         [&] {
+                             window->exportShownDayTo(ReportWindow::FileKind::Csv,
+                                                      m_files.filePath(QStringLiteral("again.csv")));
+                         }),
              WorkOutcome::Done);
     QCOMPARE(window->sealNotice(), QString());
     QCOMPARE(openReport()->sealNotice(), QString());

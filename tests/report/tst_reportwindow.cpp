@@ -1,4 +1,6 @@
 #include "dayofbills.h"
+#include "finishedjob.h"
+
 #include "db/failure.h"
 #include "pdftext.h"
 #include "report/reportlayout.h"
@@ -228,6 +230,7 @@ void TestReportWindow::longExportShowsProgressAndCancelLeavesNoFile()
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("laporan.pdf"));
+    const QStringList temporaryBefore = QDir::temp().entryList(QDir::Files | QDir::Hidden);
 
     // While the export runs: the windows keep taking events (this timer
     // fires), the progress dialog appears, and the clerk cancels it.
@@ -240,16 +243,21 @@ void TestReportWindow::longExportShowsProgressAndCancelLeavesNoFile()
         auto *progress = shown->findChild<QProgressDialog *>(QStringLiteral("WorkProgress"));
         if (progress && progress->isVisible() && ticksWhenShown < 0) {
             ticksWhenShown = ticks;
+            QVERIFY(!progress->isModal());
+            QVERIFY2(progress->labelText().contains(QLatin1String("Laporan Pendapatan Harian")),
+                     qPrintable(progress->labelText()));
             QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
         }
     });
     clerk.start();
-    const WorkOutcome outcome = shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file);
+    const std::optional<WorkOutcome> outcome = finishedJob(
+        shown->jobs(), [&] { shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file); });
     clerk.stop();
 
     QVERIFY2(ticksWhenShown > 0, "no progress dialog appeared");
     QCOMPARE(outcome, WorkOutcome::Cancelled);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir::temp().entryList(QDir::Files | QDir::Hidden), temporaryBefore);
     QVERIFY(!shown->findChild<QProgressDialog *>(QStringLiteral("WorkProgress")));
 }
 

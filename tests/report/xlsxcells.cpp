@@ -5,14 +5,30 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-QString xlsxPart(const QString &file, const QString &part)
+namespace {
+
+QByteArray unzipped(const QStringList &arguments)
 {
     QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, part});
+    unzip.start(QStringLiteral("unzip"), arguments);
     if (!unzip.waitForFinished(60000) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
-        qFatal("unzip -p %s %s failed: %s", qPrintable(file), qPrintable(part),
-               unzip.readAllStandardError().constData());
-    return QString::fromUtf8(unzip.readAllStandardOutput());
+        qFatal("unzip %s failed: %s", qPrintable(arguments.join(u' ')), unzip.readAllStandardError().constData());
+    return unzip.readAllStandardOutput();
+}
+
+}  // namespace
+
+QString xlsxPart(const QString &file, const QString &part)
+{
+    // unzip reads the name as a pattern: "[Content_Types].xml" is a class.
+    QString pattern = part;
+    pattern.replace(QLatin1String("["), QLatin1String("[[]"));
+    return QString::fromUtf8(unzipped({QStringLiteral("-p"), file, pattern}));
+}
+
+QStringList xlsxPartNames(const QString &file)
+{
+    return QString::fromUtf8(unzipped({QStringLiteral("-Z1"), file})).split(u'\n', Qt::SkipEmptyParts);
 }
 
 namespace {

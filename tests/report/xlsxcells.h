@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // A cell of an XLSX sheet as a spreadsheet reads it from the file's XML.
 struct XlsxCell
@@ -18,6 +19,9 @@ using XlsxRows = QMap<int, QMap<int, XlsxCell>>;
 
 // One part of the file as `unzip -p` gives it; fails the process when unzip fails.
 QString xlsxPart(const QString &file, const QString &part);
+
+// The names of the file's parts, in the order they are stored.
+QStringList xlsxPartNames(const QString &file);
 
 // The first sheet's cells, shared strings resolved and formats looked up.
 XlsxRows readXlsxSheet(const QString &file);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/jobrunner.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+// Starts a background job with start() and waits for the runner to say it
+// has ended (its seal or failure message through); its outcome, or nothing
+// when it did not end within the time.
+inline std::optional<WorkOutcome> finishedJob(JobRunner *jobs, const std::function<void()> &start,
+                                              int timeoutMilliseconds = 180000)
+{
+    QSignalSpy finished(jobs, &JobRunner::finished);
+    start();
+    if (!finished.wait(timeoutMilliseconds))
+        return std::nullopt;
+    return finished.first().first().value<WorkOutcome>();
+}
