@@ -7,10 +7,13 @@
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
 #include "report/reportwindow.h"
+#include "ui/jobrunner.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
@@ -43,6 +46,40 @@ ReportPageView *viewOf(const ReportWindow &window)
     return window.findChild<ReportPageView *>(QStringLiteral("ReportPageView"));
 }
 
+// The files a folder holds, hidden ones too.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Answers the question asked when a window closes while a job runs, with
+// the button of that caption, as soon as it is asked.
+class JobsQuestionAnswer
+{
+public:
+    explicit JobsQuestionAnswer(QString button) : m_button(std::move(button))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QLatin1String("JobsRunning"))
+                return;
+            m_question = box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == m_button)
+                    button->click();
+            }
+        });
+        m_timer.start();
+    }
+    QString question() const { return m_question; }  // empty when none was asked
+
+private:
+    QString m_button;
+    QString m_question;
+    QTimer m_timer;
+};
+
 }  // namespace
 
 class TestReportWindow : public QObject
@@ -57,6 +94,12 @@ private slots:
     void toolbarAndPageNumberNavigate();
     void everyActionShownAndReachedByItsShortcut();
     void longExportShowsProgressAndCancelLeavesNoFile();
+    void exportKeepsTheDayItStartedWith();
+    void cancelledJobLeavesNoFile_data();
+    void cancelledJobLeavesNoFile();
+    void twoExportsBackToBackBothComplete();
+    void closingDuringAJobAsks_data();
+    void closingDuringAJobAsks();
 };
 
 void TestReportWindow::firstShownWithCaptionAndClientSize()
@@ -259,6 +302,128 @@ void TestReportWindow::longExportShowsProgressAndCancelLeavesNoFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir::temp().entryList(QDir::Files | QDir::Hidden), temporaryBefore);
     QVERIFY(!shown->findChild<QProgressDialog *>(QStringLiteral("WorkProgress")));
+}
+
+// The clerk looks at another day while a long export runs: the file is the
+// day the export started with, and the window shows the other day.
+void TestReportWindow::exportKeepsTheDayItStartedWith()
+{
+    const auto shown = shownWindow(32766);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("senin.pdf"));
+    int replaced = 0;
+    QTimer clerk;
+    clerk.setInterval(100);
+    connect(&clerk, &QTimer::timeout, this, [&] {
+        // Each time another report, freeing the one shown before.
+        if (replaced < 3 && shown->jobs()->isBusy()) {
+            shown->setReport(dayOfBills(2 + replaced), Tuesday);
+            ++replaced;
+        }
+    });
+    clerk.start();
+    const std::optional<WorkOutcome> outcome = finishedJob(
+        shown->jobs(), [&] { shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file); });
+    clerk.stop();
+
+    QCOMPARE(replaced, 3);
+    QCOMPARE(outcome, WorkOutcome::Done);
+    const QList<QStringList> pages = pdfTextPages(file);
+    QCOMPARE(pages.size(), 763);
+    QCOMPARE(pages[0].value(1), Monday);
+    QVERIFY2(pages.last().join(u' ').contains(QLatin1String("Tamu 32766")), qPrintable(pages.last().join(u' ')));
+    QCOMPARE(shown->pageCount(), 1);
+}
+
+void TestReportWindow::cancelledJobLeavesNoFile_data()
+{
+    QTest::addColumn<ReportWindow::FileKind>("kind");
+    QTest::addColumn<bool>("earlierFile");
+    QTest::newRow("pdf") << ReportWindow::FileKind::Pdf << false;
+    QTest::newRow("xlsx") << ReportWindow::FileKind::Xlsx << false;
+    QTest::newRow("csv") << ReportWindow::FileKind::Csv << false;
+    QTest::newRow("pdf, an earlier file kept as it was") << ReportWindow::FileKind::Pdf << true;
+}
+
+// Cancelled at once, before or while the worker writes: nothing under the
+// chosen name, no temporary file beside it or in the temporary folder.
+void TestReportWindow::cancelledJobLeavesNoFile()
+{
+    QFETCH(ReportWindow::FileKind, kind);
+    QFETCH(bool, earlierFile);
+    const auto shown = shownWindow(32766);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("laporan"));
+    if (earlierFile) {
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    const QStringList temporaryBefore = filesIn(QDir::tempPath());
+    const std::optional<WorkOutcome> outcome = finishedJob(shown->jobs(), [&] {
+        shown->exportShownDayTo(kind, file);
+        shown->jobs()->cancelAllAndWait();
+    });
+    QCOMPARE(outcome, WorkOutcome::Cancelled);
+    QCOMPARE(filesIn(dir.path()), earlierFile ? QStringList{QStringLiteral("laporan")} : QStringList());
+    QCOMPARE(filesIn(QDir::tempPath()), temporaryBefore);
+    QVERIFY(!shown->jobs()->isBusy());
+    if (earlierFile) {
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+}
+
+void TestReportWindow::twoExportsBackToBackBothComplete()
+{
+    const auto shown = shownWindow(3000);
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("pertama.pdf"));
+    const QString second = dir.filePath(QStringLiteral("kedua.pdf"));
+    QSignalSpy finished(shown->jobs(), &JobRunner::finished);
+    shown->exportShownDayTo(ReportWindow::FileKind::Pdf, first);
+    shown->setReport(dayOfBills(1000), Tuesday);
+    shown->exportShownDayTo(ReportWindow::FileKind::Pdf, second);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 120000);
+    QCOMPARE(finished[0][0].value<WorkOutcome>(), WorkOutcome::Done);
+    QCOMPARE(finished[1][0].value<WorkOutcome>(), WorkOutcome::Done);
+    const QList<QStringList> firstPages = pdfTextPages(first);
+    const QList<QStringList> secondPages = pdfTextPages(second);
+    QCOMPARE(firstPages.size(), 70);
+    QCOMPARE(firstPages[0].value(1), Monday);
+    QCOMPARE(secondPages.size(), 24);
+    QCOMPARE(secondPages[0].value(1), Tuesday);
+}
+
+void TestReportWindow::closingDuringAJobAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<WorkOutcome>("outcome");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("stop: cancelled, no file") << QStringLiteral("Stop") << WorkOutcome::Cancelled << true;
+    QTest::newRow("wait: the file, then the window closes") << QStringLiteral("Wait") << WorkOutcome::Done << true;
+    QTest::newRow("keep the window open") << QStringLiteral("Keep Open") << WorkOutcome::Done << false;
+}
+
+void TestReportWindow::closingDuringAJobAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(WorkOutcome, outcome);
+    QFETCH(bool, closed);
+    const auto shown = shownWindow(32766);
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("laporan.pdf"));
+    JobsQuestionAnswer clerk(answer);
+    const std::optional<WorkOutcome> ended = finishedJob(shown->jobs(), [&] {
+        shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file);
+        shown->close();
+    });
+    QVERIFY2(clerk.question().contains(QLatin1String("Laporan Pendapatan Harian")), qPrintable(clerk.question()));
+    QCOMPARE(ended, outcome);
+    QCOMPARE(QFile::exists(file), outcome == WorkOutcome::Done);
+    QTRY_COMPARE(shown->isVisible(), !closed);
 }
 
 QTEST_MAIN(TestReportWindow)

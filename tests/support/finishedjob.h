@@ -8,14 +8,14 @@
 #include <functional>
 
 // Starts a background job with start() and waits for the runner to say it
-// has ended (its seal or failure message through); its outcome, or nothing
-// when it did not end within the time.
+// has ended (its seal or failure message through; start may end it itself);
+// its outcome, or nothing when it did not end within the time.
 inline std::optional<WorkOutcome> finishedJob(JobRunner *jobs, const std::function<void()> &start,
                                               int timeoutMilliseconds = 180000)
 {
     QSignalSpy finished(jobs, &JobRunner::finished);
     start();
-    if (!finished.wait(timeoutMilliseconds))
+    if (finished.isEmpty() && !finished.wait(timeoutMilliseconds))
         return std::nullopt;
     return finished.first().first().value<WorkOutcome>();
 }

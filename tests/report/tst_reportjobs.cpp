@@ -1,0 +1,250 @@
+// Printing and exports in the background, through the real entry window,
+// report window and the test database: while a long export runs the clerk
+// goes on (another day's report, "Tampil", closing the report window), and
+// the file and its seal are of the day the export started with; a cancelled
+// job leaves no file, no temporary file and no seal.
+#include "entrywindow.h"
+#include "finishedjob.h"
+#include "pdftext.h"
+
+#include "report/monthwindow.h"
+#include "report/reportformat.h"
+#include "report/reportseal.h"
+#include "report/reportwindow.h"
+#include "ui/jobrunner.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDate HugeDay(2034, 2, 6);  // 32,766 bills
+constexpr int HugeCount = 32766;
+const QDate SmallDay(2034, 2, 7);  // two bills
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+}  // namespace
+
+class TestReportJobs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void exportKeepsItsDayWhileTheClerkGoesOn();
+    void cancelledJobLeavesNoFileAndNoSeal_data();
+    void cancelledJobLeavesNoFileAndNoSeal();
+    void quittingDuringAJobAsks();
+
+private:
+    ReportWindow *openReport(QDate day);
+    int sealCount(QDate day);
+
+    std::unique_ptr<EntryWindow> m_entry;
+    QTemporaryDir m_files;
+};
+
+void TestReportJobs::initTestCase()
+{
+    administer(QStringLiteral("delete from bill where tanggalcekout in ('%1', '%2')")
+                   .arg(HugeDay.toString(Qt::ISODate), SmallDay.toString(Qt::ISODate)));
+    administer(QStringLiteral("insert into bill select lpad(seq, 16, '0'), '%1', concat('Tamu ', seq), "
+                              "elt(1 + seq %% 3, '101', '102', '201'), 1 + seq %% 9 from seq_1_to_%2")
+                   .arg(HugeDay.toString(Qt::ISODate))
+                   .arg(HugeCount)
+                   .replace(QStringLiteral("%%"), QStringLiteral("%")));
+    administer(QStringLiteral("insert into bill values ('A1', '%1', 'Ani', '101', 1), ('B2', '%1', 'Budi', '102', 2)")
+                   .arg(SmallDay.toString(Qt::ISODate)));
+}
+
+void TestReportJobs::init()
+{
+    administer(QStringLiteral("delete from segel where tanggalcekout in ('%1', '%2')")
+                   .arg(HugeDay.toString(Qt::ISODate), SmallDay.toString(Qt::ISODate)));
+    m_entry = std::make_unique<EntryWindow>();
+}
+
+void TestReportJobs::cleanup()
+{
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    m_entry.reset();
+}
+
+void TestReportJobs::cleanupTestCase()
+{
+    administer(QStringLiteral("delete from bill where tanggalcekout in ('%1', '%2'); "
+                              "delete from segel where tanggalcekout in ('%1', '%2')")
+                   .arg(HugeDay.toString(Qt::ISODate), SmallDay.toString(Qt::ISODate)));
+}
+
+ReportWindow *TestReportJobs::openReport(QDate day)
+{
+    m_entry->picker("ListViewDTPicker")->setDate(day);
+    m_entry->click("LaporanCommand");
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible())
+            return report;
+    }
+    qFatal("the report window did not open");
+}
+
+int TestReportJobs::sealCount(QDate day)
+{
+    ResultSet rows = m_entry->database.query(QStringLiteral("select count(*) from segel where tanggalcekout = ?"),
+                                             {day.toString(Qt::ISODate)});
+    return rows.next() ? rows.value(0).text->toInt() : -1;
+}
+
+void TestReportJobs::exportKeepsItsDayWhileTheClerkGoesOn()
+{
+    ReportWindow *report = openReport(HugeDay);
+    const QString file = m_files.filePath(QStringLiteral("laporan.pdf"));
+    QStringList done;
+    QTimer clerk;
+    clerk.setInterval(150);
+    connect(&clerk, &QTimer::timeout, this, [&] {
+        if (!report->jobs()->isBusy())
+            return;
+        // One step of the clerk's at each tick, while the export runs.
+        if (done.isEmpty()) {
+            QCOMPARE(openReport(SmallDay), report);
+            QCOMPARE(report->pageCount(), 1);
+            done << QStringLiteral("Laporan");
+        } else if (done.size() == 1) {
+            m_entry->click("TampilCommand");
+            QCOMPARE(m_entry->rowCount(), 3);
+            done << QStringLiteral("Tampil");
+        } else if (done.size() == 2) {
+            // Closing asks; the clerk waits for the export.
+            QTimer::singleShot(0, this, [] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box && box->objectName() == QLatin1String("JobsRunning"));
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == QLatin1String("Wait"))
+                        button->click();
+                }
+            });
+            report->close();
+            QVERIFY(report->isVisible());
+            done << QStringLiteral("close");
+        }
+    });
+    clerk.start();
+    const std::optional<WorkOutcome> outcome = finishedJob(
+        report->jobs(), [&] { report->exportShownDayTo(ReportWindow::FileKind::Pdf, file); });
+    clerk.stop();
+
+    QCOMPARE(done, (QStringList{QStringLiteral("Laporan"), QStringLiteral("Tampil"), QStringLiteral("close")}));
+    QCOMPARE(outcome, WorkOutcome::Done);
+    QTRY_VERIFY(!report->isVisible());
+    const QList<QStringList> pages = pdfTextPages(file);
+    QCOMPARE(pages.size(), 763);
+    QCOMPARE(pages[0].value(1), reportDateHeading(HugeDay, QLocale::system()));
+
+    // The seal is the exported day's, with its count and total; none for
+    // the day shown meanwhile.
+    const std::optional<Seal> seal = latestSeal(m_entry->database, HugeDay);
+    QVERIFY(seal);
+    QCOMPARE(seal->billCount, HugeCount);
+    QCOMPARE(seal->way, QStringLiteral("PDF"));
+    Amount total;
+    {
+        ResultSet sum = m_entry->database.query(
+            QStringLiteral("select sum(lamainap * tarif) from bill join kamar using (idkamar) where tanggalcekout = ?"),
+            {HugeDay.toString(Qt::ISODate)});
+        QVERIFY(sum.next());
+        total = Amount::fromDecimalText(*sum.value(0).text);
+    }
+    QCOMPARE(seal->total, total);
+    QCOMPARE(sealCount(SmallDay), 0);
+    // The program lives on: the entry window still answers.
+    m_entry->click("TampilCommand");
+    QCOMPARE(m_entry->rowCount(), 3);
+}
+
+void TestReportJobs::cancelledJobLeavesNoFileAndNoSeal_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::newRow("the shown day, XLSX") << QStringLiteral("day xlsx");
+    QTest::newRow("several days, CSV") << QStringLiteral("days csv");
+    QTest::newRow("several days, XLSX") << QStringLiteral("days xlsx");
+    QTest::newRow("the month, PDF") << QStringLiteral("month");
+}
+
+void TestReportJobs::cancelledJobLeavesNoFileAndNoSeal()
+{
+    QFETCH(QString, output);
+    ReportWindow *report = openReport(HugeDay);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("keluaran"));
+    const QStringList temporaryBefore = filesIn(QDir::tempPath());
+    JobRunner *jobs = report->jobs();
+    std::function<void()> start;
+    if (output == QLatin1String("day xlsx")) {
+        start = [&] { report->exportShownDayTo(ReportWindow::FileKind::Xlsx, file); };
+    } else if (output.startsWith(QLatin1String("days"))) {
+        const auto kind = output.endsWith(QLatin1String("csv")) ? ReportWindow::FileKind::Csv
+                                                                : ReportWindow::FileKind::Xlsx;
+        start = [&, kind] { report->exportDaysTo(HugeDay, SmallDay, kind, file); };
+    } else {
+        report->findChild<QAction *>(QStringLiteral("Bulanan"))->trigger();
+        MonthWindow *month = report->monthWindow();
+        QVERIFY(month);
+        jobs = month->jobs();
+        start = [&] { month->exportTo(file); };
+    }
+    const std::optional<WorkOutcome> outcome = finishedJob(jobs, [&] {
+        start();
+        QVERIFY(jobs->isBusy());
+        jobs->cancelAllAndWait();
+    });
+    QCOMPARE(outcome, WorkOutcome::Cancelled);
+    QCOMPARE(filesIn(folder.path()), QStringList());
+    QCOMPARE(filesIn(QDir::tempPath()), temporaryBefore);
+    QCOMPARE(sealCount(HugeDay), 0);
+    QCOMPARE(sealCount(SmallDay), 0);
+}
+
+// The entry window's close box while an export runs: the clerk keeps the
+// program open, and the export goes on to its end.
+void TestReportJobs::quittingDuringAJobAsks()
+{
+    ReportWindow *report = openReport(SmallDay);
+    const QString file = m_files.filePath(QStringLiteral("kecil.csv"));
+    QString asked;
+    QTimer clerk;
+    clerk.setInterval(5);
+    connect(&clerk, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QLatin1String("JobsRunning"))
+            return;
+        asked = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QLatin1String("Keep Open"))
+                button->click();
+        }
+    });
+    clerk.start();
+    const std::optional<WorkOutcome> outcome = finishedJob(report->jobs(), [&] {
+        report->exportDaysTo(HugeDay, SmallDay, ReportWindow::FileKind::Csv, file);
+        m_entry->window->close();
+    });
+    QVERIFY2(asked.contains(QLocale::system().toString(SmallDay, QLocale::LongFormat)), qPrintable(asked));
+    QCOMPARE(outcome, WorkOutcome::Done);
+    QVERIFY(m_entry->window->isVisible());
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(sealCount(HugeDay), 1);
+    QCOMPARE(sealCount(SmallDay), 1);
+}
+
+QTEST_MAIN(TestReportJobs)
+#include "tst_reportjobs.moc"
