@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -30,6 +31,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 #include <optional>
@@ -183,17 +185,56 @@ void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
 {
     auto report = std::make_shared<ReportRenderer>(m_layout, std::move(rows));
     report->setCaption(DateHeadingSection, DateHeadingControl, dateHeading);
-    std::optional<PrintedDay> printed;
-    QString notice;
-    if (m_environment && day.isValid()) {
-        printed = printedDay(m_layout, report->rows());
-        notice = ::sealNotice(latestSeal(m_environment->hotelConnection(), day), *printed, QLocale::system());
-    }
     m_day = day;
-    m_printed = std::move(printed);
-    showNotice(notice);
-    m_view->setReport(std::move(report));
+    m_printed.reset();
+    showNotice({});
+    m_view->setReport(report);
     updatePageControls();
+    checkSeal(std::move(report));
+}
+
+// What the comparison's worker hands back.
+struct ReportWindow::SealCheck
+{
+    std::optional<PrintedDay> printed;
+    std::optional<Failure> failure;
+};
+
+void ReportWindow::checkSeal(std::shared_ptr<const ReportRenderer> report)
+{
+    // An earlier day's comparison may go on in its worker; its end is no
+    // longer heard.
+    delete m_sealCheck;
+    m_sealCheck = nullptr;
+    if (!m_environment || !m_day.isValid())
+        return;
+    m_sealCheck = new QFutureWatcher<SealCheck>(this);
+    connect(m_sealCheck, &QFutureWatcherBase::finished, this, [this, day = m_day] {
+        SealCheck check = m_sealCheck->result();
+        m_sealCheck->deleteLater();
+        m_sealCheck = nullptr;
+        try {
+            if (check.failure)
+                throw *check.failure;
+            showNotice(
+                ::sealNotice(latestSeal(m_environment->hotelConnection(), day), *check.printed, QLocale::system()));
+            m_printed = std::move(check.printed);
+        } catch (const Failure &failure) {
+            showFailure(this, failure);
+        }
+        emit sealChecked();
+    });
+    // Formatting and hashing every line of a busy day takes a while: it runs
+    // beside the window, on the report the window shows (read only).
+    m_sealCheck->setFuture(QtConcurrent::run([report = std::move(report)] {
+        SealCheck check;
+        try {
+            check.printed = printedDay(report->layout(), report->rows());
+        } catch (const Failure &failure) {
+            check.failure = failure;
+        }
+        return check;
+    }));
 }
 
 QString ReportWindow::sealNotice() const

@@ -16,6 +16,8 @@
 class JobRunner;
 class LaporanDataEnvironment;
 class MonthWindow;
+template <typename T>
+class QFutureWatcher;
 class QLabel;
 class ReportRenderer;
 class QSpinBox;
@@ -64,15 +66,20 @@ public:
     // Shows the report of these rows, with the date heading as the caption
     // of TanggalLabel, from its first page; no page is drawn before it is in
     // view. day is the check-out day the rows belong to (invalid: none).
-    // The report and, with a data environment, the day's last seal are read
-    // whole first: a Failure (13, 6, or the database's) leaves the window as
-    // it was.
+    // The report is read whole first: a Failure (13 or 6) leaves the window
+    // as it was. With a data environment the day is then compared with its
+    // last seal in the background (see isCheckingSeal); a failure there is
+    // shown to the clerk.
     void setReport(RowSet rows, const QString &dateHeading, QDate day = {});
 
     int pageCount() const;
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }
-    QString sealNotice() const;                                 // empty when none is shown
+    QString sealNotice() const;  // empty when none is shown
+    // The shown day's report is compared with its last seal in the
+    // background, after the first page is shown; sealChecked() tells when
+    // the notice is up to date.
+    bool isCheckingSeal() const { return m_sealCheck != nullptr; }
     MonthWindow *monthWindow() const { return m_month.get(); }  // nullptr before "Bulanan"
 
     // The work behind the export actions once the file is chosen, started
@@ -89,6 +96,9 @@ public:
     // window while a job runs (see JobRunner::mayClose): closing is closed
     // again once they have ended when the clerk chose to wait.
     bool mayClose(QWidget *closing);
+
+signals:
+    void sealChecked();
 
 public slots:
     void print();         // QPrintDialog, then every chosen page to the printer
@@ -115,6 +125,9 @@ private:
     // then read again. Throws Failure.
     void seal(QDate day, const PrintedDay &printed, QStringView way);
     void showNotice(const QString &text);
+    // Starts comparing the shown day with its last seal, letting go of an
+    // earlier comparison.
+    void checkSeal(std::shared_ptr<const ReportRenderer> report);
 
     const ReportLayout &m_layout;
     LaporanDataEnvironment *m_environment = nullptr;
@@ -126,5 +139,7 @@ private:
     QLabel *m_pageCountLabel;
     QLabel *m_zoomLabel;
     JobRunner *m_jobs;
-    std::unique_ptr<MonthWindow> m_month;  // made at its first showing
+    struct SealCheck;
+    QFutureWatcher<SealCheck> *m_sealCheck = nullptr;  // while the shown day is compared
+    std::unique_ptr<MonthWindow> m_month;              // made at its first showing
 };

@@ -36,11 +36,12 @@ private slots:
     void cleanup();
     void noticeExactlyWhenThePrintedDayChanged();
     void sealRecordsWhatWasPrintedAndByWhom();
+    void noticeIsOfTheShownDayOnly();
     void differingLinesMatchedByIdentityCard_data();
     void differingLinesMatchedByIdentityCard();
 
 private:
-    ReportWindow *openReport();
+    ReportWindow *openReport(QDate day = Day);
     QString exportDay(ReportWindow::FileKind kind);
 
     std::unique_ptr<EntryWindow> m_entry;
@@ -67,13 +68,20 @@ void TestReportSeal::cleanup()
     administer(QStringLiteral("delete from kamar where idkamar in ('Z1', 'Z2')"));
 }
 
-ReportWindow *TestReportSeal::openReport()
+ReportWindow *TestReportSeal::openReport(QDate day)
 {
-    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry->picker("ListViewDTPicker")->setDate(day);
     m_entry->click("LaporanCommand");
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible())
+        if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible()) {
+            // The notice comes once the day is compared with its seal.
+            if (report->isCheckingSeal()) {
+                QSignalSpy checked(report, &ReportWindow::sealChecked);
+                if (!checked.wait(60000))
+                    qFatal("the report's seal was not checked");
+            }
             return report;
+        }
     }
     qFatal("the report window did not open");
 }
@@ -170,6 +178,22 @@ void TestReportSeal::sealRecordsWhatWasPrintedAndByWhom()
     QVERIFY_THROWS_EXCEPTION(Failure, m_entry->database.execute(QStringLiteral("update segel set total = 0"), {}));
     QVERIFY_THROWS_EXCEPTION(Failure, m_entry->database.execute(QStringLiteral("delete from segel"), {}));
     QCOMPARE(latestSeal(m_entry->database, Day)->total, seal->total);
+}
+
+// Another day opened while the first is still being compared with its
+// seal: the first day's notice never shows on the second.
+void TestReportSeal::noticeIsOfTheShownDayOnly()
+{
+    exportDay(ReportWindow::FileKind::Csv);
+    administer(QStringLiteral("update kamar set tarif = 500000 where idkamar = 'Z1'"));
+    QVERIFY(!openReport()->sealNotice().isEmpty());
+
+    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry->click("LaporanCommand");
+    ReportWindow *window = openReport(Day.addDays(1));
+    QCOMPARE(window->day(), Day.addDays(1));
+    QTest::qWait(200);
+    QCOMPARE(window->sealNotice(), QString());
 }
 
 void TestReportSeal::differingLinesMatchedByIdentityCard_data()
