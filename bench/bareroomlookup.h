@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include "bareodbc.h"
 
-#include <sql.h>
+#include <QByteArray>
 
 // The room lookup's select written straight against the unixODBC C API, with
 // nothing of the program's data layer: one connection to "DSN=wisnara", the
@@ -13,7 +13,6 @@ class BareRoomLookup
 {
 public:
     BareRoomLookup();
-    ~BareRoomLookup();
     BareRoomLookup(const BareRoomLookup &) = delete;
     BareRoomLookup &operator=(const BareRoomLookup &) = delete;
 
@@ -21,11 +20,7 @@ public:
     bool lookUp(const QByteArray &code);
 
 private:
-    void check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle) const;
-
-    SQLHENV m_environment = SQL_NULL_HENV;
-    SQLHDBC m_connection = SQL_NULL_HDBC;
-    SQLHSTMT m_statement = SQL_NULL_HSTMT;
+    BareOdbc m_odbc;
     char m_code[32] = {};
     SQLLEN m_codeLength = 0;
     char m_name[256] = {};

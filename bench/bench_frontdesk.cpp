@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     const QStringList only
-        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,memory,scale")).split(u',');
+        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,background,memory,scale")).split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
     std::vector<int> dayBills;
     for (const QString &size : option("--bills", QStringLiteral("100,1000,32766")).split(u','))
@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
             measureRoomLookup(runs, table);
         std::vector<double> listMedians;
         for (const int bills : dayBills) {
-            if (!wanted("list") && !wanted("opening") && !wanted("pdf") && !wanted("memory"))
+            if (!wanted("list") && !wanted("opening") && !wanted("pdf") && !wanted("background") && !wanted("memory"))
                 break;
             out << "seeding " << bills << " bills\n" << Qt::flush;
             day.seed(bills);
@@ -100,6 +100,8 @@ int main(int argc, char *argv[])
                 measureReportOpening(runs, bills, table);
             if (wanted("pdf"))
                 measureReportPdf(runs, bills, table);
+            if (wanted("background") && bills == dayBills.back())
+                measureBackgroundExport(runs, bills, table);
         }
         // How "Tampil" grows: time per bill at each size, compared with the
         // second size; linear growth keeps it level.

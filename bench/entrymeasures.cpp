@@ -1,5 +1,6 @@
 // Measurements through the real entry window: the room lookup per keystroke,
 // "Tampil", and "Laporan" up to the report's first page on screen.
+#include "bareodbc.h"
 #include "bareroomlookup.h"
 #include "benchclock.h"
 #include "benchday.h"
@@ -30,6 +31,34 @@ const QString DayListSelect = QStringLiteral(
 QString billsText(int bills)
 {
     return formatCount(bills);
+}
+
+QByteArray dayListSelect()
+{
+    return DayListSelect.arg(BenchDay::date().toString(Qt::ISODate)).toUtf8();
+}
+
+// The floor of any action that reads the day: its rows fetched in row arrays
+// with nothing done with them.
+void timeBareFetch(BareOdbc &odbc, const QByteArray &statement, int bills, Samples &samples)
+{
+    samples.time([&] {
+        if (odbc.fetchAll(statement) != bills)
+            throw std::runtime_error("the bare fetch read another number of rows than the day holds");
+    });
+}
+
+void addFloorRow(std::vector<BenchRow> &table, const QString &what, int bills, const Samples &samples)
+{
+    table.push_back({what,
+                     billsText(bills),
+                     QString::number(samples.count()),
+                     formatDuration(samples.median()),
+                     {},
+                     {},
+                     std::nullopt,
+                     {},
+                     std::nullopt});
 }
 
 // Waits for the first paint of a report's page view that follows the call
@@ -161,8 +190,10 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
     };
     listDay();
     runClient();
-    Samples window, client;
+    BareOdbc bare;
+    Samples window, client, floor;
     for (RunCounter run(runs.lists, runs.budgetMilliseconds); run.more();) {
+        timeBareFetch(bare, dayListSelect(), bills, floor);
         const int paintsBefore = listPaints.count;
         window.time(listDay);
         if (list->model()->rowCount() != bills + 1 || listPaints.count == paintsBefore)
@@ -185,34 +216,52 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
                      ratio,
                      largest ? QStringLiteral("<= 1.0x") : QString(),
                      largest ? std::optional<bool>(ratio <= 1.0) : std::nullopt});
+    table.push_back({QStringLiteral("  Tampil beside the bare fetch of its select"),
+                     billsText(bills),
+                     {},
+                     {},
+                     {},
+                     QStringLiteral("bare ODBC, row arrays of 256: %1").arg(formatDuration(floor.median())),
+                     window.median() / floor.median(),
+                     {},
+                     std::nullopt});
+    addFloorRow(table, QStringLiteral("Floor: the day-list select, bare ODBC in row arrays of 256"), bills, floor);
     return window.median();
 }
 
 void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &table)
 {
     ReportPaintWaiter waiter;
-    Samples first, again;
+    BareOdbc bare;
+    const QByteArray procedureCall
+        = QStringLiteral("{ CALL tagihan_select('%1') }").arg(BenchDay::date().toString(Qt::ISODate)).toUtf8();
+    Samples first, again, floor, procedure;
     for (RunCounter run(runs.openings, runs.budgetMilliseconds); run.more();) {
         BenchWindow entry;  // a window of its own: the report's connection and window are made at its first click
         entry.find<QDateEdit>("ListViewDTPicker")->setDate(BenchDay::date());
         first.time([&] { waiter.run([&] { entry.click("LaporanCommand"); }); });
         again.time([&] { waiter.run([&] { entry.click("LaporanCommand"); }); });
         entry.check();
+        timeBareFetch(bare, dayListSelect(), bills, floor);
+        timeBareFetch(bare, procedureCall, bills, procedure);
     }
     const bool largest = bills >= 32766;
     const auto row = [&](const QString &what, const Samples &samples) {
+        const double ratio = samples.median() / floor.median();
         table.push_back({what,
                          billsText(bills),
                          QString::number(samples.count()),
                          formatDuration(samples.median()),
                          {},
-                         {},
-                         std::nullopt,
-                         largest ? QStringLiteral("< 250 ms") : QString(),
-                         largest ? std::optional<bool>(samples.median() < 250e6) : std::nullopt});
+                         QStringLiteral("floor (day-list select, bare) %1").arg(formatDuration(floor.median())),
+                         ratio,
+                         largest ? QStringLiteral("< 100 ms; <= 3.5x") : QString(),
+                         largest ? std::optional<bool>(samples.median() < 100e6 && ratio <= 3.5) : std::nullopt});
     };
     row(QStringLiteral("Laporan click to first page painted, first opening"), first);
     row(QStringLiteral("Laporan click to first page painted, window already open"), again);
+    addFloorRow(table, QStringLiteral("  the report's procedure call, bare ODBC in row arrays of 256"), bills,
+                procedure);
 }
 
 DayActions measureDayActions(const Runs &runs, QDate day, int bills)

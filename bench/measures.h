@@ -30,12 +30,18 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table);
 // select; returns the window's median in nanoseconds.
 double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vector<BenchRow> &table);
 
-// From a click on "Laporan" to the first paint of the report's page view.
+// From a click on "Laporan" to the first paint of the report's page view,
+// beside the floor: the day-list select fetched bare.
 void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &table);
 
 // The report fetched, laid out and rendered to PDF, beside a bare QPdfWriter
 // drawing the same strings at the same places.
 void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table);
+
+// A PDF export of the day from the report window, in the background: from
+// its start to the file complete, beside the same export on this thread,
+// and the window thread's worst lateness meanwhile.
+void measureBackgroundExport(const Runs &runs, int bills, std::vector<BenchRow> &table);
 
 // "Riwayat" of one day among bills many bills seeded on days of their own,
 // each with its trail row (seeded and removed here: minutes for millions),

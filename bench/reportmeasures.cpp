@@ -8,11 +8,18 @@
 #include "report/reportformat.h"
 #include "report/reportlayout.h"
 #include "report/reportrenderer.h"
+#include "report/reportwindow.h"
+#include "ui/jobrunner.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table)
 {
@@ -89,4 +96,76 @@ void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table)
                      std::nullopt,
                      {},
                      std::nullopt});
+}
+
+void measureBackgroundExport(const Runs &runs, int bills, std::vector<BenchRow> &table)
+{
+    const ReportLayout &layout = laporanDataReportLayout();
+    const QPageLayout paper = defaultReportPageLayout();
+    const QString heading = reportDateHeading(BenchDay::date(), QLocale::system());
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("report.pdf"));
+    LaporanDataEnvironment environment;
+    environment.TagihanViewCommand(BenchDay::date());
+    ReportRenderer report(layout, environment.rsTagihanViewCommand());
+    report.setCaption(u"HeaderSection", u"TanggalLabel", heading);
+    const int pages = report.paginate(paperSizeTwips(paper).height()).pageCount();
+    // No data environment: nothing is sealed, the export alone is measured.
+    ReportWindow window(layout);
+    window.setReport(environment.rsTagihanViewCommand(), heading);
+    window.show();
+
+    // An event every 10 ms on the window's thread: how late the worst came.
+    constexpr qint64 TickNanoseconds = 10'000'000;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(10);
+    QElapsedTimer sinceTick;
+    qint64 worstLateness = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        worstLateness = std::max(worstLateness, sinceTick.nsecsElapsed() - TickNanoseconds);
+        sinceTick.restart();
+    });
+    QEventLoop untilDone;
+    WorkOutcome outcome = WorkOutcome::Cancelled;
+    QObject::connect(window.jobs(), &JobRunner::finished, &untilDone, [&](WorkOutcome ended) {
+        outcome = ended;
+        untilDone.quit();
+    });
+
+    Samples background, lateness, onThisThread;
+    for (RunCounter run(runs.reports, runs.budgetMilliseconds); run.more();) {
+        worstLateness = 0;
+        background.time([&] {
+            sinceTick.start();
+            ticker.start();
+            window.exportShownDayTo(ReportWindow::FileKind::Pdf, file);
+            untilDone.exec();
+            ticker.stop();
+        });
+        if (outcome != WorkOutcome::Done)
+            throw std::runtime_error("the background export did not complete");
+        lateness.add(worstLateness);
+        onThisThread.time([&] { exportReportToPdf(report, file, paper); });
+    }
+
+    const QString count = formatCount(bills);
+    const QString n = QString::number(background.count());
+    const double ratio = background.median() / onThisThread.median();
+    table.push_back(
+        {QStringLiteral("PDF export in the background (%1 pages): start to file complete").arg(pages),
+         count,
+         n,
+         formatDuration(background.median()),
+         {},
+         QStringLiteral("the same export on the window's thread %1").arg(formatDuration(onThisThread.median())),
+         ratio,
+         QStringLiteral("<= 1.1x"),
+         ratio <= 1.1});
+    table.push_back({QStringLiteral("  the window thread's worst lateness meanwhile (an event every 10 ms)"), count, n,
+                     formatDuration(lateness.median()),
+                     formatDuration(double(*std::max_element(lateness.values().begin(), lateness.values().end()))),
+                     QStringLiteral("on the window's thread it waited a page at a time: %1 per page")
+                         .arg(formatDuration(onThisThread.median() / pages)),
+                     std::nullopt, QStringLiteral("< 50 ms"), lateness.p99() < 50e6});
 }

@@ -200,7 +200,7 @@ void TestReportJobs::cancelledJobLeavesNoFileAndNoSeal()
         MonthWindow *month = report->monthWindow();
         QVERIFY(month);
         jobs = month->jobs();
-        start = [&] { month->exportTo(file); };
+        start = [&, month] { month->exportTo(file); };
     }
     const std::optional<WorkOutcome> outcome = finishedJob(jobs, [&] {
         start();
