@@ -5,6 +5,7 @@
 // job leaves no file, no temporary file and no seal.
 #include "entrywindow.h"
 #include "finishedjob.h"
+#include "jobsquestionanswer.h"
 #include "pdftext.h"
 
 #include "report/monthwindow.h"
@@ -14,7 +15,6 @@
 #include "ui/jobrunner.h"
 
 #include <QAction>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,11 +23,6 @@ namespace {
 const QDate HugeDay(2034, 2, 6);  // 32,766 bills
 constexpr int HugeCount = 32766;
 const QDate SmallDay(2034, 2, 7);  // two bills
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
-}
 
 }  // namespace
 
@@ -125,15 +120,9 @@ void TestReportJobs::exportKeepsItsDayWhileTheClerkGoesOn()
             done << QStringLiteral("Tampil");
         } else if (done.size() == 2) {
             // Closing asks; the clerk waits for the export.
-            QTimer::singleShot(0, this, [] {
-                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                QVERIFY(box && box->objectName() == QLatin1String("JobsRunning"));
-                for (QAbstractButton *button : box->buttons()) {
-                    if (button->text() == QLatin1String("Wait"))
-                        button->click();
-                }
-            });
+            const JobsQuestionAnswer wait(QStringLiteral("Wait"));
             report->close();
+            QVERIFY(!wait.question().isEmpty());
             QVERIFY(report->isVisible());
             done << QStringLiteral("close");
         }
@@ -220,25 +209,13 @@ void TestReportJobs::quittingDuringAJobAsks()
 {
     ReportWindow *report = openReport(SmallDay);
     const QString file = m_files.filePath(QStringLiteral("kecil.csv"));
-    QString asked;
-    QTimer clerk;
-    clerk.setInterval(5);
-    connect(&clerk, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box->objectName() != QLatin1String("JobsRunning"))
-            return;
-        asked = box->text();
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == QLatin1String("Keep Open"))
-                button->click();
-        }
-    });
-    clerk.start();
+    const JobsQuestionAnswer keepOpen(QStringLiteral("Keep Open"));
     const std::optional<WorkOutcome> outcome = finishedJob(report->jobs(), [&] {
         report->exportDaysTo(HugeDay, SmallDay, ReportWindow::FileKind::Csv, file);
         m_entry->window->close();
     });
-    QVERIFY2(asked.contains(QLocale::system().toString(SmallDay, QLocale::LongFormat)), qPrintable(asked));
+    QVERIFY2(keepOpen.question().contains(QLocale::system().toString(SmallDay, QLocale::LongFormat)),
+             qPrintable(keepOpen.question()));
     QCOMPARE(outcome, WorkOutcome::Done);
     QVERIFY(m_entry->window->isVisible());
     QVERIFY(QFile::exists(file));

@@ -2,6 +2,7 @@
 
 #include "ui/jobrunner.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,4 +19,10 @@ inline std::optional<WorkOutcome> finishedJob(JobRunner *jobs, const std::functi
     if (finished.isEmpty() && !finished.wait(timeoutMilliseconds))
         return std::nullopt;
     return finished.first().first().value<WorkOutcome>();
+}
+
+// The files a folder holds, hidden ones too: what a job left behind.
+inline QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
