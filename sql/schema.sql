@@ -76,3 +76,9 @@ CREATE TABLE IF NOT EXISTS segel (
     PRIMARY KEY (idsegel),
     KEY segel_tanggalcekout (tanggalcekout, idsegel)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+-- What a seal says of when, by whom and from which desk comes from the
+-- server, whatever the client sends: a client that wrote its own time,
+-- account or desk could make a day look printed by someone else.
+CREATE OR REPLACE TRIGGER segel_dari_server BEFORE INSERT ON segel FOR EACH ROW
+    SET NEW.dicetak = NOW(), NEW.akun = USER(), NEW.meja = @frontdesk_desk;

@@ -27,6 +27,7 @@ private slots:
     void dataSourceFilesReadableByOwnerOnly();
     void scriptsPrintNoPassword();
     void serverListensOnNoTcpPort();
+    void noPasswordInTheProcessList();
 };
 
 void TestSafeSetup::dataSourceFilesReadableByOwnerOnly()
@@ -61,6 +62,35 @@ void TestSafeSetup::serverListensOnNoTcpPort()
     QFile tcp(QStringLiteral("/proc/net/tcp"));
     QVERIFY(tcp.open(QIODevice::ReadOnly));
     QVERIFY2(!tcp.readAll().contains(":0CEA "), "something listens on port 3306");
+}
+
+// Every command line of the machine, read again and again while the set-up
+// (re)makes the databases and grants the program's account: none holds the
+// password.
+void TestSafeSetup::noPasswordInTheProcessList()
+{
+    const QByteArray password = run(QStringLiteral("db"), {QStringLiteral("password")}).trimmed().toUtf8();
+    int looks = 0;
+    QStringList holders;
+    for (const QString &command : {QStringLiteral("reset-test"), QStringLiteral("start")}) {
+        QProcess script;
+        script.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"), {command});
+        QVERIFY(script.waitForStarted());
+        while (!script.waitForFinished(1)) {
+            ++looks;
+            for (const QString &process : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(process));
+                if (commandLine.open(QIODevice::ReadOnly)) {
+                    QByteArray line = commandLine.readAll();
+                    if (line.contains(password))
+                        holders << QString::fromLocal8Bit(line.replace('\0', ' ').replace(password, "<password>"));
+                }
+            }
+        }
+        QCOMPARE(script.exitCode(), 0);
+    }
+    QVERIFY(looks > 10);
+    QVERIFY2(holders.isEmpty(), qPrintable(holders.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestSafeSetup)

@@ -133,8 +133,9 @@ void TestDesks::initTestCase()
     QVERIFY(m_files.isValid());
     m_wasServing = mustRun(QStringLiteral("db"), {QStringLiteral("serve")}).trimmed();
     mustRun(QStringLiteral("db"), {QStringLiteral("serve"), Served});
+    // Left by a run that was stopped; none is there after a whole run.
     for (const QString &name : {QStringLiteral("tstdesk"), QStringLiteral("tstgone")})
-        mustRun(QStringLiteral("db"), {QStringLiteral("remove-desk"), name});
+        runScript(QStringLiteral("db"), {QStringLiteral("remove-desk"), name});
 
     m_deskFolder = mustRun(QStringLiteral("db"), {QStringLiteral("add-desk"), QStringLiteral("tstdesk")},
                            OnTestDatabase)
@@ -147,6 +148,10 @@ void TestDesks::initTestCase()
     m_removedIni = installDesk(goneFolder, m_files.filePath(QStringLiteral("gonepc")));
     mustRun(QStringLiteral("db"), {QStringLiteral("remove-desk"), QStringLiteral("tstgone")});
     QVERIFY(!QFileInfo::exists(goneFolder));
+    // Removed twice: the second says there is no such desk and fails.
+    const ScriptRun again = runScript(QStringLiteral("db"), {QStringLiteral("remove-desk"), QStringLiteral("tstgone")});
+    QVERIFY2(again.status != 0 && again.output.contains(QLatin1String("there is no desk tstgone")),
+             qPrintable(again.output));
 
     m_tlsDesk = std::make_unique<DeskProcess>(m_deskIni);
 }

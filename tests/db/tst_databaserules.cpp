@@ -1,0 +1,136 @@
+// The rules the database itself holds, for every client: what the window
+// refuses is refused by the server too (nights from 1, a real check-out
+// date, whatever the session's sql_mode), no file of the client's machine
+// is loaded as bills, no account creates databases or tables beyond the
+// hotel's, and a seal's time, account and desk are the server's. Tried as
+// the program's account through its own connection (exact numbers) and
+// through unixODBC's isql, a client that is not the program.
+#include "projectscripts.h"
+
+#include "db/connection.h"
+#include "db/failure.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+// The number of the failure a statement meets, 0 when it succeeds.
+qint64 failureOf(Connection &connection, const QString &sql)
+{
+    try {
+        connection.execute(sql, {});
+    } catch (const Failure &failure) {
+        return failure.number();
+    }
+    return 0;
+}
+
+}  // namespace
+
+class TestDatabaseRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void refusedWhateverTheClientSends_data();
+    void refusedWhateverTheClientSends();
+    void isqlIsRefusedAlike();
+    void sealTakesTheServersTimeAccountAndDesk();
+};
+
+void TestDatabaseRules::cleanup()
+{
+    administer(QStringLiteral("delete from bill where noktp like 'RULE%'; delete from segel where cara = 'RULE'"));
+}
+
+void TestDatabaseRules::refusedWhateverTheClientSends_data()
+{
+    QTest::addColumn<QString>("sqlMode");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<qint64>("number");
+    const QString strict;  // the server's own mode
+    const QString lax = QStringLiteral("''");
+    QTest::newRow("negative nights") << strict << "insert into bill values ('RULE1', '2031-01-01', 'A', '101', -5)"
+                                     << 4025LL;
+    QTest::newRow("no nights") << lax << "insert into bill values ('RULE2', '2031-01-01', 'A', '101', 0)" << 4025LL;
+    QTest::newRow("nights corrected to zero") << lax << "update bill set lamainap = 0 where noktp = 'RULE0'" << 4025LL;
+    QTest::newRow("zero date, strict mode")
+        << strict << "insert into bill values ('RULE3', '0000-00-00', 'A', '101', 1)" << 1292LL;
+    QTest::newRow("zero date, lax mode") << lax << "insert into bill values ('RULE4', '0000-00-00', 'A', '101', 1)"
+                                         << 4025LL;
+    QTest::newRow("zero month, lax mode")
+        << lax << "insert into bill values ('RULE5', '2031-00-10', 'A', '101', 1)" << 4025LL;
+    QTest::newRow("a file of the client's machine as bills")
+        << strict << "load data local infile '/etc/passwd' into table bill" << 4166LL;
+    QTest::newRow("a table in test") << strict << "create table test.x (a int)" << 1142LL;
+    QTest::newRow("a table in test_x") << strict << "create table test_x.x (a int)" << 1142LL;
+    QTest::newRow("a database test_x") << strict << "create database test_x" << 1044LL;
+}
+
+void TestDatabaseRules::refusedWhateverTheClientSends()
+{
+    QFETCH(QString, sqlMode);
+    QFETCH(QString, statement);
+    QFETCH(qint64, number);
+    administer(QStringLiteral("insert into bill values ('RULE0', '2031-01-01', 'A', '101', 2)"));
+    Connection connection;
+    connection.open(WisnaraConnectionString);
+    if (!sqlMode.isEmpty())
+        connection.execute(QStringLiteral("set session sql_mode = ") + sqlMode, {});
+    QCOMPARE(failureOf(connection, statement), number);
+    // Nothing of it was kept.
+    const QString left = mustRun(QStringLiteral("db"),
+                                 {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-N"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("select count(*), sum(lamainap) from bill where noktp like 'RULE%'")});
+    QCOMPARE(left.trimmed(), QStringLiteral("1\t2"));
+}
+
+void TestDatabaseRules::isqlIsRefusedAlike()
+{
+    QProcess isql;
+    isql.start(QStringLiteral("isql"), {QStringLiteral("wisnara"), QStringLiteral("-b"), QStringLiteral("-v")});
+    QVERIFY(isql.waitForStarted());
+    isql.write("set sql_mode=''\n"
+               "insert into bill values ('RULE6', '2031-01-01', 'A', '101', -5)\n"
+               "insert into bill values ('RULE7', '0000-00-00', 'A', '101', 1)\n"
+               "load data local infile '/etc/passwd' into table bill\n"
+               "create table test.x (a int)\n");
+    isql.closeWriteChannel();
+    QVERIFY(isql.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(isql.readAllStandardOutput() + isql.readAllStandardError());
+    for (const char *refusal :
+         {"CONSTRAINT `bill_lamainap_from_1` failed", "CONSTRAINT `bill_tanggalcekout_real_date` failed",
+          "disabled the local infile capability", "CREATE command denied"})
+        QVERIFY2(said.contains(QLatin1String(refusal)), qPrintable(said));
+    const QString left = mustRun(QStringLiteral("db"),
+                                 {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-N"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("select count(*) from bill where noktp like 'RULE%'")});
+    QCOMPARE(left.trimmed(), QStringLiteral("0"));
+}
+
+// A client that writes its own time, account and desk into a seal: the
+// server's stand instead.
+void TestDatabaseRules::sealTakesTheServersTimeAccountAndDesk()
+{
+    Connection connection;
+    connection.open(WisnaraConnectionString);
+    connection.execute(QStringLiteral("set @frontdesk_desk = 'meja@sini'"), {});
+    connection.execute(QStringLiteral("insert into segel (tanggalcekout, jumlahtagihan, total, digest, baris, cara, "
+                                      "dicetak, akun, meja) values ('2031-01-02', 1, 5, repeat('0', 64), '', 'RULE', "
+                                      "'2001-01-01', 'root@localhost', 'palsu')"),
+                       {});
+    ResultSet seal = connection.query(
+        QStringLiteral("select timestampdiff(second, dicetak, now()) < 60, akun, meja from segel where cara = 'RULE'"),
+        {});
+    QVERIFY(seal.next());
+    QCOMPARE(*seal.value(0).text, QStringLiteral("1"));
+    QVERIFY2(seal.value(1).text->startsWith(QLatin1String("frontdesk@")), qPrintable(*seal.value(1).text));
+    QCOMPARE(*seal.value(2).text, QStringLiteral("meja@sini"));
+}
+
+QTEST_MAIN(TestDatabaseRules)
+#include "tst_databaserules.moc"
