@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 const QDate Day(2031, 11, 11);
 const QString Served = QStringLiteral("127.0.0.1:33306");
@@ -103,6 +108,7 @@ private slots:
     void refusedConnectionIsShownAndEndsStartUp_data();
     void refusedConnectionIsShownAndEndsStartUp();
     void installLeavesTheHotelsOwnDataSourceAlone();
+    void badServeLeavesTheServerServing();
 
 private:
     QString installDesk(const QString &folder, const QString &home);
@@ -392,6 +398,43 @@ void TestDesks::installLeavesTheHotelsOwnDataSourceAlone()
     QVERIFY2(run.output.contains(QLatin1String("left alone")), qPrintable(run.output));
     QCOMPARE(readFile(ini), own);
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/frontdesk")));
+}
+
+// An address the server cannot serve on is refused before anything changes:
+// a busy port, a name that does not resolve, an address of another machine.
+void TestDesks::badServeLeavesTheServerServing()
+{
+    // A port that something else listens on, on the loopback address.
+    const int busy = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof where;
+    QVERIFY(busy >= 0 && bind(busy, reinterpret_cast<sockaddr *>(&where), size) == 0 && listen(busy, 1) == 0
+            && getsockname(busy, reinterpret_cast<sockaddr *>(&where), &size) == 0);
+    const auto closeBusy = qScopeGuard([busy] { close(busy); });
+    const QString busyPort = QStringLiteral("127.0.0.1:%1").arg(ntohs(where.sin_port));
+    const struct
+    {
+        QString address;
+        const char *said;
+    } cases[] = {
+        {busyPort, "is in use on this machine; nothing changed"},
+        {QStringLiteral("nosuchhost.invalid:33307"), "does not resolve to an address; nothing changed"},
+        {QStringLiteral("203.0.113.7:33307"), "(203.0.113.7) is not an address of this machine; nothing changed"}};
+    for (const auto &[address, said] : cases) {
+        const ScriptRun run = runScript(QStringLiteral("db"), {QStringLiteral("serve"), address});
+        QVERIFY2(run.status != 0 && run.output.contains(QLatin1String(said)),
+                 qPrintable(address + QStringLiteral(": ") + run.output));
+        QCOMPARE(mustRun(QStringLiteral("db"), {QStringLiteral("serve")}).trimmed(), Served);
+        QVERIFY(mustRun(QStringLiteral("db"), {QStringLiteral("status")}).startsWith(QLatin1String("running")));
+    }
+    // A desk started now works over TLS as before.
+    DeskProcess desk(m_deskIni);
+    QCOMPARE(desk.send({QStringLiteral("sql"), QStringLiteral("select current_user() as account"),
+                        QStringLiteral("account")}),
+             QStringList{QStringLiteral("desk_tstdesk@%")});
+    QCOMPARE(desk.failures, QStringList());
 }
 
 QTEST_MAIN(TestDesks)
