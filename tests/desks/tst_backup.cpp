@@ -54,6 +54,7 @@ private slots:
     void notABackupIsRefusedAndNothingChanges_data();
     void notABackupIsRefusedAndNothingChanges();
     void onlyTheNewestBackupsAreKept();
+    void restoringTheOldestKeptBackupKeepsIt();
 
 private:
     QStringList fresh() const
@@ -293,8 +294,10 @@ void TestBackup::onlyTheNewestBackupsAreKept()
     const QStringList older{
         QStringLiteral("hotel_test-20200101-000001.sql.gz"), QStringLiteral("hotel_test-20200101-000002.sql.gz"),
         QStringLiteral("hotel_test-20210101-000000.sql.gz"), QStringLiteral("hotel_test-20220101-000000.sql.gz")};
-    for (const QString &name :
-         older + QStringList{QStringLiteral("notes.txt"), QStringLiteral("hotel-20000101-000000.sql.gz")}) {
+    // Not named as backup names its files: never removed.
+    const QStringList others{QStringLiteral("notes.txt"), QStringLiteral("hotel-20000101-000000.sql.gz"),
+                             QStringLiteral("hotel_test-20190101-000000-mine.sql.gz")};
+    for (const QString &name : older + others) {
         QFile file(dir + u'/' + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -303,8 +306,31 @@ void TestBackup::onlyTheNewestBackupsAreKept()
                                        .trimmed())
                              .fileName();
     QStringList left = QDir(dir).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(left, (QStringList{QStringLiteral("hotel-20000101-000000.sql.gz"), older[2], older[3], made,
-                                QStringLiteral("notes.txt")}));
+    QCOMPARE(left, (QStringList{others[1], others[2], older[2], older[3], made, others[0]}));
+
+    const ScriptRun refused = runScript(QStringLiteral("db"), {QStringLiteral("backup"), dir},
+                                        OnTestDatabase + QStringList{QStringLiteral("FRONTDESK_BACKUPS_KEPT=abc")});
+    QVERIFY2(refused.status != 0 && refused.output.contains(QLatin1String("FRONTDESK_BACKUPS_KEPT must be a whole")),
+             qPrintable(refused.output));
+    QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), left);
+}
+
+// Three backups kept of three, and the oldest restored: the state before the
+// restore is backed up apart, and the restored file stays.
+void TestBackup::restoringTheOldestKeptBackupKeepsIt()
+{
+    const QStringList keepThree = fresh() + QStringList{QStringLiteral("FRONTDESK_BACKUPS_KEPT=3")};
+    QStringList made;
+    for (int i = 0; i < 3; ++i)
+        made << mustRun(QStringLiteral("db"), {QStringLiteral("backup")}, keepThree).trimmed();
+    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), made.first()}, keepThree);
+    QVERIFY2(restored.status == 0, qPrintable(restored.output));
+    for (const QString &file : made)
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file + QStringLiteral(" is gone: ") + restored.output));
+    static const QRegularExpression before(QStringLiteral("the state before the restore: (\\S+)"));
+    const QString beforeFile = before.match(restored.output).captured(1);
+    QCOMPARE(QFileInfo(beforeFile).dir().dirName(), QStringLiteral("before-restore"));
+    QVERIFY(QFileInfo::exists(beforeFile));
 }
 
 QTEST_MAIN(TestBackup)
