@@ -26,6 +26,17 @@ qint64 failureOf(Connection &connection, const QString &sql)
     return 0;
 }
 
+// What the test's bills hold now, as the administrator reads it: the
+// columns asked for, tab-separated.
+QString testBills(const QString &columns)
+{
+    return QString::fromUtf8(
+               runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-N"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("select %1 from bill where noktp like 'RULE%'").arg(columns)}))
+        .trimmed();
+}
+
 }  // namespace
 
 class TestDatabaseRules : public QObject
@@ -81,11 +92,7 @@ void TestDatabaseRules::refusedWhateverTheClientSends()
         connection.execute(QStringLiteral("set session sql_mode = ") + sqlMode, {});
     QCOMPARE(failureOf(connection, statement), number);
     // Nothing of it was kept.
-    const QString left = mustRun(QStringLiteral("db"),
-                                 {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-N"),
-                                  QStringLiteral("-e"),
-                                  QStringLiteral("select count(*), sum(lamainap) from bill where noktp like 'RULE%'")});
-    QCOMPARE(left.trimmed(), QStringLiteral("1\t2"));
+    QCOMPARE(testBills(QStringLiteral("count(*), sum(lamainap)")), QStringLiteral("1\t2"));
 }
 
 void TestDatabaseRules::isqlIsRefusedAlike()
@@ -105,11 +112,7 @@ void TestDatabaseRules::isqlIsRefusedAlike()
          {"CONSTRAINT `bill_lamainap_from_1` failed", "CONSTRAINT `bill_tanggalcekout_real_date` failed",
           "disabled the local infile capability", "CREATE command denied"})
         QVERIFY2(said.contains(QLatin1String(refusal)), qPrintable(said));
-    const QString left = mustRun(QStringLiteral("db"),
-                                 {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-N"),
-                                  QStringLiteral("-e"),
-                                  QStringLiteral("select count(*) from bill where noktp like 'RULE%'")});
-    QCOMPARE(left.trimmed(), QStringLiteral("0"));
+    QCOMPARE(testBills(QStringLiteral("count(*)")), QStringLiteral("0"));
 }
 
 // A client that writes its own time, account and desk into a seal: the
