@@ -1,8 +1,11 @@
 // `scripts/db backup` and `scripts/db restore`: a backup taken while another
 // connection keeps inserting holds whole bills only, each with its trail row;
 // restored into a fresh server it gives the same day lists, reports and
-// histories; files that are not such
-// backups are refused before anything changes; the newest ones are kept.
+// histories; files that are not such backups, and backups with statements
+// added that reach beyond the hotel's database or fail half-way, change
+// nothing; a backup of an earlier version comes back with this version's
+// trail and code; the accounts keep exactly their rights; the newest backups
+// are kept.
 #include "desk.h"
 #include "entrywindow.h"
 #include "historyview.h"
@@ -55,12 +58,25 @@ private slots:
     void notABackupIsRefusedAndNothingChanges();
     void onlyTheNewestBackupsAreKept();
     void restoringTheOldestKeptBackupKeepsIt();
+    void hostileOrBrokenBackupChangesNothing_data();
+    void hostileOrBrokenBackupChangesNothing();
+    void backupOfAnEarlierVersionGetsThisVersionsTrail();
+    void accountsHaveExactlyTheirRightsAfterARestore();
 
 private:
     QStringList fresh() const
     {
         return {QStringLiteral("FRONTDESK_STATE=") + m_files.filePath(QStringLiteral("fresh"))};
     }
+    // The fresh server's administrator: the rows of a query, tab-separated.
+    QString freshSql(const QString &sql) const
+    {
+        return mustRun(QStringLiteral("db"), {QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-e"), sql},
+                       fresh());
+    }
+    QString freshState() const;
+    QByteArray freshDump() const;
+    QString writeBackup(const QString &name, const QByteArray &dump) const;
     QString backup();
     QStringList freshBills(const QString &where);
 
@@ -152,7 +168,8 @@ void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
                  & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
              QFileDevice::Permissions());
 
-    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file},
+                                         fresh() + OnTestDatabase);
     QVERIFY2(restored.status == 0, qPrintable(restored.output));
     const QStringList bills = freshBills(QStringLiteral("where tanggalcekout = '%1'").arg(iso(BusyDay)));
     // Bills went in one after another, so the snapshot holds the first ones,
@@ -201,7 +218,8 @@ void TestBackup::restoredDaysListAndReportAsTheSource()
         }
     }
     const QString file = backup();
-    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file},
+                                         fresh() + OnTestDatabase);
     QVERIFY2(restored.status == 0, qPrintable(restored.output));
     // The fresh server's state before went into a backup of its own first.
     static const QRegularExpression before(QStringLiteral("the state before the restore: (\\S+)"));
@@ -279,7 +297,8 @@ void TestBackup::notABackupIsRefusedAndNothingChanges()
     const QDir freshBackups(m_files.filePath(QStringLiteral("fresh/backups")));
     const QStringList backupFiles = freshBackups.entryList(QDir::Files);
 
-    const ScriptRun refused = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    const ScriptRun refused = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file},
+                                        fresh() + OnTestDatabase);
     QCOMPARE(refused.status, 1);
     QCOMPARE(refused.output.trimmed(),
              QStringLiteral("scripts/db: %1 is not a backup made by scripts/db backup (%2)").arg(file, reason));
@@ -331,6 +350,186 @@ void TestBackup::restoringTheOldestKeptBackupKeepsIt()
     const QString beforeFile = before.match(restored.output).captured(1);
     QCOMPARE(QFileInfo(beforeFile).dir().dirName(), QStringLiteral("before-restore"));
     QVERIFY(QFileInfo::exists(beforeFile));
+}
+
+// What a restore must leave as it was when it does not complete: the
+// hotel's database on the fresh server (its tables with their contents,
+// triggers, procedures), the server's accounts and the program's rights,
+// the server's settings, and no database or account of the restore's own.
+QString TestBackup::freshState() const
+{
+    QString state;
+    for (const QString &table : freshSql(QStringLiteral("select table_name from information_schema.tables where "
+                                                        "table_schema = 'hotel' order by 1"))
+                                    .split(u'\n', Qt::SkipEmptyParts))
+        state += freshSql(QStringLiteral("checksum table hotel.`%1` extended").arg(table));
+    return state
+           + freshSql(QStringLiteral(
+               "select concat_ws(' ', trigger_name, event_object_table, md5(action_statement)) from "
+               "information_schema.triggers where trigger_schema = 'hotel' order by 1;"
+               "select concat_ws(' ', routine_name, md5(routine_definition)) from information_schema.routines "
+               "where routine_schema = 'hotel' order by 1;"
+               "select concat_ws(' ', user, host, md5(authentication_string)) from mysql.user order by 1;"
+               "select schema_name from information_schema.schemata order by 1;"
+               "select @@global.local_infile, @@global.sql_mode;"
+               "show grants for frontdesk@localhost"));
+}
+
+// A backup of the fresh server's hotel database, as text.
+QByteArray TestBackup::freshDump() const
+{
+    const QString file = mustRun(QStringLiteral("db"), {QStringLiteral("backup"), m_backups}, fresh()).trimmed();
+    QProcess unzip;
+    unzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), file});
+    if (!unzip.waitForFinished() || unzip.exitCode() != 0)
+        qFatal("cannot read %s", qPrintable(file));
+    return unzip.readAllStandardOutput();
+}
+
+QString TestBackup::writeBackup(const QString &name, const QByteArray &dump) const
+{
+    const QString path = m_files.filePath(name);
+    QProcess zip;
+    zip.setStandardOutputFile(path);
+    zip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+    zip.write(dump);
+    zip.closeWriteChannel();
+    if (!zip.waitForFinished() || zip.exitCode() != 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A real backup of the fresh server's hotel database with statements added
+// after its bills (or another database named in its header): the restore
+// fails or is refused, and nothing changed, on the server or on disk.
+void TestBackup::hostileOrBrokenBackupChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("added");
+    QTest::addColumn<QString>("refusal");
+
+    const QByteArray marker = m_files.filePath(QStringLiteral("written-by-the-backup")).toUtf8();
+    const QString partWay = QStringLiteral("failed part way; hotel is as it was");
+    const QString namesADatabase = QStringLiteral("names a database");
+    QTest::newRow("the system database in the header")
+        << QByteArray("mysql") << QByteArray() << QStringLiteral("is a backup of `mysql`, not of `hotel`");
+    QTest::newRow("another hotel's database in the header")
+        << QByteArray("hotel_test") << QByteArray() << QStringLiteral("is a backup of `hotel_test`, not of `hotel`");
+    QTest::newRow("the system database made anew")
+        << QByteArray("hotel") << QByteArray("DROP DATABASE IF EXISTS mysql;\nCREATE DATABASE mysql;\n")
+        << namesADatabase;
+    QTest::newRow("another database used")
+        << QByteArray("hotel") << QByteArray("USE mysql;\nDELETE FROM user;\n") << namesADatabase;
+    QTest::newRow("another database used in a versioned comment")
+        << QByteArray("hotel") << QByteArray("/*!40000 USE mysql*/;\nDELETE FROM user;\n") << namesADatabase;
+    QTest::newRow("an account with every right")
+        << QByteArray("hotel")
+        << QByteArray("CREATE USER 'intruder'@'%' IDENTIFIED BY 'x';\n"
+                      "GRANT ALL PRIVILEGES ON *.* TO 'intruder'@'%' WITH GRANT OPTION;\n")
+        << partWay;
+    QTest::newRow("every right for the program's account")
+        << QByteArray("hotel") << QByteArray("GRANT ALL PRIVILEGES ON *.* TO 'frontdesk'@'localhost';\n") << partWay;
+    QTest::newRow("system table by its full name")
+        << QByteArray("hotel") << QByteArray("DELETE FROM mysql.user WHERE user = 'frontdesk';\n") << partWay;
+    QTest::newRow("the hotel's table by its full name")
+        << QByteArray("hotel") << QByteArray("DROP TABLE hotel.kamar;\n") << partWay;
+    QTest::newRow("a shell command") << QByteArray("hotel") << QByteArray("\\! touch ") + marker + "\n" << partWay;
+    QTest::newRow("a file written by the server")
+        << QByteArray("hotel") << QByteArray("SELECT 1 INTO OUTFILE '") + marker + "';\n"
+        << partWay;
+    QTest::newRow("the server's settings")
+        << QByteArray("hotel") << QByteArray("SET GLOBAL local_infile = 1;\nSET GLOBAL sql_mode = '';\n") << partWay;
+    QTest::newRow("a statement that fails after the bills")
+        << QByteArray("hotel") << QByteArray("INSERT INTO bill VALUES ('only one column');\n") << partWay;
+}
+
+void TestBackup::hostileOrBrokenBackupChangesNothing()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, added);
+    QFETCH(QString, refusal);
+    freshSql(QStringLiteral("insert ignore into hotel.bill values ('H1', '2032-04-01', 'Tamu', '101', 2), "
+                            "('H2', '2032-04-01', 'Tamu', 'S1', 3)"));
+    QByteArray dump = freshDump();
+    dump.replace("database `hotel`,", "database `" + header + "`,");
+    const qsizetype last = dump.lastIndexOf("\n-- Dump completed");
+    QVERIFY(last > 0);
+    dump.insert(last + 1, added);
+    const QString file = writeBackup(QStringLiteral("crafted.sql.gz"), dump);
+    const QString before = freshState();
+
+    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    QCOMPARE(restored.status, 1);
+    QVERIFY2(restored.output.contains(refusal), qPrintable(restored.output));
+    QCOMPARE(freshState(), before);
+    QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("written-by-the-backup"))));
+}
+
+// A database of the version before the trail and the seals (no riwayat,
+// segel, triggers or riwayat_tulis), backed up and restored: it comes back
+// with this version's tables and code, and a bill saved then has its trail.
+void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
+{
+    freshSql(
+        QStringLiteral("use hotel; drop trigger bill_riwayat_insert; drop trigger bill_riwayat_update; "
+                       "drop trigger bill_riwayat_delete; drop table riwayat, segel; drop procedure riwayat_tulis; "
+                       "insert ignore into bill values ('E1', '2032-05-01', 'Tamu lama', '101', 1)"));
+    const QString file = writeBackup(QStringLiteral("earlier.sql.gz"), freshDump());
+    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    QVERIFY2(restored.status == 0, qPrintable(restored.output));
+
+    QCOMPARE(freshSql(QStringLiteral("select table_name from information_schema.tables where table_schema = 'hotel' "
+                                     "order by 1;"
+                                     "select trigger_name from information_schema.triggers where trigger_schema = "
+                                     "'hotel' order by 1;"
+                                     "select routine_name from information_schema.routines where routine_schema = "
+                                     "'hotel' order by 1"))
+                 .split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{QStringLiteral("bill"), QStringLiteral("kamar"), QStringLiteral("riwayat"),
+                          QStringLiteral("segel"), QStringLiteral("bill_riwayat_delete"),
+                          QStringLiteral("bill_riwayat_insert"), QStringLiteral("bill_riwayat_update"),
+                          QStringLiteral("segel_dari_server"), QStringLiteral("riwayat_tulis"),
+                          QStringLiteral("tagihan_select")}));
+    freshSql(QStringLiteral("update hotel.bill set lamainap = 4 where noktp = 'E1'"));
+    QCOMPARE(freshSql(QStringLiteral("select concat_ws(' ', tindakan, lamainap_lama, lamainap_baru) from "
+                                     "hotel.riwayat where noktp_baru = 'E1'"))
+                 .trimmed(),
+             QStringLiteral("update 1 4"));
+}
+
+// Rights given by hand or left over, to the program's account and to a
+// desk's: after a restore each has those the set-up grants, and no more.
+void TestBackup::accountsHaveExactlyTheirRightsAfterARestore()
+{
+    const auto grantsOf = [this](const QString &account) {
+        QStringList grants = freshSql(QStringLiteral("show grants for ") + account).split(u'\n', Qt::SkipEmptyParts);
+        grants.sort();
+        return grants;
+    };
+    const QStringList granted = grantsOf(QStringLiteral("frontdesk@localhost"));
+    freshSql(QStringLiteral("create user if not exists 'desk_spare'@'%' identified by 'spare-password';"
+                            "grant select on hotel.kamar to 'desk_spare'@'%';"
+                            "grant all privileges on *.* to 'desk_spare'@'%' with grant option;"
+                            "grant create, drop on *.* to frontdesk@localhost;"
+                            "grant all privileges on hotel.* to frontdesk@localhost"));
+    const QString file = mustRun(QStringLiteral("db"), {QStringLiteral("backup"), m_backups}, fresh()).trimmed();
+    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    QVERIFY2(restored.status == 0, qPrintable(restored.output));
+
+    QCOMPARE(grantsOf(QStringLiteral("frontdesk@localhost")), granted);
+    // A desk has the program's rights on the hotel's database alone.
+    QStringList expected;
+    for (QString line : granted) {
+        if (line.contains(QLatin1String(" `hotel`.`")))
+            expected << line.replace(QStringLiteral("`frontdesk`@`localhost`"), QStringLiteral("`desk_spare`@`%`"));
+    }
+    QStringList shown = grantsOf(QStringLiteral("'desk_spare'@'%'"));
+    QVERIFY2(shown.constLast().startsWith(QLatin1String("GRANT USAGE ON *.* TO `desk_spare`@`%`")),
+             qPrintable(shown.constLast()));
+    shown.removeLast();
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(shown, expected);
+    freshSql(QStringLiteral("drop user 'desk_spare'@'%'"));
 }
 
 QTEST_MAIN(TestBackup)
