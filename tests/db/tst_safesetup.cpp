@@ -1,10 +1,11 @@
 // What the set-up promises about secrets and reach: data source files that
-// only their owner reads, no password in the scripts' output, and a server
-// that listens on no TCP port.
+// only their owner reads, written where unixODBC reads them, no password in
+// the scripts' output, and a server that listens on no TCP port.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -25,6 +26,7 @@ class TestSafeSetup : public QObject
 
 private slots:
     void dataSourceFilesReadableByOwnerOnly();
+    void dataSourceWrittenWhereUnixOdbcReadsIt();
     void scriptsPrintNoPassword();
     void serverListensOnNoTcpPort();
     void noPasswordInTheProcessList();
@@ -42,6 +44,38 @@ void TestSafeSetup::dataSourceFilesReadableByOwnerOnly()
                      & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                  QFileDevice::Permissions());
     }
+}
+
+// With HOME set to another folder (as sudo or a desktop session may), and no
+// ODBCINI: unixODBC reads the home of the system's list of users, and that is
+// where scripts/dsn writes.
+void TestSafeSetup::dataSourceWrittenWhereUnixOdbcReadsIt()
+{
+    QTemporaryDir otherHome;
+    QVERIFY(otherHome.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ODBCINI"));
+    environment.insert(QStringLiteral("HOME"), otherHome.path());
+    const auto runThere = [&](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            qFatal("%s failed: %s", qPrintable(program), process.readAll().constData());
+        return QString::fromLocal8Bit(process.readAll());
+    };
+    static const QRegularExpression userFile(QStringLiteral("USER DATA SOURCES\\.*: (.*)\n"));
+    const QString read = userFile.match(runThere(QStringLiteral("odbcinst"), {QStringLiteral("-j")})).captured(1);
+    QVERIFY(!read.isEmpty() && !read.startsWith(otherHome.path()));
+
+    runThere(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/dsn"), {});
+    QVERIFY(QDir(otherHome.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    QFile written(read);
+    QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(read));
+    QVERIFY(written.readAll().toLower().contains("[wisnara]"));
+    QVERIFY(runThere(QStringLiteral("odbcinst"), {QStringLiteral("-q"), QStringLiteral("-s")})
+                .contains(QLatin1String("[wisnara]")));
 }
 
 void TestSafeSetup::scriptsPrintNoPassword()

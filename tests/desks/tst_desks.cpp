@@ -24,6 +24,9 @@ namespace {
 const QDate Day(2031, 11, 11);
 const QString Served = QStringLiteral("127.0.0.1:33306");
 const QStringList OnTestDatabase{QStringLiteral("FRONTDESK_DATABASE=hotel_test")};
+// The desk PC's home: its path has what a shell, sed or an odbc.ini could
+// take for their own (blanks, '&', '#', ';', '=').
+const QString DeskHome = QStringLiteral("desk pc & #1; a=b");
 
 QString iso(QDate day)
 {
@@ -109,6 +112,7 @@ private slots:
     void refusedConnectionIsShownAndEndsStartUp();
     void installLeavesTheHotelsOwnDataSourceAlone();
     void badServeLeavesTheServerServing();
+    void renewedCertificatesKeepTheDeskWorking();
 
 private:
     QString installDesk(const QString &folder, const QString &home);
@@ -123,13 +127,15 @@ private:
 };
 
 // Installs a desk's folder as `scripts/dsn --from` does on a desk PC whose
-// home is `home`; the path of the user's odbc.ini it wrote.
+// home is `home` (ODBCINI and XDG_CONFIG_HOME name it; HOME names another,
+// which neither unixODBC nor the script reads); the path of the user's
+// odbc.ini it wrote.
 QString TestDesks::installDesk(const QString &folder, const QString &home)
 {
     QDir().mkpath(home);
     const QString ini = home + QStringLiteral("/.odbc.ini");
     mustRun(QStringLiteral("dsn"), {QStringLiteral("--from"), folder},
-            {QStringLiteral("HOME=") + home, QStringLiteral("ODBCINI=") + ini,
+            {QStringLiteral("HOME=") + m_files.filePath(QStringLiteral("not-read")), QStringLiteral("ODBCINI=") + ini,
              QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")});
     return ini;
 }
@@ -146,7 +152,7 @@ void TestDesks::initTestCase()
     m_deskFolder = mustRun(QStringLiteral("db"), {QStringLiteral("add-desk"), QStringLiteral("tstdesk")},
                            OnTestDatabase)
                        .trimmed();
-    m_deskIni = installDesk(m_deskFolder, m_files.filePath(QStringLiteral("deskpc")));
+    m_deskIni = installDesk(m_deskFolder, m_files.filePath(DeskHome));
 
     const QString goneFolder = mustRun(QStringLiteral("db"), {QStringLiteral("add-desk"), QStringLiteral("tstgone")},
                                        OnTestDatabase)
@@ -187,7 +193,8 @@ void TestDesks::deskFilesReadableByOwnerOnlyAndNoPasswordPrinted()
     QCOMPARE(iniValue(ini, QStringLiteral("SSLVERIFY")), QStringLiteral("1"));
     QCOMPARE(iniValue(ini, QStringLiteral("FORCETLS")), QStringLiteral("1"));
     QCOMPARE(iniValue(ini, QStringLiteral("SERVER")) + u':' + iniValue(ini, QStringLiteral("PORT")), Served);
-    const QString installed = m_files.filePath(QStringLiteral("deskpc/.config/frontdesk/desk"));
+    const QString installed = m_files.filePath(DeskHome + QStringLiteral("/.config/frontdesk/desk"));
+    QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("not-read"))));
     for (const char *key : {"SSLCA", "SSLCERT", "SSLKEY"})
         QCOMPARE(QFileInfo(iniValue(ini, QLatin1String(key))).absolutePath(), installed);
 
@@ -435,6 +442,39 @@ void TestDesks::badServeLeavesTheServerServing()
                         QStringLiteral("account")}),
              QStringList{QStringLiteral("desk_tstdesk@%")});
     QCOMPARE(desk.failures, QStringList());
+}
+
+// New certificates for the server (taken up by the running server) and the
+// desk: the desk with its old certificate still connects, and so does the
+// desk once it installed its new folder.
+void TestDesks::renewedCertificatesKeepTheDeskWorking()
+{
+    const QString certificate = m_deskFolder + QStringLiteral("/desk-cert.pem");
+    const QString before = readFile(certificate);
+    const QString renewed = mustRun(QStringLiteral("db"), {QStringLiteral("renew-certs")});
+    QVERIFY2(renewed.contains(QLatin1String("the server's certificate is renewed")), qPrintable(renewed));
+    QVERIFY(readFile(certificate) != before);
+    // What the server shows a client now is the new certificate.
+    QProcess client;
+    client.start(QStringLiteral("openssl"), {QStringLiteral("s_client"), QStringLiteral("-starttls"),
+                                             QStringLiteral("mysql"), QStringLiteral("-connect"), Served});
+    client.closeWriteChannel();
+    QVERIFY(client.waitForFinished(30000));
+    const QString shown = QString::fromLatin1(client.readAllStandardOutput());
+    const QString server = readFile(QString::fromLocal8Bit(FRONTDESK_SOURCE_DIR "/.local/tls/server-cert.pem"));
+    QVERIFY2(shown.contains(server.trimmed()), qPrintable(shown.left(2000)));
+
+    const QStringList account{QStringLiteral("sql"), QStringLiteral("select current_user() as account"),
+                              QStringLiteral("account")};
+    DeskProcess oldCertificate(m_deskIni);
+    QCOMPARE(oldCertificate.send(account), QStringList{QStringLiteral("desk_tstdesk@%")});
+    QCOMPARE(oldCertificate.failures, QStringList());
+
+    const QString reinstalled = installDesk(m_deskFolder, m_files.filePath(QStringLiteral("renewed desk")));
+    QCOMPARE(readFile(iniValue(readFile(reinstalled), QStringLiteral("SSLCERT"))), readFile(certificate));
+    DeskProcess newCertificate(reinstalled);
+    QCOMPARE(newCertificate.send(account), QStringList{QStringLiteral("desk_tstdesk@%")});
+    QCOMPARE(newCertificate.failures, QStringList());
 }
 
 QTEST_MAIN(TestDesks)

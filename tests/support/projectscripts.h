@@ -11,13 +11,18 @@
 // This checkout's scripts (scripts/db for the private local server, scripts/dsn,
 // scripts/cluster), for the tests, the benchmarks and the soak.
 
-// Starts scripts/NAME with extra environment variables ("NAME=value").
+// Starts scripts/NAME with extra environment variables ("NAME=value"; "-NAME"
+// takes NAME away).
 inline void startScript(QProcess &process, const QString &script, const QStringList &arguments,
                         const QStringList &environment = {})
 {
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const QString &variable : environment)
-        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    for (const QString &variable : environment) {
+        if (variable.startsWith(u'-'))
+            variables.remove(variable.mid(1));
+        else
+            variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    }
     process.setProcessEnvironment(variables);
     process.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/") + script, arguments);
 }
