@@ -15,7 +15,7 @@
 #include "benchday.h"
 #include "measures.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "benchwindow.h"
 
+#include "laporan/laporandatareport.h"
+
 #include <QPushButton>
 #include <QTest>
 
@@ -7,6 +9,7 @@
 
 BenchWindow::BenchWindow()
 {
+    attachReport(*window);  // as the program's start-up does
     window->load();
     window->show();
     QApplication::setActiveWindow(window.get());

@@ -8,7 +8,7 @@
 #include "report/reportformat.h"
 #include "report/reportlayout.h"
 #include "report/reportrenderer.h"
-#include "report/reportwindow.h"
+#include "laporan/reportwindow.h"
 #include "ui/jobrunner.h"
 
 #include <QEventLoop>

@@ -5,7 +5,7 @@
 #include "measures.h"
 
 #include "db/connection.h"
-#include "report/monthwindow.h"
+#include "month/monthwindow.h"
 
 #include <QCoreApplication>
 #include <QProcess>

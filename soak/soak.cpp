@@ -13,9 +13,9 @@
 // mismatch or on memory growth after the warm-up.
 #include "entrywindow.h"
 
-#include "entry/conversions.h"
+#include "conversions/conversions.h"
 #include "report/reportpageview.h"
-#include "report/reportwindow.h"
+#include "laporan/reportwindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>

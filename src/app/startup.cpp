@@ -1,8 +1,9 @@
 #include "app/startup.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "entry/entryform.h"
 #include "history/historywindow.h"
+#include "laporan/laporandatareport.h"
 #include "ui/failuremessage.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int runFrontDesk(QApplication &application)
     EntryForm window;
     application.setWindowIcon(window.windowIcon());
     attachHistory(window);
+    attachReport(window);
     try {
         window.load();
     } catch (const Failure &failure) {

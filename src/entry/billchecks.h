@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/failure.h"
+#include "failure/failure.h"
 
 #include <QDate>
 #include <QString>

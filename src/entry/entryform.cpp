@@ -1,7 +1,6 @@
 #include "entry/entryform.h"
 
 #include "entry/daylistmodel.h"
-#include "report/laporandatareport.h"
 #include "ui_entryform.h"
 
 #include <QCoreApplication>

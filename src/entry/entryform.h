@@ -11,7 +11,6 @@
 #include <memory>
 
 class DayListModel;
-class LaporanDataReport;
 class QModelIndex;
 
 namespace Ui {
@@ -46,6 +45,9 @@ signals:
     // "Riwayat" (the list's context menu, Ctrl+H): the history of the listed
     // day is asked for. Whoever shows it connects here (see attachHistory).
     void historyRequested(QDate listedDay);
+    // "Laporan": the daily income report of the day the list's picker shows
+    // is asked for. Whoever shows it connects here (see attachReport).
+    void reportRequested(QDate day);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -89,7 +91,6 @@ private:
     std::unique_ptr<Ui::EntryForm> m_ui;
     Connection m_formConnection;                  // FormConnection: opened by load(), kept for the window's life
     DayListModel *m_dayList = nullptr;            // the rows of ListView, owned by the window
-    std::unique_ptr<LaporanDataReport> m_report;  // created at the first "Laporan"
     // The day whose bills the list shows: set when a list replaced its rows.
     // A listed bill is loaded from this day, whatever the day picker shows now.
     QDate m_listedDay;

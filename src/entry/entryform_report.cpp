@@ -1,12 +1,11 @@
-// "Laporan": the daily income report of the listed day, in its own window.
+// "Laporan": the daily income report of the picked day is asked for; the
+// window that shows it lives above the entry window (src/laporan) and answers
+// reportRequested.
 #include "entry/entryform.h"
 
-#include "report/laporandatareport.h"
 #include "ui_entryform.h"
 
 void EntryForm::LaporanCommand_Click()
 {
-    if (!m_report)
-        m_report = std::make_unique<LaporanDataReport>();
-    m_report->open(m_ui->ListViewDTPicker->date());
+    emit reportRequested(m_ui->ListViewDTPicker->date());
 }

@@ -3,7 +3,7 @@
 #include "entry/entryform.h"
 
 #include "entry/billchecks.h"
-#include "entry/conversions.h"
+#include "conversions/conversions.h"
 #include "ui_entryform.h"
 
 void EntryForm::KodeKamarText_Change()

@@ -3,8 +3,7 @@
 #include "entry/entryform.h"
 
 #include "db/desk.h"
-#include "db/failure.h"
-#include "report/laporandatareport.h"
+#include "failure/failure.h"
 #include "ui/failuremessage.h"
 #include "ui_entryform.h"
 
@@ -26,12 +25,8 @@ void EntryForm::ExitCommand_Click()
 
 void EntryForm::closeEvent(QCloseEvent *event)
 {
-    // The report window goes with the program, once a print or an export
-    // still running there has been stopped or has ended.
-    if (m_report && !m_report->mayClose(this)) {
-        event->ignore();
-        return;
-    }
+    // The other windows go with the program (a window that must finish
+    // something first refuses the close before it gets here: attachReport).
     event->accept();
     QCoreApplication::quit();
 }

@@ -1,6 +1,6 @@
 #include "entry/entrystatements.h"
 
-#include "entry/conversions.h"
+#include "conversions/conversions.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "history/historywindow.h"
 
 #include "db/desk.h"
-#include "db/failure.h"
-#include "entry/conversions.h"
+#include "failure/failure.h"
+#include "conversions/conversions.h"
 #include "entry/entryform.h"
 #include "entry/entrystatements.h"
 #include "ui/bringtofront.h"

@@ -1,6 +1,6 @@
 #include "money/amount.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 
 #include <limits>
 

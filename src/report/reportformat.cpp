@@ -1,6 +1,6 @@
 #include "report/reportformat.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "db/rowset.h"
 
 #include <cstdint>

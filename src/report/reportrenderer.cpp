@@ -1,6 +1,6 @@
 #include "report/reportrenderer.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "report/reportformat.h"
 
 #include <QPaintDevice>

@@ -1,6 +1,6 @@
 #include "ui/failuremessage.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 
 #include <QMessageBox>
 

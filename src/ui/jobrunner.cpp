@@ -1,6 +1,6 @@
 #include "ui/jobrunner.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "ui/failuremessage.h"
 
 #include <QFutureWatcher>

@@ -1,7 +1,7 @@
 // The data layer against the real local test database (data source
 // "wisnara" from the test ODBC file).
 #include "db/connection.h"
-#include "db/failure.h"
+#include "failure/failure.h"
 
 #include <QtTest>
 

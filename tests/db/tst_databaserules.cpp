@@ -8,7 +8,7 @@
 #include "projectscripts.h"
 
 #include "db/connection.h"
-#include "db/failure.h"
+#include "failure/failure.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -16,7 +16,7 @@
 #include "entrywindow.h"
 #include "historyview.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "shownreport.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
-#include "report/reportwindow.h"
+#include "laporan/reportwindow.h"
 
 #include <QApplication>
 

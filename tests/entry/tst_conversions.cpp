@@ -1,4 +1,4 @@
-#include "entry/conversions.h"
+#include "conversions/conversions.h"
 
 #include "../support/amountchecks.h"
 

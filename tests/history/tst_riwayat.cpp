@@ -6,7 +6,7 @@
 #include "entrywindow.h"
 
 #include "db/desk.h"
-#include "db/failure.h"
+#include "failure/failure.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "money/amount.h"
 
 #include "../support/amountchecks.h"

@@ -7,12 +7,12 @@
 #include "pdftext.h"
 
 #include "report/laporandataenvironment.h"
-#include "report/monthincome.h"
-#include "report/monthwindow.h"
+#include "month/monthincome.h"
+#include "month/monthwindow.h"
 #include "report/reportcolumns.h"
 #include "report/reportformat.h"
 #include "report/reportlayout.h"
-#include "report/reportwindow.h"
+#include "laporan/reportwindow.h"
 
 #include <QAction>
 #include <QBarSeries>

@@ -10,7 +10,7 @@
 #include "money/amount.h"
 #include "report/laporandataenvironment.h"
 #include "report/reportcolumns.h"
-#include "report/reportexport.h"
+#include "export/reportexport.h"
 #include "report/reportformat.h"
 
 #include <QDir>

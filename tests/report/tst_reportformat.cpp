@@ -1,4 +1,4 @@
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "db/rowset.h"
 #include "money/amount.h"
 #include "report/reportformat.h"

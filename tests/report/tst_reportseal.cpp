@@ -6,11 +6,11 @@
 #include "entrywindow.h"
 #include "finishedjob.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "report/laporandataenvironment.h"
 #include "report/reportlayout.h"
-#include "report/reportseal.h"
-#include "report/reportwindow.h"
+#include "seal/reportseal.h"
+#include "laporan/reportwindow.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

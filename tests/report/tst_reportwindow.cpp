@@ -2,12 +2,12 @@
 #include "finishedjob.h"
 #include "jobsquestionanswer.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "pdftext.h"
 #include "report/reportlayout.h"
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
-#include "report/reportwindow.h"
+#include "laporan/reportwindow.h"
 #include "ui/jobrunner.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "money/amount.h"
 
 #include <QMetaType>

@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "entry/entryform.h"
 #include "failurecatcher.h"
+#include "laporan/laporandatareport.h"
 #include "projectscripts.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ class EntryWindow
 public:
     EntryWindow()
     {
+        attachReport(*window);  // as the program's start-up does
         window->load();
         window->show();
         QApplication::setActiveWindow(window.get());

@@ -1,4 +1,4 @@
-#include "report/monthincome.h"
+#include "month/monthincome.h"
 
 #include "db/connection.h"
 

@@ -1,6 +1,6 @@
-#include "report/csvwriter.h"
+#include "export/csvwriter.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 
 #include <QIODevice>
 

@@ -1,4 +1,4 @@
-#include "report/exportdaysdialog.h"
+#include "export/exportdaysdialog.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
-#include "report/monthwindow.h"
+#include "month/monthwindow.h"
 
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "report/reportformat.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"

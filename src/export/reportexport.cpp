@@ -1,7 +1,7 @@
-#include "report/reportexport.h"
+#include "export/reportexport.h"
 
-#include "db/failure.h"
-#include "report/csvwriter.h"
+#include "failure/failure.h"
+#include "export/csvwriter.h"
 #include "report/reportcolumns.h"
 #include "report/reportformat.h"
 

@@ -1,4 +1,4 @@
-#include "db/failure.h"
+#include "failure/failure.h"
 
 Failure::Failure(qint64 number, QString description, QString sqlState)
     : m_number(number)

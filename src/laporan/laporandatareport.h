@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class EntryForm;
 class QWidget;
 class ReportWindow;
 
@@ -39,3 +40,10 @@ private:
     std::unique_ptr<LaporanDataEnvironment> m_environment;
     std::unique_ptr<ReportWindow> m_window;
 };
+
+// Answers the entry window's reportRequested with the program's one
+// LaporanDataReport (made at the first request, kept while the entry window
+// lives). A failure is shown as one message over the entry window. Closing
+// the entry window first asks whether a print or export still running in
+// the report window may end (LaporanDataReport::mayClose).
+void attachReport(EntryForm &entryForm);

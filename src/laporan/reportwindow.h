@@ -2,7 +2,7 @@
 
 #include "db/rowset.h"
 #include "report/reportlayout.h"
-#include "report/reportseal.h"
+#include "seal/reportseal.h"
 
 #include "ui/workprogress.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/monthincome.h"
+#include "month/monthincome.h"
 #include "report/reportrenderer.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "report/reportseal.h"
+#include "seal/reportseal.h"
 
 #include "db/connection.h"
-#include "db/failure.h"
+#include "failure/failure.h"
 #include "report/reportcolumns.h"
 #include "report/reportformat.h"
 

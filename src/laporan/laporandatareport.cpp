@@ -1,0 +1,90 @@
+#include "laporan/laporandatareport.h"
+
+#include "entry/entryform.h"
+#include "failure/failure.h"
+#include "laporan/reportwindow.h"
+#include "report/reportformat.h"
+#include "report/reportlayout.h"
+#include "ui/bringtofront.h"
+#include "ui/failuremessage.h"
+
+#include <QEvent>
+
+LaporanDataReport::LaporanDataReport() = default;
+LaporanDataReport::~LaporanDataReport() = default;
+
+void LaporanDataReport::open(QDate listDate, const QLocale &locale)
+{
+    if (!m_environment)
+        m_environment = std::make_unique<LaporanDataEnvironment>();
+    m_environment->TagihanViewCommand(listDate);
+
+    const bool created = !m_window;
+    if (created) {
+        m_window = std::make_unique<ReportWindow>(laporanDataReportLayout());
+        m_window->setDataEnvironment(m_environment.get());
+    }
+    try {
+        m_window->setReport(m_environment->rsTagihanViewCommand(), reportDateHeading(listDate, locale), listDate);
+    } catch (...) {
+        if (created)
+            m_window.reset();
+        throw;
+    }
+    bringToFront(*m_window);
+}
+
+bool LaporanDataReport::mayClose(QWidget *closing)
+{
+    return !m_window || m_window->mayClose(closing);
+}
+
+namespace {
+
+// The report of one entry window, a child object of it.
+class AttachedReport : public QObject
+{
+public:
+    explicit AttachedReport(EntryForm &entryForm)
+        : QObject(&entryForm)
+        , m_entryForm(entryForm)
+    {
+        entryForm.installEventFilter(this);
+        connect(&entryForm, &EntryForm::reportRequested, this, &AttachedReport::open);
+    }
+
+protected:
+    // A close of the entry window that the report refuses (a job still runs
+    // and the clerk keeps it) does not reach the entry window.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_entryForm && event->type() == QEvent::Close && m_report
+            && !m_report->mayClose(&m_entryForm)) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void open(QDate day)
+    {
+        if (!m_report)
+            m_report = std::make_unique<LaporanDataReport>();
+        try {
+            m_report->open(day);
+        } catch (const Failure &failure) {
+            showFailure(&m_entryForm, failure);
+        }
+    }
+
+    EntryForm &m_entryForm;
+    std::unique_ptr<LaporanDataReport> m_report;
+};
+
+}  // namespace
+
+void attachReport(EntryForm &entryForm)
+{
+    new AttachedReport(entryForm);
+}
