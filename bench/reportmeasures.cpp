@@ -4,11 +4,11 @@
 #include "benchday.h"
 #include "measures.h"
 
+#include "laporan/reportwindow.h"
 #include "report/laporandataenvironment.h"
 #include "report/reportformat.h"
 #include "report/reportlayout.h"
 #include "report/reportrenderer.h"
-#include "laporan/reportwindow.h"
 #include "ui/jobrunner.h"
 
 #include <QEventLoop>

@@ -4,8 +4,8 @@
 // count of ten-thousandths, and whatever TextToAmount read) comes back from
 // TextToAmount(FormatAmount(amount)) as the amount rounded to the locale's
 // currency decimals, or as overflow where that rounding leaves the range.
-#include "failure/failure.h"
 #include "conversions/conversions.h"
+#include "failure/failure.h"
 #include "money/amount.h"
 
 #include <QByteArray>

@@ -14,8 +14,8 @@
 #include "entrywindow.h"
 
 #include "conversions/conversions.h"
-#include "report/reportpageview.h"
 #include "laporan/reportwindow.h"
+#include "report/reportpageview.h"
 
 #include <QElapsedTimer>
 #include <QFile>

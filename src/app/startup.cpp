@@ -1,7 +1,7 @@
 #include "app/startup.h"
 
-#include "failure/failure.h"
 #include "entry/entryform.h"
+#include "failure/failure.h"
 #include "history/historywindow.h"
 #include "laporan/laporandatareport.h"
 #include "ui/failuremessage.h"

@@ -1,7 +1,7 @@
 #include "entry/daylistmodel.h"
 
-#include "db/connection.h"
 #include "conversions/conversions.h"
+#include "db/connection.h"
 
 namespace {
 

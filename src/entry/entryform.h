@@ -89,8 +89,8 @@ private:
     void throwPendingFailure();
 
     std::unique_ptr<Ui::EntryForm> m_ui;
-    Connection m_formConnection;                  // FormConnection: opened by load(), kept for the window's life
-    DayListModel *m_dayList = nullptr;            // the rows of ListView, owned by the window
+    Connection m_formConnection;        // FormConnection: opened by load(), kept for the window's life
+    DayListModel *m_dayList = nullptr;  // the rows of ListView, owned by the window
     // The day whose bills the list shows: set when a list replaced its rows.
     // A listed bill is loaded from this day, whatever the day picker shows now.
     QDate m_listedDay;

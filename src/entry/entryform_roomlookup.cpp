@@ -2,8 +2,8 @@
 // and the bill, rate as shown times the nights typed.
 #include "entry/entryform.h"
 
-#include "entry/billchecks.h"
 #include "conversions/conversions.h"
+#include "entry/billchecks.h"
 #include "ui_entryform.h"
 
 void EntryForm::KodeKamarText_Change()

@@ -1,7 +1,7 @@
 #include "export/reportexport.h"
 
-#include "failure/failure.h"
 #include "export/csvwriter.h"
+#include "failure/failure.h"
 #include "report/reportcolumns.h"
 #include "report/reportformat.h"
 

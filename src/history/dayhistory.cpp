@@ -1,7 +1,7 @@
 #include "history/dayhistory.h"
 
-#include "db/connection.h"
 #include "conversions/conversions.h"
+#include "db/connection.h"
 
 namespace {
 

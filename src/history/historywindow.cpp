@@ -1,10 +1,10 @@
 #include "history/historywindow.h"
 
-#include "db/desk.h"
-#include "failure/failure.h"
 #include "conversions/conversions.h"
+#include "db/desk.h"
 #include "entry/entryform.h"
 #include "entry/entrystatements.h"
+#include "failure/failure.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 

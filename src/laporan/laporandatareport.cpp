@@ -45,9 +45,7 @@ namespace {
 class AttachedReport : public QObject
 {
 public:
-    explicit AttachedReport(EntryForm &entryForm)
-        : QObject(&entryForm)
-        , m_entryForm(entryForm)
+    explicit AttachedReport(EntryForm &entryForm) : QObject(&entryForm), m_entryForm(entryForm)
     {
         entryForm.installEventFilter(this);
         connect(&entryForm, &EntryForm::reportRequested, this, &AttachedReport::open);

@@ -1,7 +1,7 @@
 #include "report/reportformat.h"
 
-#include "failure/failure.h"
 #include "db/rowset.h"
+#include "failure/failure.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "laporan/reportwindow.h"
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
-#include "laporan/reportwindow.h"
 
 #include <QApplication>
 

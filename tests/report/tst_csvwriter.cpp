@@ -2,8 +2,8 @@
 // (or guarded against formulas), and the bytes are what a spreadsheet needs.
 #include "csvrecords.h"
 
-#include "failure/failure.h"
 #include "export/csvwriter.h"
+#include "failure/failure.h"
 
 #include <QBuffer>
 #include <QTest>

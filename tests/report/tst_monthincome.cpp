@@ -6,13 +6,13 @@
 #include "finishedjob.h"
 #include "pdftext.h"
 
-#include "report/laporandataenvironment.h"
+#include "laporan/reportwindow.h"
 #include "month/monthincome.h"
 #include "month/monthwindow.h"
+#include "report/laporandataenvironment.h"
 #include "report/reportcolumns.h"
 #include "report/reportformat.h"
 #include "report/reportlayout.h"
-#include "laporan/reportwindow.h"
 
 #include <QAction>
 #include <QBarSeries>

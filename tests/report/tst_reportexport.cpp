@@ -7,10 +7,10 @@
 #include "xlsxcells.h"
 
 #include "db/connection.h"
+#include "export/reportexport.h"
 #include "money/amount.h"
 #include "report/laporandataenvironment.h"
 #include "report/reportcolumns.h"
-#include "export/reportexport.h"
 #include "report/reportformat.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "failure/failure.h"
 #include "db/rowset.h"
+#include "failure/failure.h"
 #include "money/amount.h"
 #include "report/reportformat.h"
 

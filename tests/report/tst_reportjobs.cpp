@@ -8,10 +8,10 @@
 #include "jobsquestionanswer.h"
 #include "pdftext.h"
 
+#include "laporan/reportwindow.h"
 #include "month/monthwindow.h"
 #include "report/reportformat.h"
 #include "seal/reportseal.h"
-#include "laporan/reportwindow.h"
 #include "ui/jobrunner.h"
 
 #include <QAction>

@@ -4,9 +4,9 @@
 #include "entrywindow.h"
 #include "pdftext.h"
 
+#include "laporan/reportwindow.h"
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
-#include "laporan/reportwindow.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -7,10 +7,10 @@
 #include "finishedjob.h"
 
 #include "failure/failure.h"
+#include "laporan/reportwindow.h"
 #include "report/laporandataenvironment.h"
 #include "report/reportlayout.h"
 #include "seal/reportseal.h"
-#include "laporan/reportwindow.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 #include "jobsquestionanswer.h"
 
 #include "failure/failure.h"
+#include "laporan/reportwindow.h"
 #include "pdftext.h"
 #include "report/reportlayout.h"
 #include "report/reportpageview.h"
 #include "report/reportrenderer.h"
-#include "laporan/reportwindow.h"
 #include "ui/jobrunner.h"
 
 #include <QAction>
