@@ -17,7 +17,7 @@ namespace Ui {
 class EntryForm;
 }
 
-// The program's one window: the clerk's entry fields, the two rows of
+// The program's main window: the clerk's entry fields, the two rows of
 // buttons, the day list with its day picker, and the hotel's picture. Its
 // controls, their places, captions and tab order come from entryform.ui; each
 // control is a child whose objectName is its name there (KtpText, ListView,

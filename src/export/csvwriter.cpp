@@ -2,6 +2,7 @@
 
 #include "failure/failure.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 
 namespace {
@@ -81,7 +82,9 @@ void CsvWriter::flush()
 {
     if (m_pending.isEmpty())
         return;
-    if (m_device.write(m_pending) != m_pending.size())
-        throw Failure(75, QStringLiteral("Path/File access error"));
+    if (m_device.write(m_pending) != m_pending.size()) {
+        const auto *file = qobject_cast<const QFileDevice *>(&m_device);
+        throw Failure::fileAccess(file ? file->fileName() : QString(), m_device.errorString());
+    }
     m_pending.clear();
 }

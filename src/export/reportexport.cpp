@@ -25,12 +25,6 @@ constexpr qint64 ProgressStep = 256;
 const QString DayTotalLabel = QStringLiteral("Total Pendapatan");
 const QString GrandTotalLabel = QStringLiteral("Total Keseluruhan");
 
-Failure fileFailure(const QString &fileName, const QString &reason)
-{
-    return Failure(75,
-                   QStringLiteral("Path/File access error: %1: %2").arg(QDir::toNativeSeparators(fileName), reason));
-}
-
 // How a column's cells are written.
 enum class CellKind { Text, WholeNumber, Amount };
 
@@ -136,19 +130,19 @@ void putInPlace(const QString &fileName, QIODevice &source)
 {
     QSaveFile target(fileName);
     if (!target.open(QIODevice::WriteOnly))
-        throw fileFailure(fileName, target.errorString());
+        throw Failure::fileAccess(fileName, target.errorString());
     char buffer[64 * 1024];
     for (;;) {
         const qint64 read = source.read(buffer, sizeof buffer);
         if (read < 0)
-            throw fileFailure(fileName, source.errorString());
+            throw Failure::fileAccess(fileName, source.errorString());
         if (read == 0)
             break;
         if (target.write(buffer, read) != read)
-            throw fileFailure(fileName, target.errorString());
+            throw Failure::fileAccess(fileName, target.errorString());
     }
     if (!target.commit())
-        throw fileFailure(fileName, target.errorString());
+        throw Failure::fileAccess(fileName, target.errorString());
 }
 
 // libxlsxwriter prints every number of the workbook (cells, column widths,
@@ -198,7 +192,7 @@ public:
         lxw_workbook_options options{};
         m_workbook.reset(workbook_new_opt(m_scratch.constData(), &options));
         if (!m_workbook)
-            throw fileFailure(fileName, QStringLiteral("the workbook could not be made"));
+            throw Failure::fileAccess(fileName, QStringLiteral("the workbook could not be made"));
         m_sheet = workbook_add_worksheet(m_workbook.get(), "Laporan");
         m_bold = workbook_add_format(m_workbook.get());
         format_set_bold(m_bold);
@@ -246,7 +240,7 @@ public:
         check(workbook_set_properties(m_workbook.get(), &properties));
         const lxw_error error = workbook_close(m_workbook.release());
         if (error != LXW_NO_ERROR)
-            throw fileFailure(m_fileName, QString::fromUtf8(lxw_strerror(error)));
+            throw Failure::fileAccess(m_fileName, QString::fromUtf8(lxw_strerror(error)));
     }
 
 private:
@@ -255,7 +249,7 @@ private:
     void check(lxw_error error) const
     {
         if (error != LXW_NO_ERROR)
-            throw fileFailure(m_fileName, QString::fromUtf8(lxw_strerror(error)));
+            throw Failure::fileAccess(m_fileName, QString::fromUtf8(lxw_strerror(error)));
     }
 
     QString m_fileName;
@@ -295,7 +289,7 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
 
     QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("frontdesk-XXXXXX.xlsx")));
     if (!scratch.open())
-        throw fileFailure(scratch.fileTemplate(), scratch.errorString());
+        throw Failure::fileAccess(scratch.fileTemplate(), scratch.errorString());
     XlsxSheet sheet(scratch.fileName(), fileName);
 
     sheet.text(0, 0, CheckOutColumnTitle, true);
@@ -343,7 +337,7 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
     sheet.close();
     QFile written(scratch.fileName());
     if (!written.open(QIODevice::ReadOnly))
-        throw fileFailure(written.fileName(), written.errorString());
+        throw Failure::fileAccess(written.fileName(), written.errorString());
     putInPlace(fileName, written);
     return WorkOutcome::Done;
 }
@@ -355,7 +349,7 @@ WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<Report
 
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw fileFailure(fileName, file.errorString());
+        throw Failure::fileAccess(fileName, file.errorString());
     CsvWriter csv(file);
     csv.addText(CheckOutColumnTitle);
     for (const ExportColumn &cell : cells)
@@ -384,7 +378,7 @@ WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<Report
             csv.endRecord();
             if (++done % ProgressStep == 0) {
                 if (file.error() != QFileDevice::NoError)
-                    throw fileFailure(fileName, file.errorString());
+                    throw Failure::fileAccess(fileName, file.errorString());
                 if (!mayContinue(progress, done, total))
                     return WorkOutcome::Cancelled;
             }
@@ -394,6 +388,6 @@ WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<Report
     if (!mayContinue(progress, done, total))
         return WorkOutcome::Cancelled;
     if (!file.commit())
-        throw fileFailure(fileName, file.errorString());
+        throw Failure::fileAccess(fileName, file.errorString());
     return WorkOutcome::Done;
 }

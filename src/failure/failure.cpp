@@ -1,5 +1,7 @@
 #include "failure/failure.h"
 
+#include <QDir>
+
 Failure::Failure(qint64 number, QString description, QString sqlState)
     : m_number(number)
     , m_description(std::move(description))
@@ -18,4 +20,9 @@ Failure Failure::typeMismatch()
 Failure Failure::invalidUseOfNull()
 {
     return Failure(94, QStringLiteral("Invalid use of Null"));
+}
+Failure Failure::fileAccess(const QString &fileName, const QString &reason)
+{
+    const QString where = fileName.isEmpty() ? QString() : QDir::toNativeSeparators(fileName) + QStringLiteral(": ");
+    return Failure(75, QStringLiteral("Path/File access error: ") + where + reason);
 }

@@ -26,6 +26,9 @@ public:
     static Failure overflow();          // 6: an amount outside its range
     static Failure typeMismatch();      // 13: a value that is not a number where one is needed
     static Failure invalidUseOfNull();  // 94: Null where a value is needed
+    // 75: a file that cannot be written, named as the system shows paths,
+    // and why (the system's words); an unnamed one (a device) by the reason alone.
+    static Failure fileAccess(const QString &fileName, const QString &reason);
 
     qint64 number() const { return m_number; }
     const QString &description() const { return m_description; }

@@ -157,12 +157,10 @@ void HistoryWindow::KembalikanCommand_Click()
     };
     const KeptBill bill{*kept(Noktp), QDate::fromString(*kept(Tanggalcekout), Qt::ISODate), kept(Namatamu),
                         kept(Idkamar), kept(Lamainap)};
-    try {
+    runShowingFailure(this, [&] {
         insertBill(m_connection, bill);
         open(m_day);  // the trail now shows the bill inserted again
-    } catch (const Failure &failure) {
-        showFailure(this, failure);
-    }
+    });
 }
 
 void attachHistory(EntryForm &entryForm)
@@ -171,10 +169,6 @@ void attachHistory(EntryForm &entryForm)
         auto *window = entryForm.findChild<HistoryWindow *>(QString(), Qt::FindDirectChildrenOnly);
         if (!window)
             window = new HistoryWindow(&entryForm);
-        try {
-            window->open(listedDay);
-        } catch (const Failure &failure) {
-            showFailure(&entryForm, failure);
-        }
+        runShowingFailure(&entryForm, [&] { window->open(listedDay); });
     });
 }

@@ -69,11 +69,7 @@ private:
     {
         if (!m_report)
             m_report = std::make_unique<LaporanDataReport>();
-        try {
-            m_report->open(day);
-        } catch (const Failure &failure) {
-            showFailure(&m_entryForm, failure);
-        }
+        runShowingFailure(&m_entryForm, [&] { m_report->open(day); });
     }
 
     EntryForm &m_entryForm;

@@ -213,15 +213,13 @@ void ReportWindow::checkSeal(std::shared_ptr<const ReportRenderer> report)
         SealCheck check = m_sealCheck->result();
         m_sealCheck->deleteLater();
         m_sealCheck = nullptr;
-        try {
+        runShowingFailure(this, [&] {
             if (check.failure)
                 throw *check.failure;
             showNotice(
                 ::sealNotice(latestSeal(m_environment->hotelConnection(), day), *check.printed, QLocale::system()));
             m_printed = std::move(check.printed);
-        } catch (const Failure &failure) {
-            showFailure(this, failure);
-        }
+        });
         emit sealChecked();
     });
     // Formatting and hashing every line of a busy day takes a while: it runs
@@ -406,12 +404,9 @@ void ReportWindow::showMonth()
     const bool created = !m_month;
     if (created)
         m_month = std::make_unique<MonthWindow>([this]() -> Connection & { return m_environment->hotelConnection(); });
-    try {
-        m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate());
-    } catch (const Failure &failure) {
+    if (!runShowingFailure(this, [&] { m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate()); })) {
         if (created)
             m_month.reset();
-        showFailure(this, failure);
         return;
     }
     bringToFront(*m_month);

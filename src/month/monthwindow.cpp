@@ -120,11 +120,11 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
     resize(820, 720);
 
     connect(previous, &QAction::triggered, this,
-            [this] { showFailureOf([this] { showMonth(m_first.addMonths(-1)); }); });
-    connect(next, &QAction::triggered, this, [this] { showFailureOf([this] { showMonth(m_first.addMonths(1)); }); });
+            [this] { runShowingFailure(this, [this] { showMonth(m_first.addMonths(-1)); }); });
+    connect(next, &QAction::triggered, this, [this] { runShowingFailure(this, [this] { showMonth(m_first.addMonths(1)); }); });
     connect(m_month, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (date.year() != m_first.year() || date.month() != m_first.month())
-            showFailureOf([this, date] { showMonth(date); });
+            runShowingFailure(this, [this, date] { showMonth(date); });
     });
     connect(print, &QAction::triggered, this, &MonthWindow::print);
     connect(exportPdf, &QAction::triggered, this, &MonthWindow::exportToPdf);
@@ -277,15 +277,6 @@ std::shared_ptr<const MonthPage> MonthWindow::page() const
         page->chart = std::move(chart);
     }
     return page;
-}
-
-void MonthWindow::showFailureOf(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const Failure &failure) {
-        showFailure(this, failure);
-    }
 }
 
 void MonthWindow::print()

@@ -74,7 +74,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void showFailureOf(const std::function<void()> &step);
     QString summary() const;
     QString title() const;
 

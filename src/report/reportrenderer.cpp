@@ -353,11 +353,6 @@ bool drawPages(const PagedDocument &document, Device &device, QPainter &painter,
     return true;
 }
 
-Failure fileAccessFailure(const QString &fileName, const QString &reason)
-{
-    return Failure(75, QStringLiteral("Path/File access error: %1: %2").arg(fileName, reason));
-}
-
 }  // namespace
 
 PagedDocument reportDocument(const ReportRenderer &report, int paperHeight)
@@ -373,7 +368,7 @@ WorkOutcome exportPagesToPdf(const PagedDocument &document, const QString &fileN
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw fileAccessFailure(fileName, file.errorString());
+        throw Failure::fileAccess(fileName, file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
@@ -382,14 +377,14 @@ WorkOutcome exportPagesToPdf(const PagedDocument &document, const QString &fileN
         writer.setCreator(document.creator);
         QPainter painter;
         if (!painter.begin(&writer))
-            throw fileAccessFailure(fileName, file.errorString());
+            throw Failure::fileAccess(fileName, file.errorString());
         if (!drawPages(document, writer, painter, 0, document.pageCount - 1, progress))
             return WorkOutcome::Cancelled;
         if (!painter.end())
-            throw fileAccessFailure(fileName, file.errorString());
+            throw Failure::fileAccess(fileName, file.errorString());
     }
     if (!file.commit())
-        throw fileAccessFailure(fileName, file.errorString());
+        throw Failure::fileAccess(fileName, file.errorString());
     return WorkOutcome::Done;
 }
 

@@ -14,3 +14,14 @@ void showFailure(QWidget *parent, const Failure &failure)
     box.setObjectName(QStringLiteral("FailureMessage"));
     box.exec();
 }
+
+bool runShowingFailure(QWidget *window, const std::function<void()> &action)
+{
+    try {
+        action();
+        return true;
+    } catch (const Failure &failure) {
+        showFailure(window, failure);
+        return false;
+    }
+}
