@@ -1,15 +1,19 @@
 // The program on a three-node Galera cluster (scripts/cluster, a cluster of
 // its own in a temporary folder): desks on two nodes, and one through the
 // load balancer; the same bill saved on two nodes at once; a node killed
-// while the desks save, and its return. Figures (start, time without
-// service, rejoin) are printed as QINFO lines.
+// while the desks save, and its return; a node whose data is lost; what
+// status and stop say of a node that runs but does not answer. Figures
+// (start, time without service, rejoin) are printed as QINFO lines.
 #include "desk.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <signal.h>
 
 namespace {
 const QDate Day(2033, 5, 5);
@@ -25,6 +29,35 @@ int failureNumber(const QString &message)
     static const QRegularExpression number(QStringLiteral("Run-time error '(\\d+)'"));
     return number.match(message).captured(1).toInt();
 }
+
+// The processes whose command line names something under folder (a node's
+// server, its state-transfer helpers, the load balancer), read from /proc
+// rather than asked of the script under test.
+QList<qint64> processesUnder(const QString &folder)
+{
+    QList<qint64> found;
+    const QByteArray mark = (folder + u'/').toUtf8();
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isProcess = false;
+        const qint64 pid = entry.toLongLong(&isProcess);
+        if (!isProcess || pid == QCoreApplication::applicationPid())
+            continue;
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().replace('\0', ' ').contains(mark))
+            found << pid;
+    }
+    return found;
+}
+
+// The line of scripts/cluster status about one node.
+QString statusOf(const QString &status, int node)
+{
+    const QString start = QStringLiteral("node%1 ").arg(node);
+    for (const QString &line : status.split(u'\n'))
+        if (line.startsWith(start))
+            return line;
+    return {};
+}
 }  // namespace
 
 class TestCluster : public QObject
@@ -37,6 +70,8 @@ private slots:
     void desksOnTwoNodesSeeEachOthersBills();
     void samePairSavedOnTwoNodesAtOnceIsStoredOnce();
     void killedNodeLosesNoBillAndRejoinsIncrementally();
+    void nodeWhoseDataIsLostJoinsByFullTransfer();
+    void statusAndStopTellWhatStillRuns();
 
 private:
     QStringList cluster() const { return {QStringLiteral("FRONTDESK_CLUSTER_STATE=") + m_state.path()}; }
@@ -47,6 +82,7 @@ private:
                         QStringLiteral("-e"), sql},
                        cluster());
     }
+    QString nodeFolder(int node) const { return m_state.filePath(QStringLiteral("node%1").arg(node)); }
     QString deskIni(const QString &name, int port);
     static QStringList save(const QString &ktp, const QString &name)
     {
@@ -111,6 +147,12 @@ void TestCluster::cleanupTestCase()
     m_node2Desk.reset();
     m_balancedDesk.reset();
     runScript(QStringLiteral("cluster"), {QStringLiteral("stop")}, cluster());
+    // Whatever the script left (a test that failed half-way), so that no
+    // server outlives its temporary folder.
+    for (const qint64 pid : processesUnder(m_state.path())) {
+        qWarning("process %lld of the cluster still ran after stop: killed", pid);
+        ::kill(pid_t(pid), SIGKILL);
+    }
 }
 
 void TestCluster::desksOnTwoNodesSeeEachOthersBills()
@@ -248,6 +290,65 @@ void TestCluster::killedNodeLosesNoBillAndRejoinsIncrementally()
     }
     qInfo("%d bills tried, %d stored; tables compared on all nodes: %s", int(saved.size()), int(stored.size()),
           qPrintable(tables));
+}
+
+// A node whose data is gone (a new disk, a new machine) comes back by a
+// full state transfer; a start that cannot finish in time leaves nothing of
+// the node running.
+void TestCluster::nodeWhoseDataIsLostJoinsByFullTransfer()
+{
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("3")}, cluster());
+    const QString data = nodeFolder(3) + QStringLiteral("/data");
+    QVERIFY(QDir(data).removeRecursively());
+
+    const ScriptRun hurried = runScript(QStringLiteral("cluster"), {QStringLiteral("rejoin"), QStringLiteral("3")},
+                                        cluster() << QStringLiteral("FRONTDESK_CLUSTER_START_WAIT=2")
+                                                  << QStringLiteral("FRONTDESK_CLUSTER_STOP_WAIT=5"));
+    QVERIFY2(hurried.status != 0, qPrintable(hurried.output));
+    QVERIFY2(hurried.output.contains(QLatin1String("node 3 did not join the cluster")), qPrintable(hurried.output));
+    QCOMPARE(processesUnder(nodeFolder(3)), QList<qint64>());
+    const QString status = mustRun(QStringLiteral("cluster"), {QStringLiteral("status")}, cluster());
+    QVERIFY2(statusOf(status, 3).endsWith(QLatin1String(" stopped")), qPrintable(status));
+
+    // What the interrupted transfer left is not the node's data either.
+    QVERIFY(QDir(data).removeRecursively());
+    QElapsedTimer rejoining;
+    rejoining.start();
+    const QString rejoined = mustRun(QStringLiteral("cluster"), {QStringLiteral("rejoin"), QStringLiteral("3")},
+                                     cluster());
+    qInfo("node 3, its data gone, rejoined in %.1f s", rejoining.elapsed() / 1000.0);
+    QVERIFY2(rejoined.contains(QLatin1String("node 3 caught up by full state transfer")), qPrintable(rejoined));
+    const QString checksums = QStringLiteral("checksum table bill, riwayat, kamar, segel");
+    QCOMPARE(onNode(3, checksums), onNode(1, checksums));
+    QVERIFY(onNode(3, QStringLiteral("select count(*) from riwayat")).trimmed().toInt() > 0);
+}
+
+// A node frozen (SIGSTOP) runs but does not answer: status says so instead
+// of "stopped", and stop ends it with SIGKILL when it ignores SIGTERM,
+// saying so, and leaves no process of the cluster. Last: the cluster stops.
+void TestCluster::statusAndStopTellWhatStillRuns()
+{
+    QFile pidFile(nodeFolder(2) + QStringLiteral("/mariadbd.pid"));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const pid_t frozen = pid_t(pidFile.readAll().trimmed().toLongLong());
+    QVERIFY(frozen > 0);
+    QCOMPARE(::kill(frozen, SIGSTOP), 0);
+
+    const QString status = mustRun(QStringLiteral("cluster"), {QStringLiteral("status")}, cluster());
+    QCOMPARE(statusOf(status, 2),
+             QStringLiteral("node2 127.0.0.1:3322 running (pid %1), not answering").arg(qint64(frozen)));
+    QVERIFY2(statusOf(status, 1).contains(QLatin1String("Synced")), qPrintable(status));
+
+    const ScriptRun stopped = runScript(QStringLiteral("cluster"), {QStringLiteral("stop")},
+                                        cluster() << QStringLiteral("FRONTDESK_CLUSTER_STOP_WAIT=5"));
+    qInfo("stop with node 2 frozen: %s", qPrintable(stopped.output.trimmed().replace(u'\n', QLatin1String("; "))));
+    QVERIFY2(stopped.status == 0, qPrintable(stopped.output));
+    QVERIFY2(stopped.output.contains(QLatin1String("node 2 did not stop within 5 s of SIGTERM: killed with SIGKILL")),
+             qPrintable(stopped.output));
+    QCOMPARE(processesUnder(m_state.path()), QList<qint64>());
+    const QString after = mustRun(QStringLiteral("cluster"), {QStringLiteral("status")}, cluster());
+    for (int node = 1; node <= Nodes; ++node)
+        QVERIFY2(statusOf(after, node).endsWith(QLatin1String(" stopped")), qPrintable(after));
 }
 
 QTEST_MAIN(TestCluster)
