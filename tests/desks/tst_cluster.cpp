@@ -1,9 +1,11 @@
 // The program on a three-node Galera cluster (scripts/cluster, a cluster of
 // its own in a temporary folder): desks on two nodes, and one through the
 // load balancer; the same bill saved on two nodes at once; a node killed
-// while the desks save, and its return; a node whose data is lost; what
-// status and stop say of a node that runs but does not answer. Figures
-// (start, time without service, rejoin) are printed as QINFO lines.
+// while the desks save, and its return; the whole cluster crashed and
+// started again; a node whose data is lost; a cluster that lost its
+// majority; what status and stop say of a node that runs but does not
+// answer. Figures (start, time without service, rejoin, restart) are
+// printed as QINFO lines.
 #include "desk.h"
 
 #include <QDir>
@@ -17,6 +19,8 @@
 
 namespace {
 const QDate Day(2033, 5, 5);
+const QDate CrashDay(2033, 5, 6);  // the bills saved before the whole cluster crashes
+const int CrashBills = 50;
 const int Nodes = 3;
 QString iso(QDate day)
 {
@@ -70,7 +74,9 @@ private slots:
     void desksOnTwoNodesSeeEachOthersBills();
     void samePairSavedOnTwoNodesAtOnceIsStoredOnce();
     void killedNodeLosesNoBillAndRejoinsIncrementally();
+    void wholeClusterCrashRestartsFromTheMostAdvancedNode();
     void nodeWhoseDataIsLostJoinsByFullTransfer();
+    void clusterThatLostItsMajorityIsMadePrimaryOnlyWhenNamed();
     void statusAndStopTellWhatStillRuns();
 
 private:
@@ -83,10 +89,24 @@ private:
                        cluster());
     }
     QString nodeFolder(int node) const { return m_state.filePath(QStringLiteral("node%1").arg(node)); }
-    QString deskIni(const QString &name, int port);
-    static QStringList save(const QString &ktp, const QString &name)
+    // The bills of the crash test and their trail rows on one node.
+    QString crashBillsOn(int node) const
     {
-        return {QStringLiteral("save"), ktp, name, QStringLiteral("101"), QStringLiteral("1"), iso(Day)};
+        return onNode(node, QStringLiteral("select count(*) from bill where tanggalcekout = '%1' and noktp like 'R%'")
+                                .arg(iso(CrashDay)))
+            .trimmed();
+    }
+    QString crashTrailOn(int node) const
+    {
+        return onNode(node, QStringLiteral("select count(*) from riwayat where tindakan = 'insert' and "
+                                           "tanggalcekout_baru = '%1' and noktp_baru like 'R%'")
+                                .arg(iso(CrashDay)))
+            .trimmed();
+    }
+    QString deskIni(const QString &name, int port);
+    static QStringList save(const QString &ktp, const QString &name, QDate day = Day)
+    {
+        return {QStringLiteral("save"), ktp, name, QStringLiteral("101"), QStringLiteral("1"), iso(day)};
     }
 
     QTemporaryDir m_state;
@@ -292,6 +312,65 @@ void TestCluster::killedNodeLosesNoBillAndRejoinsIncrementally()
           qPrintable(tables));
 }
 
+// Every node crashes, the most advanced last: the cluster must start again
+// from the node that holds the most (not node 1, which missed the last
+// bills), and every node then holds the bills and their trail. A node whose
+// position cannot be read first stops the restart before anything starts.
+void TestCluster::wholeClusterCrashRestartsFromTheMostAdvancedNode()
+{
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("1")}, cluster());
+    // The desk behind the load balancer may be told once that its
+    // connection went with node 1; it is back when it lists a day again.
+    bool answered = false;
+    for (int attempt = 0; attempt < 60 && !answered; ++attempt) {
+        m_balancedDesk->send({QStringLiteral("list"), iso(CrashDay)});
+        answered = m_balancedDesk->failures.isEmpty();
+        m_balancedDesk->failures.clear();
+        if (!answered)
+            QTest::qWait(500);
+    }
+    QVERIFY2(answered, "the desk behind the load balancer did not get back to work after node 1 was killed");
+    for (int bill = 0; bill < CrashBills; ++bill) {
+        m_balancedDesk->send(save(QStringLiteral("R%1").arg(bill), QStringLiteral("Before the crash"), CrashDay));
+        QCOMPARE(m_balancedDesk->failures, QStringList());
+    }
+    QCOMPARE(crashBillsOn(2), QString::number(CrashBills));
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("2")}, cluster());
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("3")}, cluster());
+
+    // Node 1's position cannot be read (its system tablespace is away): the
+    // script cannot know that node 1 is behind, so it starts nothing.
+    const QString tablespace = nodeFolder(1) + QStringLiteral("/data/ibdata1");
+    const QString away = nodeFolder(1) + QStringLiteral("/ibdata1.away");
+    QVERIFY(QFile::rename(tablespace, away));
+    const ScriptRun refused = runScript(QStringLiteral("cluster"), {QStringLiteral("start")}, cluster());
+    QVERIFY(QFile::rename(away, tablespace));
+    QVERIFY2(refused.status != 0, qPrintable(refused.output));
+    QVERIFY2(refused.output.contains(QLatin1String("the position of node 1 could not be read")),
+             qPrintable(refused.output));
+    QVERIFY2(refused.output.contains(QLatin1String("nothing was started")), qPrintable(refused.output));
+    for (int node = 1; node <= Nodes; ++node)
+        QCOMPARE(processesUnder(nodeFolder(node)), QList<qint64>());
+
+    QElapsedTimer restarting;
+    restarting.start();
+    const ScriptRun restarted = runScript(QStringLiteral("cluster"), {QStringLiteral("start")}, cluster());
+    QVERIFY2(restarted.status == 0, qPrintable(restarted.output));
+    static const QRegularExpression told(QStringLiteral("^node \\d (founds|caught up|joined)[^\\n]*$"),
+                                         QRegularExpression::MultilineOption);
+    QStringList steps;
+    for (const QRegularExpressionMatch &step : told.globalMatch(restarted.output))
+        steps << step.captured(0);
+    qInfo("the whole cluster, crashed, started again in %.1f s: %s", restarting.elapsed() / 1000.0,
+          qPrintable(steps.join(QStringLiteral("; "))));
+    for (int node = 1; node <= Nodes; ++node) {
+        QCOMPARE(crashBillsOn(node), QString::number(CrashBills));
+        QCOMPARE(crashTrailOn(node), QString::number(CrashBills));
+    }
+    QCOMPARE(restarted.output.count(QStringLiteral("Synced, cluster of %1").arg(Nodes)), Nodes);
+    QVERIFY2(!steps.isEmpty() && !steps.first().startsWith(QLatin1String("node 1 ")), qPrintable(restarted.output));
+}
+
 // A node whose data is gone (a new disk, a new machine) comes back by a
 // full state transfer; a start that cannot finish in time leaves nothing of
 // the node running.
@@ -321,6 +400,40 @@ void TestCluster::nodeWhoseDataIsLostJoinsByFullTransfer()
     const QString checksums = QStringLiteral("checksum table bill, riwayat, kamar, segel");
     QCOMPARE(onNode(3, checksums), onNode(1, checksums));
     QVERIFY(onNode(3, QStringLiteral("select count(*) from riwayat")).trimmed().toInt() > 0);
+}
+
+// Two nodes of three crash: the survivor is non-Primary and says so. A plain
+// start refuses (only the administrator knows the others are really down);
+// start --from the survivor makes it Primary again and brings the others
+// back.
+void TestCluster::clusterThatLostItsMajorityIsMadePrimaryOnlyWhenNamed()
+{
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("2")}, cluster());
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("3")}, cluster());
+    // Node 1 notices after its peers' suspect timeout (a few seconds).
+    QString status;
+    for (int attempt = 0; attempt < 120 && !statusOf(status, 1).contains(QLatin1String("non-Primary")); ++attempt) {
+        QTest::qWait(500);
+        status = mustRun(QStringLiteral("cluster"), {QStringLiteral("status")}, cluster());
+    }
+    QVERIFY2(statusOf(status, 1).contains(QLatin1String("non-Primary")), qPrintable(status));
+    QVERIFY2(statusOf(status, 2).endsWith(QLatin1String(" stopped")), qPrintable(status));
+
+    const ScriptRun refused = runScript(QStringLiteral("cluster"), {QStringLiteral("start")}, cluster());
+    QVERIFY2(refused.status != 0, qPrintable(refused.output));
+    QVERIFY2(refused.output.contains(QLatin1String("start --from NODE")), qPrintable(refused.output));
+    QCOMPARE(processesUnder(nodeFolder(2)), QList<qint64>());
+    QCOMPARE(processesUnder(nodeFolder(3)), QList<qint64>());
+
+    QElapsedTimer regaining;
+    regaining.start();
+    const ScriptRun regained = runScript(
+        QStringLiteral("cluster"), {QStringLiteral("start"), QStringLiteral("--from"), QStringLiteral("1")}, cluster());
+    QVERIFY2(regained.status == 0, qPrintable(regained.output));
+    qInfo("node 1, non-Primary, made Primary again and the two others back in %.1f s", regaining.elapsed() / 1000.0);
+    QCOMPARE(regained.output.count(QStringLiteral("Synced, cluster of %1").arg(Nodes)), Nodes);
+    for (int node = 1; node <= Nodes; ++node)
+        QCOMPARE(crashBillsOn(node), QString::number(CrashBills));
 }
 
 // A node frozen (SIGSTOP) runs but does not answer: status says so instead
