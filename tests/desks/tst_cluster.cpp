@@ -1,18 +1,26 @@
 // The program on a three-node Galera cluster (scripts/cluster, a cluster of
 // its own in a temporary folder): desks on two nodes, and one through the
 // load balancer; the same bill saved on two nodes at once; a node killed
-// while the desks save, and its return. Figures (start, time without
-// service, rejoin) are printed as QINFO lines.
+// while the desks save, and its return; the whole cluster crashed and
+// started again; a node whose data is lost; a cluster that lost its
+// majority; what status and stop say of a node that runs but does not
+// answer. Figures (start, time without service, rejoin, restart) are
+// printed as QINFO lines.
 #include "desk.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <signal.h>
+
 namespace {
 const QDate Day(2033, 5, 5);
+const QDate CrashDay(2033, 5, 6);  // the bills saved before the whole cluster crashes
+const int CrashBills = 50;
 const int Nodes = 3;
 QString iso(QDate day)
 {
@@ -24,6 +32,35 @@ int failureNumber(const QString &message)
 {
     static const QRegularExpression number(QStringLiteral("Run-time error '(\\d+)'"));
     return number.match(message).captured(1).toInt();
+}
+
+// The processes whose command line names something under folder (a node's
+// server, its state-transfer helpers, the load balancer), read from /proc
+// rather than asked of the script under test.
+QList<qint64> processesUnder(const QString &folder)
+{
+    QList<qint64> found;
+    const QByteArray mark = (folder + u'/').toUtf8();
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isProcess = false;
+        const qint64 pid = entry.toLongLong(&isProcess);
+        if (!isProcess || pid == QCoreApplication::applicationPid())
+            continue;
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().replace('\0', ' ').contains(mark))
+            found << pid;
+    }
+    return found;
+}
+
+// The line of scripts/cluster status about one node.
+QString statusOf(const QString &status, int node)
+{
+    const QString start = QStringLiteral("node%1 ").arg(node);
+    for (const QString &line : status.split(u'\n'))
+        if (line.startsWith(start))
+            return line;
+    return {};
 }
 }  // namespace
 
@@ -37,6 +74,10 @@ private slots:
     void desksOnTwoNodesSeeEachOthersBills();
     void samePairSavedOnTwoNodesAtOnceIsStoredOnce();
     void killedNodeLosesNoBillAndRejoinsIncrementally();
+    void wholeClusterCrashRestartsFromTheMostAdvancedNode();
+    void nodeWhoseDataIsLostJoinsByFullTransfer();
+    void clusterThatLostItsMajorityIsMadePrimaryOnlyWhenNamed();
+    void statusAndStopTellWhatStillRuns();
 
 private:
     QStringList cluster() const { return {QStringLiteral("FRONTDESK_CLUSTER_STATE=") + m_state.path()}; }
@@ -47,10 +88,25 @@ private:
                         QStringLiteral("-e"), sql},
                        cluster());
     }
-    QString deskIni(const QString &name, int port);
-    static QStringList save(const QString &ktp, const QString &name)
+    QString nodeFolder(int node) const { return m_state.filePath(QStringLiteral("node%1").arg(node)); }
+    // The bills of the crash test and their trail rows on one node.
+    QString crashBillsOn(int node) const
     {
-        return {QStringLiteral("save"), ktp, name, QStringLiteral("101"), QStringLiteral("1"), iso(Day)};
+        return onNode(node, QStringLiteral("select count(*) from bill where tanggalcekout = '%1' and noktp like 'R%'")
+                                .arg(iso(CrashDay)))
+            .trimmed();
+    }
+    QString crashTrailOn(int node) const
+    {
+        return onNode(node, QStringLiteral("select count(*) from riwayat where tindakan = 'insert' and "
+                                           "tanggalcekout_baru = '%1' and noktp_baru like 'R%'")
+                                .arg(iso(CrashDay)))
+            .trimmed();
+    }
+    QString deskIni(const QString &name, int port);
+    static QStringList save(const QString &ktp, const QString &name, QDate day = Day)
+    {
+        return {QStringLiteral("save"), ktp, name, QStringLiteral("101"), QStringLiteral("1"), iso(day)};
     }
 
     QTemporaryDir m_state;
@@ -111,6 +167,12 @@ void TestCluster::cleanupTestCase()
     m_node2Desk.reset();
     m_balancedDesk.reset();
     runScript(QStringLiteral("cluster"), {QStringLiteral("stop")}, cluster());
+    // Whatever the script left (a test that failed half-way), so that no
+    // server outlives its temporary folder.
+    for (const qint64 pid : processesUnder(m_state.path())) {
+        qWarning("process %lld of the cluster still ran after stop: killed", pid);
+        ::kill(pid_t(pid), SIGKILL);
+    }
 }
 
 void TestCluster::desksOnTwoNodesSeeEachOthersBills()
@@ -248,6 +310,158 @@ void TestCluster::killedNodeLosesNoBillAndRejoinsIncrementally()
     }
     qInfo("%d bills tried, %d stored; tables compared on all nodes: %s", int(saved.size()), int(stored.size()),
           qPrintable(tables));
+}
+
+// Every node crashes, the most advanced last: the cluster must start again
+// from the node that holds the most (not node 1, which missed the last
+// bills), and every node then holds the bills and their trail. A node whose
+// position cannot be read first stops the restart before anything starts.
+void TestCluster::wholeClusterCrashRestartsFromTheMostAdvancedNode()
+{
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("1")}, cluster());
+    // The desk behind the load balancer may be told once that its
+    // connection went with node 1; it is back when it lists a day again.
+    bool answered = false;
+    for (int attempt = 0; attempt < 60 && !answered; ++attempt) {
+        m_balancedDesk->send({QStringLiteral("list"), iso(CrashDay)});
+        answered = m_balancedDesk->failures.isEmpty();
+        m_balancedDesk->failures.clear();
+        if (!answered)
+            QTest::qWait(500);
+    }
+    QVERIFY2(answered, "the desk behind the load balancer did not get back to work after node 1 was killed");
+    for (int bill = 0; bill < CrashBills; ++bill) {
+        m_balancedDesk->send(save(QStringLiteral("R%1").arg(bill), QStringLiteral("Before the crash"), CrashDay));
+        QCOMPARE(m_balancedDesk->failures, QStringList());
+    }
+    QCOMPARE(crashBillsOn(2), QString::number(CrashBills));
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("2")}, cluster());
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("3")}, cluster());
+
+    // Node 1's position cannot be read (its system tablespace is away): the
+    // script cannot know that node 1 is behind, so it starts nothing.
+    const QString tablespace = nodeFolder(1) + QStringLiteral("/data/ibdata1");
+    const QString away = nodeFolder(1) + QStringLiteral("/ibdata1.away");
+    QVERIFY(QFile::rename(tablespace, away));
+    const ScriptRun refused = runScript(QStringLiteral("cluster"), {QStringLiteral("start")}, cluster());
+    QVERIFY(QFile::rename(away, tablespace));
+    QVERIFY2(refused.status != 0, qPrintable(refused.output));
+    QVERIFY2(refused.output.contains(QLatin1String("the position of node 1 could not be read")),
+             qPrintable(refused.output));
+    QVERIFY2(refused.output.contains(QLatin1String("nothing was started")), qPrintable(refused.output));
+    for (int node = 1; node <= Nodes; ++node)
+        QCOMPARE(processesUnder(nodeFolder(node)), QList<qint64>());
+
+    QElapsedTimer restarting;
+    restarting.start();
+    const ScriptRun restarted = runScript(QStringLiteral("cluster"), {QStringLiteral("start")}, cluster());
+    QVERIFY2(restarted.status == 0, qPrintable(restarted.output));
+    static const QRegularExpression told(QStringLiteral("^node \\d (founds|caught up|joined)[^\\n]*$"),
+                                         QRegularExpression::MultilineOption);
+    QStringList steps;
+    for (const QRegularExpressionMatch &step : told.globalMatch(restarted.output))
+        steps << step.captured(0);
+    qInfo("the whole cluster, crashed, started again in %.1f s: %s", restarting.elapsed() / 1000.0,
+          qPrintable(steps.join(QStringLiteral("; "))));
+    for (int node = 1; node <= Nodes; ++node) {
+        QCOMPARE(crashBillsOn(node), QString::number(CrashBills));
+        QCOMPARE(crashTrailOn(node), QString::number(CrashBills));
+    }
+    QCOMPARE(restarted.output.count(QStringLiteral("Synced, cluster of %1").arg(Nodes)), Nodes);
+    QVERIFY2(!steps.isEmpty() && !steps.first().startsWith(QLatin1String("node 1 ")), qPrintable(restarted.output));
+}
+
+// A node whose data is gone (a new disk, a new machine) comes back by a
+// full state transfer; a start that cannot finish in time leaves nothing of
+// the node running.
+void TestCluster::nodeWhoseDataIsLostJoinsByFullTransfer()
+{
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("3")}, cluster());
+    const QString data = nodeFolder(3) + QStringLiteral("/data");
+    QVERIFY(QDir(data).removeRecursively());
+
+    const ScriptRun hurried = runScript(QStringLiteral("cluster"), {QStringLiteral("rejoin"), QStringLiteral("3")},
+                                        cluster() << QStringLiteral("FRONTDESK_CLUSTER_START_WAIT=2")
+                                                  << QStringLiteral("FRONTDESK_CLUSTER_STOP_WAIT=5"));
+    QVERIFY2(hurried.status != 0, qPrintable(hurried.output));
+    QVERIFY2(hurried.output.contains(QLatin1String("node 3 did not join the cluster")), qPrintable(hurried.output));
+    QCOMPARE(processesUnder(nodeFolder(3)), QList<qint64>());
+    const QString status = mustRun(QStringLiteral("cluster"), {QStringLiteral("status")}, cluster());
+    QVERIFY2(statusOf(status, 3).endsWith(QLatin1String(" stopped")), qPrintable(status));
+
+    // What the interrupted transfer left is not the node's data either.
+    QVERIFY(QDir(data).removeRecursively());
+    QElapsedTimer rejoining;
+    rejoining.start();
+    const QString rejoined = mustRun(QStringLiteral("cluster"), {QStringLiteral("rejoin"), QStringLiteral("3")},
+                                     cluster());
+    qInfo("node 3, its data gone, rejoined in %.1f s", rejoining.elapsed() / 1000.0);
+    QVERIFY2(rejoined.contains(QLatin1String("node 3 caught up by full state transfer")), qPrintable(rejoined));
+    const QString checksums = QStringLiteral("checksum table bill, riwayat, kamar, segel");
+    QCOMPARE(onNode(3, checksums), onNode(1, checksums));
+    QVERIFY(onNode(3, QStringLiteral("select count(*) from riwayat")).trimmed().toInt() > 0);
+}
+
+// Two nodes of three crash: the survivor is non-Primary and says so. A plain
+// start refuses (only the administrator knows the others are really down);
+// start --from the survivor makes it Primary again and brings the others
+// back.
+void TestCluster::clusterThatLostItsMajorityIsMadePrimaryOnlyWhenNamed()
+{
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("2")}, cluster());
+    mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("3")}, cluster());
+    // Node 1 notices after its peers' suspect timeout (a few seconds).
+    QString status;
+    for (int attempt = 0; attempt < 120 && !statusOf(status, 1).contains(QLatin1String("non-Primary")); ++attempt) {
+        QTest::qWait(500);
+        status = mustRun(QStringLiteral("cluster"), {QStringLiteral("status")}, cluster());
+    }
+    QVERIFY2(statusOf(status, 1).contains(QLatin1String("non-Primary")), qPrintable(status));
+    QVERIFY2(statusOf(status, 2).endsWith(QLatin1String(" stopped")), qPrintable(status));
+
+    const ScriptRun refused = runScript(QStringLiteral("cluster"), {QStringLiteral("start")}, cluster());
+    QVERIFY2(refused.status != 0, qPrintable(refused.output));
+    QVERIFY2(refused.output.contains(QLatin1String("start --from NODE")), qPrintable(refused.output));
+    QCOMPARE(processesUnder(nodeFolder(2)), QList<qint64>());
+    QCOMPARE(processesUnder(nodeFolder(3)), QList<qint64>());
+
+    QElapsedTimer regaining;
+    regaining.start();
+    const ScriptRun regained = runScript(
+        QStringLiteral("cluster"), {QStringLiteral("start"), QStringLiteral("--from"), QStringLiteral("1")}, cluster());
+    QVERIFY2(regained.status == 0, qPrintable(regained.output));
+    qInfo("node 1, non-Primary, made Primary again and the two others back in %.1f s", regaining.elapsed() / 1000.0);
+    QCOMPARE(regained.output.count(QStringLiteral("Synced, cluster of %1").arg(Nodes)), Nodes);
+    for (int node = 1; node <= Nodes; ++node)
+        QCOMPARE(crashBillsOn(node), QString::number(CrashBills));
+}
+
+// A node frozen (SIGSTOP) runs but does not answer: status says so instead
+// of "stopped", and stop ends it with SIGKILL when it ignores SIGTERM,
+// saying so, and leaves no process of the cluster. Last: the cluster stops.
+void TestCluster::statusAndStopTellWhatStillRuns()
+{
+    QFile pidFile(nodeFolder(2) + QStringLiteral("/mariadbd.pid"));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const pid_t frozen = pid_t(pidFile.readAll().trimmed().toLongLong());
+    QVERIFY(frozen > 0);
+    QCOMPARE(::kill(frozen, SIGSTOP), 0);
+
+    const QString status = mustRun(QStringLiteral("cluster"), {QStringLiteral("status")}, cluster());
+    QCOMPARE(statusOf(status, 2),
+             QStringLiteral("node2 127.0.0.1:3322 running (pid %1), not answering").arg(qint64(frozen)));
+    QVERIFY2(statusOf(status, 1).contains(QLatin1String("Synced")), qPrintable(status));
+
+    const ScriptRun stopped = runScript(QStringLiteral("cluster"), {QStringLiteral("stop")},
+                                        cluster() << QStringLiteral("FRONTDESK_CLUSTER_STOP_WAIT=5"));
+    qInfo("stop with node 2 frozen: %s", qPrintable(stopped.output.trimmed().replace(u'\n', QLatin1String("; "))));
+    QVERIFY2(stopped.status == 0, qPrintable(stopped.output));
+    QVERIFY2(stopped.output.contains(QLatin1String("node 2 did not stop within 5 s of SIGTERM: killed with SIGKILL")),
+             qPrintable(stopped.output));
+    QCOMPARE(processesUnder(m_state.path()), QList<qint64>());
+    const QString after = mustRun(QStringLiteral("cluster"), {QStringLiteral("status")}, cluster());
+    for (int node = 1; node <= Nodes; ++node)
+        QVERIFY2(statusOf(after, node).endsWith(QLatin1String(" stopped")), qPrintable(after));
 }
 
 QTEST_MAIN(TestCluster)
