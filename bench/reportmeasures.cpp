@@ -128,7 +128,7 @@ void measureBackgroundExport(const Runs &runs, int bills, std::vector<BenchRow> 
     });
     QEventLoop untilDone;
     WorkOutcome outcome = WorkOutcome::Cancelled;
-    QObject::connect(window.jobs(), &JobRunner::finished, &untilDone, [&](WorkOutcome ended) {
+    QObject::connect(window.outputs().jobs(), &JobRunner::finished, &untilDone, [&](WorkOutcome ended) {
         outcome = ended;
         untilDone.quit();
     });

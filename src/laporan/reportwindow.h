@@ -1,25 +1,18 @@
 #pragma once
 
 #include "db/rowset.h"
+#include "laporan/reportoutputs.h"
 #include "report/reportlayout.h"
-#include "seal/reportseal.h"
-
-#include "ui/workprogress.h"
 
 #include <QDate>
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
-#include <optional>
 
-class JobRunner;
 class LaporanDataEnvironment;
 class MonthWindow;
-template <typename T>
-class QFutureWatcher;
+class QAction;
 class QLabel;
-class ReportRenderer;
 class QSpinBox;
 class ReportPageView;
 
@@ -41,17 +34,18 @@ class ReportPageView;
 // differs from its last seal is announced in SealNotice, above the page and
 // not on it.
 //
-// Printing and exports run in the background (see JobRunner), each on a
+// Printing and exports run in the background (see ReportOutputs), each on a
 // copy of what it puts out taken when the clerk starts it: the window may
 // show another day meanwhile, and the seal names what was put out. Their
 // progress shows after half a second and can be cancelled; closing the
-// window while one runs asks whether to stop it or wait for it.
+// window while one runs asks whether to stop it or wait for it. The window
+// itself asks the clerk (dialogs) and shows.
 class ReportWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    enum class FileKind { Pdf, Xlsx, Csv };
+    using FileKind = ReportOutputs::FileKind;
 
     // Keeps the layout by reference; it lives for the whole run.
     explicit ReportWindow(const ReportLayout &layout, QWidget *parent = nullptr);
@@ -68,37 +62,29 @@ public:
     // view. day is the check-out day the rows belong to (invalid: none).
     // The report is read whole first: a Failure (13 or 6) leaves the window
     // as it was. With a data environment the day is then compared with its
-    // last seal in the background (see isCheckingSeal); a failure there is
-    // shown to the clerk.
+    // last seal in the background (ReportOutputs::isCheckingSeal); a failure
+    // there is shown to the clerk.
     void setReport(RowSet rows, const QString &dateHeading, QDate day = {});
 
     int pageCount() const;
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }
-    QString sealNotice() const;  // empty when none is shown
-    // The shown day's report is compared with its last seal in the
-    // background, after the first page is shown; sealChecked() tells when
-    // the notice is up to date.
-    bool isCheckingSeal() const { return m_sealCheck != nullptr; }
+    QString sealNotice() const;                                 // empty when none is shown
     MonthWindow *monthWindow() const { return m_month.get(); }  // nullptr before "Bulanan"
 
     // The work behind the export actions once the file is chosen, started
     // in the background: it shows its progress, seals each day it wrote once
     // the file is complete, and shows a failure to the clerk. exportDaysTo
-    // writes every day from `from` to `to`, fetched afresh on a connection
-    // of the job's own.
+    // writes every day from `from` to `to`.
     void exportShownDayTo(FileKind kind, const QString &fileName);
     void exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName);
 
-    // The jobs started here; its finished() tells when each has ended.
-    JobRunner *jobs() const { return m_jobs; }
+    // Its jobs (jobs()->finished() tells when each has ended) and seals.
+    ReportOutputs &outputs() { return *m_outputs; }
     // Whether the program may close now, asked of this window and its month
     // window while a job runs (see JobRunner::mayClose): closing is closed
     // again once they have ended when the clerk chose to wait.
     bool mayClose(QWidget *closing);
-
-signals:
-    void sealChecked();
 
 public slots:
     void print();         // QPrintDialog, then every chosen page to the printer
@@ -112,34 +98,30 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // What a job does with its own copy of the shown report.
-    using ReportOutput = std::function<WorkOutcome(const ReportRenderer &report, const WorkProgress &progress)>;
-    // Runs output in the background on a copy of the shown report, then
-    // seals the shown day the way given.
-    void startShownDayJob(const QString &label, QStringView way, ReportOutput output);
+    // The toolbar's actions (their object names are in the class comment).
+    struct Actions
+    {
+        QAction *firstPage, *previousPage, *nextPage, *lastPage;
+        QAction *zoomOut, *zoomIn, *fitWidth;
+        QAction *print, *exportToPdf, *exportToXlsx, *exportToCsv, *exportDays, *month;
+    };
+    Actions makeActions();
+    void buildToolBar(const Actions &actions);
+    void connectActions(const Actions &actions);
     QString shownDayName() const;  // the shown day's long date, or the caption without one
     void updatePageControls();
     QString chooseFile(FileKind kind, const QString &suggestedName);  // empty when the clerk cancels
     void exportShownDayAs(FileKind kind);                             // asks for the file, then exportShownDayTo
-    // Records the seal of a day put out; for the shown day the notice is
-    // then read again. Throws Failure.
-    void seal(QDate day, const PrintedDay &printed, QStringView way);
     void showNotice(const QString &text);
-    // Starts comparing the shown day with its last seal, letting go of an
-    // earlier comparison.
-    void checkSeal(std::shared_ptr<const ReportRenderer> report);
 
     const ReportLayout &m_layout;
-    LaporanDataEnvironment *m_environment = nullptr;
     QDate m_day;
-    std::optional<PrintedDay> m_printed;  // the shown day's, with a data environment
     QLabel *m_notice;
     ReportPageView *m_view;
     QSpinBox *m_pageNumber;
     QLabel *m_pageCountLabel;
     QLabel *m_zoomLabel;
-    JobRunner *m_jobs;
-    struct SealCheck;
-    QFutureWatcher<SealCheck> *m_sealCheck = nullptr;  // while the shown day is compared
-    std::unique_ptr<MonthWindow> m_month;              // made at its first showing
+    Actions m_actions;
+    ReportOutputs *m_outputs;
+    std::unique_ptr<MonthWindow> m_month;  // made at its first showing
 };

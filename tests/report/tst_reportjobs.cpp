@@ -107,7 +107,7 @@ void TestReportJobs::exportKeepsItsDayWhileTheClerkGoesOn()
     QTimer clerk;
     clerk.setInterval(150);
     connect(&clerk, &QTimer::timeout, this, [&] {
-        if (!report->jobs()->isBusy())
+        if (!report->outputs().jobs()->isBusy())
             return;
         // One step of the clerk's at each tick, while the export runs.
         if (done.isEmpty()) {
@@ -129,7 +129,7 @@ void TestReportJobs::exportKeepsItsDayWhileTheClerkGoesOn()
     });
     clerk.start();
     const std::optional<WorkOutcome> outcome = finishedJob(
-        report->jobs(), [&] { report->exportShownDayTo(ReportWindow::FileKind::Pdf, file); });
+        report->outputs().jobs(), [&] { report->exportShownDayTo(ReportWindow::FileKind::Pdf, file); });
     clerk.stop();
 
     QCOMPARE(done, (QStringList{QStringLiteral("Laporan"), QStringLiteral("Tampil"), QStringLiteral("close")}));
@@ -176,7 +176,7 @@ void TestReportJobs::cancelledJobLeavesNoFileAndNoSeal()
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("keluaran"));
     const QStringList temporaryBefore = filesIn(QDir::tempPath());
-    JobRunner *jobs = report->jobs();
+    JobRunner *jobs = report->outputs().jobs();
     std::function<void()> start;
     if (output == QLatin1String("day xlsx")) {
         start = [&] { report->exportShownDayTo(ReportWindow::FileKind::Xlsx, file); };
@@ -210,7 +210,7 @@ void TestReportJobs::quittingDuringAJobAsks()
     ReportWindow *report = openReport(SmallDay);
     const QString file = m_files.filePath(QStringLiteral("kecil.csv"));
     const JobsQuestionAnswer keepOpen(QStringLiteral("Keep Open"));
-    const std::optional<WorkOutcome> outcome = finishedJob(report->jobs(), [&] {
+    const std::optional<WorkOutcome> outcome = finishedJob(report->outputs().jobs(), [&] {
         report->exportDaysTo(HugeDay, SmallDay, ReportWindow::FileKind::Csv, file);
         m_entry->window->close();
     });

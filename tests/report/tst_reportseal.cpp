@@ -75,8 +75,8 @@ ReportWindow *TestReportSeal::openReport(QDate day)
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible()) {
             // The notice comes once the day is compared with its seal.
-            if (report->isCheckingSeal()) {
-                QSignalSpy checked(report, &ReportWindow::sealChecked);
+            if (report->outputs().isCheckingSeal()) {
+                QSignalSpy checked(&report->outputs(), &ReportOutputs::sealChecked);
                 if (!checked.wait(60000))
                     qFatal("the report's seal was not checked");
             }
@@ -90,7 +90,10 @@ QString TestReportSeal::exportDay(ReportWindow::FileKind kind)
 {
     ReportWindow *window = openReport();
     const QString file = m_files.filePath(QStringLiteral("day%1").arg(int(kind)));
-    [&] { QCOMPARE(finishedJob(window->jobs(), [&] { window->exportShownDayTo(kind, file); }), WorkOutcome::Done); }();
+    [&] {
+        QCOMPARE(finishedJob(window->outputs().jobs(), [&] { window->exportShownDayTo(kind, file); }),
+                 WorkOutcome::Done);
+    }();
     return file;
 }
 
@@ -135,7 +138,7 @@ void TestReportSeal::noticeExactlyWhenThePrintedDayChanged()
     // Printed again (as CSV): the notice goes at once, and stays away.
     window = openReport();
     QVERIFY(!window->sealNotice().isEmpty());
-    QCOMPARE(finishedJob(window->jobs(),
+    QCOMPARE(finishedJob(window->outputs().jobs(),
                          [&] {
                              window->exportShownDayTo(ReportWindow::FileKind::Csv,
                                                       m_files.filePath(QStringLiteral("again.csv")));

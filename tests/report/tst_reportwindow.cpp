@@ -260,7 +260,7 @@ void TestReportWindow::longExportShowsProgressAndCancelLeavesNoFile()
     });
     clerk.start();
     const std::optional<WorkOutcome> outcome = finishedJob(
-        shown->jobs(), [&] { shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file); });
+        shown->outputs().jobs(), [&] { shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file); });
     clerk.stop();
 
     QVERIFY2(ticksWhenShown > 0, "no progress dialog appeared");
@@ -282,14 +282,14 @@ void TestReportWindow::exportKeepsTheDayItStartedWith()
     clerk.setInterval(100);
     connect(&clerk, &QTimer::timeout, this, [&] {
         // Each time another report, freeing the one shown before.
-        if (replaced < 3 && shown->jobs()->isBusy()) {
+        if (replaced < 3 && shown->outputs().jobs()->isBusy()) {
             shown->setReport(dayOfBills(2 + replaced), Tuesday);
             ++replaced;
         }
     });
     clerk.start();
     const std::optional<WorkOutcome> outcome = finishedJob(
-        shown->jobs(), [&] { shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file); });
+        shown->outputs().jobs(), [&] { shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file); });
     clerk.stop();
 
     QCOMPARE(replaced, 3);
@@ -326,14 +326,14 @@ void TestReportWindow::cancelledJobLeavesNoFile()
         earlier.write("earlier");
     }
     const QStringList temporaryBefore = filesIn(QDir::tempPath());
-    const std::optional<WorkOutcome> outcome = finishedJob(shown->jobs(), [&] {
+    const std::optional<WorkOutcome> outcome = finishedJob(shown->outputs().jobs(), [&] {
         shown->exportShownDayTo(kind, file);
-        shown->jobs()->cancelAllAndWait();
+        shown->outputs().jobs()->cancelAllAndWait();
     });
     QCOMPARE(outcome, WorkOutcome::Cancelled);
     QCOMPARE(filesIn(dir.path()), earlierFile ? QStringList{QStringLiteral("laporan")} : QStringList());
     QCOMPARE(filesIn(QDir::tempPath()), temporaryBefore);
-    QVERIFY(!shown->jobs()->isBusy());
+    QVERIFY(!shown->outputs().jobs()->isBusy());
     if (earlierFile) {
         QFile earlier(file);
         QVERIFY(earlier.open(QIODevice::ReadOnly));
@@ -347,7 +347,7 @@ void TestReportWindow::twoExportsBackToBackBothComplete()
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("pertama.pdf"));
     const QString second = dir.filePath(QStringLiteral("kedua.pdf"));
-    QSignalSpy finished(shown->jobs(), &JobRunner::finished);
+    QSignalSpy finished(shown->outputs().jobs(), &JobRunner::finished);
     shown->exportShownDayTo(ReportWindow::FileKind::Pdf, first);
     shown->setReport(dayOfBills(1000), Tuesday);
     shown->exportShownDayTo(ReportWindow::FileKind::Pdf, second);
@@ -382,7 +382,7 @@ void TestReportWindow::closingDuringAJobAsks()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("laporan.pdf"));
     JobsQuestionAnswer clerk(answer);
-    const std::optional<WorkOutcome> ended = finishedJob(shown->jobs(), [&] {
+    const std::optional<WorkOutcome> ended = finishedJob(shown->outputs().jobs(), [&] {
         shown->exportShownDayTo(ReportWindow::FileKind::Pdf, file);
         shown->close();
     });

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "seal/reportseal.h"
+#include "ui/workprogress.h"
+
+#include <QDate>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class JobRunner;
+class LaporanDataEnvironment;
+class QPrinter;
+class QWidget;
+class ReportRenderer;
+struct ReportLayout;
+template <typename T>
+class QFutureWatcher;
+
+// What the report window puts out, apart from the window itself: printing
+// and the exports, run in the background (see JobRunner) each on a copy of
+// the report taken when the clerk starts it, and the seals. With a data
+// environment every day put out is sealed once its output is complete, and
+// the shown day is compared with its last seal (noticeChanged).
+class ReportOutputs : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class FileKind { Pdf, Xlsx, Csv };
+    static QString kindName(FileKind kind);  // "PDF", "XLSX", "CSV"
+
+    // window: the window the jobs' progress and failures show over. Keeps
+    // the layout by reference; it lives for the whole run.
+    ReportOutputs(const ReportLayout &layout, QWidget *window);
+    ~ReportOutputs() override;
+
+    // Where seals are read and recorded and other days fetched. Not owned;
+    // it must outlive this. Without one nothing is sealed and exports of
+    // several days are not made.
+    void setDataEnvironment(LaporanDataEnvironment *environment);
+    LaporanDataEnvironment *dataEnvironment() const { return m_environment; }
+
+    // The report the window now shows and its check-out day (invalid: none):
+    // with a data environment it is compared with the day's last seal in the
+    // background; a failure there is shown over the window.
+    void setShown(std::shared_ptr<const ReportRenderer> report, QDate day);
+
+    // Each starts a job on the shown report (nothing without one): to the
+    // printer, set up by the caller and owned by the job; to a file.
+    void print(std::shared_ptr<QPrinter> printer, const QString &label);
+    void exportShownDayTo(FileKind kind, const QString &fileName, const QString &label);
+    // Every day from `from` to `to`, fetched afresh on a connection of the
+    // job's own, to one XLSX or CSV file.
+    void exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName, const QString &label);
+
+    JobRunner *jobs() const { return m_jobs; }
+    bool isCheckingSeal() const { return m_sealCheck != nullptr; }
+
+signals:
+    void noticeChanged(const QString &notice);  // empty: no notice
+    void sealChecked();
+
+private:
+    // What a job does with its own copy of the shown report.
+    using ReportOutput = std::function<WorkOutcome(const ReportRenderer &report, const WorkProgress &progress)>;
+    void startShownDayJob(const QString &label, QStringView way, ReportOutput output);
+    // Records the seal of a day put out; for the shown day the notice is
+    // then read again. Throws Failure.
+    void seal(QDate day, const PrintedDay &printed, QStringView way);
+    void checkSeal();
+
+    const ReportLayout &m_layout;
+    QWidget *m_window;
+    LaporanDataEnvironment *m_environment = nullptr;
+    std::shared_ptr<const ReportRenderer> m_shown;
+    QDate m_day;
+    std::optional<PrintedDay> m_printed;  // the shown day's, with a data environment
+    JobRunner *m_jobs;
+    struct SealCheck;
+    QFutureWatcher<SealCheck> *m_sealCheck = nullptr;  // while the shown day is compared
+};
