@@ -2,6 +2,7 @@
 // "wisnara" from the test ODBC file).
 #include "db/connection.h"
 #include "failure/failure.h"
+#include "failurenumber.h"
 
 #include <QtTest>
 
@@ -314,29 +315,31 @@ void TestConnection::sameStatementWhileItsCursorIsOpen()
 void TestConnection::accountMayNotChangeSchemaOrRooms_data()
 {
     QTest::addColumn<QString>("sql");
-    QTest::newRow("create a table") << QStringLiteral("create table intruder (x int)");
-    QTest::newRow("alter a table") << QStringLiteral("alter table bill add column x int");
-    QTest::newRow("drop a table") << QStringLiteral("drop table bill");
-    QTest::newRow("create a procedure") << QStringLiteral("create procedure p() select 1");
-    QTest::newRow("drop the report procedure") << QStringLiteral("drop procedure tagihan_select");
-    QTest::newRow("add a room") << QStringLiteral("insert into kamar values ('X1', 'Gudang', 1)");
-    QTest::newRow("change a rate") << QStringLiteral("update kamar set tarif = 1");
-    QTest::newRow("remove rooms") << QStringLiteral("delete from kamar");
-    QTest::newRow("create a user") << QStringLiteral("create user intruder@localhost");
-    QTest::newRow("change a printed day's seal") << QStringLiteral("update segel set total = 0");
-    QTest::newRow("remove printed days' seals") << QStringLiteral("delete from segel");
+    QTest::addColumn<qint64>("refusal");  // the server's number for the right that is missing
+    QTest::newRow("create a table") << QStringLiteral("create table intruder (x int)") << qint64(1142);
+    QTest::newRow("alter a table") << QStringLiteral("alter table bill add column x int") << qint64(1142);
+    QTest::newRow("drop a table") << QStringLiteral("drop table bill") << qint64(1142);
+    QTest::newRow("create a procedure") << QStringLiteral("create procedure p() select 1") << qint64(1044);
+    QTest::newRow("drop the report procedure") << QStringLiteral("drop procedure tagihan_select") << qint64(1370);
+    QTest::newRow("add a room") << QStringLiteral("insert into kamar values ('X1', 'Gudang', 1)") << qint64(1142);
+    QTest::newRow("change a rate") << QStringLiteral("update kamar set tarif = 1") << qint64(1142);
+    QTest::newRow("remove rooms") << QStringLiteral("delete from kamar") << qint64(1142);
+    QTest::newRow("create a user") << QStringLiteral("create user intruder@localhost") << qint64(1227);
+    QTest::newRow("change a printed day's seal") << QStringLiteral("update segel set total = 0") << qint64(1142);
+    QTest::newRow("remove printed days' seals") << QStringLiteral("delete from segel") << qint64(1142);
 }
 
 void TestConnection::accountMayNotChangeSchemaOrRooms()
 {
     QFETCH(QString, sql);
+    QFETCH(qint64, refusal);
     const auto rooms = [this] {
         ResultSet rows = m_connection.query(QStringLiteral("select count(*) as n, sum(tarif) as total from kamar"), {});
         rows.next();
         return *rows.value(u"n").text + u'/' + *rows.value(u"total").text;
     };
     const QString before = rooms();
-    QVERIFY_THROWS_EXCEPTION(Failure, m_connection.execute(sql, {}));
+    QCOMPARE(failureOf(m_connection, sql), refusal);
     QCOMPARE(rooms(), before);
 }
 

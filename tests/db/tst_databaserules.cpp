@@ -5,6 +5,7 @@
 // hotel's, and a seal's time, account and desk are the server's. Tried as
 // the program's account through its own connection (exact numbers) and
 // through unixODBC's isql, a client that is not the program.
+#include "failurenumber.h"
 #include "projectscripts.h"
 
 #include "db/connection.h"
@@ -14,17 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-// The number of the failure a statement meets, 0 when it succeeds.
-qint64 failureOf(Connection &connection, const QString &sql)
-{
-    try {
-        connection.execute(sql, {});
-    } catch (const Failure &failure) {
-        return failure.number();
-    }
-    return 0;
-}
 
 // What the test's bills hold now, as the administrator reads it: the
 // columns asked for, tab-separated.

@@ -4,6 +4,7 @@
 // trail; a trail row commits with its change; the desk is declared again
 // after a reconnect.
 #include "entrywindow.h"
+#include "failurenumber.h"
 
 #include "db/desk.h"
 #include "failure/failure.h"
@@ -234,32 +235,41 @@ void TestRiwayat::rowIsStampedWithTheServersTime()
 void TestRiwayat::accountCannotAlterTheTrail_data()
 {
     QTest::addColumn<QString>("sql");
+    QTest::addColumn<qint64>("refusal");  // the server's number for the right that is missing
     QTest::newRow("write a row of its own")
-        << QStringLiteral("insert into riwayat (waktu, akun, tindakan) values (now(6), 'someone', 'insert')");
-    QTest::newRow("rewrite who did it") << QStringLiteral("update riwayat set akun = 'someone', meja = 'elsewhere'");
-    QTest::newRow("erase rows") << QStringLiteral("delete from riwayat");
-    QTest::newRow("empty the trail") << QStringLiteral("truncate table riwayat");
-    QTest::newRow("drop the trail") << QStringLiteral("drop table riwayat");
-    QTest::newRow("alter the trail") << QStringLiteral("alter table riwayat drop column akun");
-    QTest::newRow("rename the trail away") << QStringLiteral("rename table riwayat to riwayat_lama");
-    QTest::newRow("drop the delete trigger") << QStringLiteral("drop trigger bill_riwayat_delete");
+        << QStringLiteral("insert into riwayat (waktu, akun, tindakan) values (now(6), 'someone', 'insert')")
+        << qint64(1142);
+    QTest::newRow("rewrite who did it") << QStringLiteral("update riwayat set akun = 'someone', meja = 'elsewhere'")
+                                        << qint64(1142);
+    QTest::newRow("erase rows") << QStringLiteral("delete from riwayat") << qint64(1142);
+    QTest::newRow("empty the trail") << QStringLiteral("truncate table riwayat") << qint64(1142);
+    QTest::newRow("drop the trail") << QStringLiteral("drop table riwayat") << qint64(1142);
+    QTest::newRow("alter the trail") << QStringLiteral("alter table riwayat drop column akun") << qint64(1142);
+    QTest::newRow("rename the trail away") << QStringLiteral("rename table riwayat to riwayat_lama") << qint64(1142);
+    QTest::newRow("drop the delete trigger") << QStringLiteral("drop trigger bill_riwayat_delete") << qint64(1142);
     QTest::newRow("replace a trigger with one that records nothing")
-        << QStringLiteral("create or replace trigger bill_riwayat_update after update on bill for each row set @x = 1");
+        << QStringLiteral("create or replace trigger bill_riwayat_update after update on bill for each row set @x = 1")
+        << qint64(1142);
     QTest::newRow("add a trigger that erases the trail")
-        << QStringLiteral("create trigger bill_erase after insert on bill for each row delete from riwayat");
+        << QStringLiteral("create trigger bill_erase after insert on bill for each row delete from riwayat")
+        << qint64(1142);
     QTest::newRow("forge a row through the triggers' writer")
         << QStringLiteral("call riwayat_tulis('delete', 'X1', '2032-04-01', 'Palsu', '101', 1, "
-                          "null, null, null, null, null)");
+                          "null, null, null, null, null)")
+        << qint64(1370);
     QTest::newRow("replace the triggers' writer with one that writes nothing")
         << QStringLiteral("create or replace procedure riwayat_tulis(a text, b text, c date, d text, e text, f int, "
-                          "g text, h date, i text, j text, k int) begin end");
-    QTest::newRow("drop the triggers' writer") << QStringLiteral("drop procedure riwayat_tulis");
-    QTest::newRow("alter the bills under the triggers") << QStringLiteral("alter table bill add column x int");
+                          "g text, h date, i text, j text, k int) begin end")
+        << qint64(1044);
+    QTest::newRow("drop the triggers' writer") << QStringLiteral("drop procedure riwayat_tulis") << qint64(1370);
+    QTest::newRow("alter the bills under the triggers")
+        << QStringLiteral("alter table bill add column x int") << qint64(1142);
 }
 
 void TestRiwayat::accountCannotAlterTheTrail()
 {
     QFETCH(QString, sql);
+    QFETCH(qint64, refusal);
     const auto trail = [this] {
         ResultSet rows = m_program.query(
             QStringLiteral("select count(*) as n, coalesce(max(idriwayat), 0) as last, "
@@ -270,7 +280,7 @@ void TestRiwayat::accountCannotAlterTheTrail()
                            *rows.value(u"desks").text};
     };
     const QStringList before = trail();
-    QVERIFY_THROWS_EXCEPTION(Failure, m_program.execute(sql, {}));
+    QCOMPARE(failureOf(m_program, sql), refusal);
     QCOMPARE(trail(), before);
     // The triggers are all still there and still write.
     const qint64 last = lastTrailRow(m_program);

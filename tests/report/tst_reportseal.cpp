@@ -4,6 +4,7 @@
 // a bill corrected or added), says how, and goes once the day is printed
 // again; the seal records what was printed, by whom, and when.
 #include "entrywindow.h"
+#include "failurenumber.h"
 #include "finishedjob.h"
 
 #include "failure/failure.h"
@@ -178,8 +179,8 @@ void TestReportSeal::sealRecordsWhatWasPrintedAndByWhom()
     QCOMPARE(seal->lines, printedDay(laporanDataReportLayout(), rows).lines);
 
     // The program's account keeps seals as written.
-    QVERIFY_THROWS_EXCEPTION(Failure, m_entry->database.execute(QStringLiteral("update segel set total = 0"), {}));
-    QVERIFY_THROWS_EXCEPTION(Failure, m_entry->database.execute(QStringLiteral("delete from segel"), {}));
+    QCOMPARE(failureOf(m_entry->database, QStringLiteral("update segel set total = 0")), 1142);
+    QCOMPARE(failureOf(m_entry->database, QStringLiteral("delete from segel")), 1142);
     QCOMPARE(latestSeal(m_entry->database, Day)->total, seal->total);
 }
 
