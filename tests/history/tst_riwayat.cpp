@@ -315,9 +315,7 @@ void TestRiwayat::rowSurvivesTheServerBeingKilled()
     m_program.execute(InsertBill, {QStringLiteral("K1"), sqlDay(Day), QStringLiteral("Sebelum mati"),
                                    QStringLiteral("101"), QStringLiteral("1")});
     // No shutdown: the server gets no chance to write anything after the change.
-    QFile pidFile(QStringLiteral(FRONTDESK_SOURCE_DIR "/.local/mariadb/mariadbd.pid"));
-    QVERIFY(pidFile.open(QIODevice::ReadOnly));
-    const pid_t pid = pid_t(pidFile.readAll().trimmed().toLongLong());
+    const pid_t pid = pid_t(runDatabaseScript({QStringLiteral("pid")}).trimmed().toLongLong());
     QVERIFY(pid > 1);
     QCOMPARE(::kill(pid, SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid, 0) != 0, 30000);
