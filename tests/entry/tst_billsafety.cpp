@@ -3,7 +3,7 @@
 // list, a click after another day was picked, the total row, a bill gone
 // meanwhile, a load or lookup that fails, a correction or deletion that finds
 // no bill, and fields that make no bill.
-#include "entrywindow.h"
+#include "entrywindowfixture.h"
 
 #include <QtTest>
 
@@ -48,23 +48,17 @@ private:
     // number; gives its text.
     void expectOneMessage(const QString &number, QString *text = nullptr);
 
-    std::unique_ptr<EntryWindow> m_entry;
+    EntryWindowFixture m_entry{{Day, Day.addDays(1)}};
 };
 
 void TestBillSafety::init()
 {
-    m_entry = std::make_unique<EntryWindow>();
-    for (const QDate day : {Day, Day.addDays(1)})
-        m_entry->removeBills(day);
-    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry.init();
 }
 
 void TestBillSafety::cleanup()
 {
-    QCOMPARE(m_entry->failures.take(), QStringList());
-    for (const QDate day : {Day, Day.addDays(1)})
-        m_entry->removeBills(day);
-    m_entry.reset();
+    m_entry.cleanup();
 }
 
 void TestBillSafety::listTwoBills()

@@ -1,7 +1,7 @@
 // A clerk's day on the real window and the test database: room lookup and
 // bill preview, the day list, saving, loading, correcting and deleting, and
 // statements the database refuses. Amounts show in the C locale's form.
-#include "entrywindow.h"
+#include "entrywindowfixture.h"
 
 #include <QtTest>
 
@@ -37,32 +37,17 @@ private slots:
     void refusedStatementIsShownAndKeepsTheFields();
 
 private:
-    void fillEntry(const QString &ktp, const QString &name, const QString &room, const QString &nights);
-
-    std::unique_ptr<EntryWindow> m_entry;
+    EntryWindowFixture m_entry{{Day}};
 };
 
 void TestClerksDay::init()
 {
-    m_entry = std::make_unique<EntryWindow>();
-    m_entry->removeBills(Day);
-    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry.init();
 }
 
 void TestClerksDay::cleanup()
 {
-    QCOMPARE(m_entry->failures.take(), QStringList());
-    m_entry->removeBills(Day);
-    m_entry.reset();
-}
-
-void TestClerksDay::fillEntry(const QString &ktp, const QString &name, const QString &room, const QString &nights)
-{
-    m_entry->type("KtpText", ktp);
-    m_entry->type("NamaTamuText", name);
-    m_entry->type("KodeKamarText", room);
-    m_entry->type("LamaInapText", nights);
-    m_entry->picker("CheckOutDTPicker")->setDate(Day);
+    m_entry.cleanup();
 }
 
 void TestClerksDay::roomLookupFollowsEachKeystroke()
@@ -199,7 +184,8 @@ void TestClerksDay::listsMoreBillsThanASixteenBitCounter()
 
 void TestClerksDay::savedBillIsListedStoredAndFieldsEmptied()
 {
-    fillEntry(QStringLiteral("3171"), QStringLiteral("Budi Santoso"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->fill(QStringLiteral("3171"), QStringLiteral("Budi Santoso"), QStringLiteral("201"), QStringLiteral("3"),
+                  Day);
     m_entry->click("SimpanCommand");
 
     QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("3171|Budi Santoso|201|3")});
@@ -211,7 +197,7 @@ void TestClerksDay::savedBillIsListedStoredAndFieldsEmptied()
     QCOMPARE(m_entry->picker("CheckOutDTPicker")->date(), QDate::currentDate());
 
     // A bill of another day is saved but not listed: the list shows the listed day.
-    fillEntry(QStringLiteral("3172"), QStringLiteral("Later"), QStringLiteral("101"), QStringLiteral("1"));
+    m_entry->fill(QStringLiteral("3172"), QStringLiteral("Later"), QStringLiteral("101"), QStringLiteral("1"), Day);
     m_entry->picker("CheckOutDTPicker")->setDate(Day.addDays(1));
     m_entry->click("SimpanCommand");
     QCOMPARE(m_entry->storedBills(Day.addDays(1)), QStringList{QStringLiteral("3172|Later|101|1")});
@@ -249,7 +235,7 @@ void TestClerksDay::textsStoredAsTyped()
     QFETCH(QString, name);
     QFETCH(QString, nights);
     QFETCH(QString, storedNights);
-    fillEntry(ktp, name, QStringLiteral("101"), nights);
+    m_entry->fill(ktp, name, QStringLiteral("101"), nights, Day);
     m_entry->click("SimpanCommand");
     QCOMPARE(m_entry->failures.take(), QStringList());
     QCOMPARE(m_entry->storedBills(Day), QStringList{ktp + u'|' + name + QStringLiteral("|101|") + storedNights});
@@ -332,7 +318,7 @@ void TestClerksDay::refusedStatementIsShownAndKeepsTheFields()
     m_entry->click("TampilCommand");
     const QStringList listed = m_entry->rows();
 
-    fillEntry(ktp, name, QStringLiteral("101"), nights);
+    m_entry->fill(ktp, name, QStringLiteral("101"), nights, Day);
     m_entry->click(qPrintable(button));
 
     const QStringList messages = m_entry->failures.take();

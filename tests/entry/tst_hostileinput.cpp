@@ -1,7 +1,7 @@
 // Hostile and odd input through the real window: each value is either
 // stored and read back exactly as typed or refused with a message; the
 // program stays up and no other row of either table changes.
-#include "entrywindow.h"
+#include "entrywindowfixture.h"
 
 #include <QtTest>
 
@@ -24,20 +24,17 @@ private slots:
 private:
     QString otherRows();
 
-    std::unique_ptr<EntryWindow> m_entry;
+    EntryWindowFixture m_entry{{Day}, EntryWindowFixture::Failures::TheTestsOwn};
 };
 
 void TestHostileInput::init()
 {
-    m_entry = std::make_unique<EntryWindow>();
-    m_entry->removeBills(Day);
-    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry.init();
 }
 
 void TestHostileInput::cleanup()
 {
-    m_entry->removeBills(Day);
-    m_entry.reset();
+    m_entry.cleanup();
 }
 
 // Every row of both tables but the test day's bills, as one digest.
