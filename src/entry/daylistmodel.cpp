@@ -65,23 +65,23 @@ QVariant DayListModel::data(const QModelIndex &index, int role) const
         return {};
     const std::size_t row = std::size_t(index.row());
     if (row == m_bills.size()) {
-        switch (index.column()) {
-        case TarifColumn: return QStringLiteral("Total Pendapatan");
-        case TagihanColumn: return formatted(m_total);
+        switch (Column(index.column())) {
+        case Column::Tarif: return QStringLiteral("Total Pendapatan");
+        case Column::Tagihan: return formatted(m_total);
         default: return QString();
         }
     }
     const Bill &bill = m_bills[row];
-    switch (index.column()) {
-    case NoColumn: return QString::number(row + 1);
-    case KtpColumn: return text(bill, 0);
-    case NamaTamuColumn: return text(bill, 1);
-    case KamarColumn: return text(bill, 2);
-    case TarifColumn: return formatted(bill.tarif);
-    case LamaInapColumn: return text(bill, 3);
-    case TagihanColumn: return formatted(bill.tagihan);
-    default: return {};
+    switch (Column(index.column())) {
+    case Column::No: return QString::number(row + 1);
+    case Column::Ktp: return text(bill, 0);
+    case Column::NamaTamu: return text(bill, 1);
+    case Column::Kamar: return text(bill, 2);
+    case Column::Tarif: return formatted(bill.tarif);
+    case Column::LamaInap: return text(bill, 3);
+    case Column::Tagihan: return formatted(bill.tagihan);
     }
+    return {};
 }
 
 QString DayListModel::ktp(int row) const

@@ -21,8 +21,8 @@ class ResultSet;
 class DayListModel : public QAbstractTableModel
 {
 public:
-    enum Column { NoColumn, KtpColumn, NamaTamuColumn, KamarColumn, TarifColumn, LamaInapColumn, TagihanColumn };
-    static constexpr int ColumnCount = 7;
+    enum class Column { No, Ktp, NamaTamu, Kamar, Tarif, LamaInap, Tagihan };
+    static constexpr int ColumnCount = int(Column::Tagihan) + 1;
 
     using QAbstractTableModel::QAbstractTableModel;
 

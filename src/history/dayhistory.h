@@ -16,7 +16,8 @@ class Connection;
 // (digits), and tagihan, the amount at the time of the change (plain decimal
 // text, Null where the room or the nights were unknown). All Null on the
 // side that does not exist: before an insert, after a delete.
-enum BillField { Noktp, Tanggalcekout, Namatamu, Idkamar, Lamainap, Tagihan, BillFieldCount };
+enum class BillField { Noktp, Tanggalcekout, Namatamu, Idkamar, Lamainap, Tagihan };
+constexpr int BillFieldCount = int(BillField::Tagihan) + 1;
 using BillValues = std::array<DbValue, BillFieldCount>;
 
 // One row of the trail: one bill inserted, updated or deleted.

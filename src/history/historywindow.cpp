@@ -39,12 +39,17 @@ QString actionCaption(const QString &tindakan)
     return tindakan;
 }
 
+// The amounts and the nights, before and after a change.
+constexpr int RightAlignedColumns[] = {
+    HistoryWindow::lamaColumn(BillField::Tagihan), HistoryWindow::baruColumn(BillField::Tagihan),
+    HistoryWindow::lamaColumn(BillField::Lamainap), HistoryWindow::baruColumn(BillField::Lamainap)};
+
 // A value as the day list shows it: the amount in the regional currency
 // form, anything else as text; Null (the side that does not exist, an
 // unknown room) as the empty text.
 QString cellText(BillField field, const DbValue &value)
 {
-    if (field == Tagihan)
+    if (field == BillField::Tagihan)
         return value.isNull() ? QString() : FormatAmount(NullToZero(value));
     return NullToEmpty(value);
 }
@@ -76,7 +81,7 @@ HistoryWindow::HistoryWindow(QWidget *parent)
     }
     m_view->setHeaderLabels(headings);
     m_view->header()->setSectionsMovable(false);
-    for (int column : {LamaColumn + Tagihan, BaruColumn + Tagihan, LamaColumn + Lamainap, BaruColumn + Lamainap})
+    for (int column : RightAlignedColumns)
         m_view->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
 
     m_restore->setObjectName(QStringLiteral("KembalikanCommand"));
@@ -126,12 +131,12 @@ void HistoryWindow::showEntries(const std::vector<RiwayatEntry> &entries)
             item->setText(BaruColumn + field, cellText(BillField(field), entry.baru[field]));
         }
         if (entry.tindakan == QLatin1String("delete")) {
-            for (int field = Noktp; field <= Lamainap; ++field) {
+            for (int field = int(BillField::Noktp); field <= int(BillField::Lamainap); ++field) {
                 const std::optional<QString> &value = entry.lama[field].text;
                 item->setData(LamaColumn + field, DeletedValueRole, value ? QVariant(*value) : QVariant());
             }
         }
-        for (int column : {LamaColumn + Tagihan, BaruColumn + Tagihan, LamaColumn + Lamainap, BaruColumn + Lamainap})
+        for (int column : RightAlignedColumns)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
@@ -143,20 +148,20 @@ void HistoryWindow::showEntries(const std::vector<RiwayatEntry> &entries)
 void HistoryWindow::enableRestoreForCurrentRow()
 {
     const QTreeWidgetItem *item = m_view->currentItem();
-    m_restore->setEnabled(item && item->data(LamaColumn + Noktp, DeletedValueRole).isValid());
+    m_restore->setEnabled(item && item->data(lamaColumn(BillField::Noktp), DeletedValueRole).isValid());
 }
 
 void HistoryWindow::KembalikanCommand_Click()
 {
     const QTreeWidgetItem *item = m_view->currentItem();
-    if (!item || !item->data(LamaColumn + Noktp, DeletedValueRole).isValid())
+    if (!item || !item->data(lamaColumn(BillField::Noktp), DeletedValueRole).isValid())
         return;
     const auto kept = [item](BillField field) {
-        const QVariant value = item->data(LamaColumn + field, DeletedValueRole);
+        const QVariant value = item->data(lamaColumn(field), DeletedValueRole);
         return value.isValid() ? std::optional(value.toString()) : std::nullopt;
     };
-    const KeptBill bill{*kept(Noktp), QDate::fromString(*kept(Tanggalcekout), Qt::ISODate), kept(Namatamu),
-                        kept(Idkamar), kept(Lamainap)};
+    const KeptBill bill{*kept(BillField::Noktp), QDate::fromString(*kept(BillField::Tanggalcekout), Qt::ISODate),
+                        kept(BillField::Namatamu), kept(BillField::Idkamar), kept(BillField::Lamainap)};
     runShowingFailure(this, [&] {
         insertBill(m_connection, bill);
         open(m_day);  // the trail now shows the bill inserted again

@@ -43,6 +43,8 @@ public:
     static constexpr int LamaColumn = 4;  // the first of the values before, in BillField order
     static constexpr int BaruColumn = LamaColumn + BillFieldCount;  // the first of the values after
     static constexpr int ColumnCount = BaruColumn + BillFieldCount;
+    static constexpr int lamaColumn(BillField field) { return LamaColumn + int(field); }
+    static constexpr int baruColumn(BillField field) { return BaruColumn + int(field); }
 
 private:
     void showEntries(const std::vector<RiwayatEntry> &entries);

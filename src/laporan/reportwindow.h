@@ -70,7 +70,6 @@ public:
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }
     QString sealNotice() const;                                 // empty when none is shown
-    MonthWindow *monthWindow() const { return m_month.get(); }  // nullptr before "Bulanan"
 
     // The work behind the export actions once the file is chosen, started
     // in the background: it shows its progress, seals each day it wrote once

@@ -3,6 +3,7 @@
 // room, rates with four decimals, days without bills, neighbouring months
 // left out), and the month window's bars, table, summary and PDF show them.
 #include "entrywindow.h"
+#include "shownwindow.h"
 #include "finishedjob.h"
 #include "pdftext.h"
 
@@ -111,14 +112,10 @@ void TestMonthIncome::monthWindowShowsTheDays()
 {
     m_entry->picker("ListViewDTPicker")->setDate(Busiest);
     m_entry->click("LaporanCommand");
-    ReportWindow *report = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<ReportWindow *>(widget); window && window->isVisible())
-            report = window;
-    }
+    ReportWindow *report = shownWindow<ReportWindow>();
     QVERIFY(report);
     report->findChild<QAction *>(QStringLiteral("Bulanan"))->trigger();
-    MonthWindow *month = report->monthWindow();
+    MonthWindow *month = shownWindow<MonthWindow>();
     QVERIFY(month && month->isVisible());
     QCOMPARE(month->windowTitle(), QStringLiteral("Bulanan"));
     QCOMPARE(month->month(), First);

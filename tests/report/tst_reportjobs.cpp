@@ -4,6 +4,7 @@
 // the file and its seal are of the day the export started with; a cancelled
 // job leaves no file, no temporary file and no seal.
 #include "entrywindow.h"
+#include "shownwindow.h"
 #include "finishedjob.h"
 #include "jobsquestionanswer.h"
 #include "pdftext.h"
@@ -186,7 +187,7 @@ void TestReportJobs::cancelledJobLeavesNoFileAndNoSeal()
         start = [&, kind] { report->exportDaysTo(HugeDay, SmallDay, kind, file); };
     } else {
         report->findChild<QAction *>(QStringLiteral("Bulanan"))->trigger();
-        MonthWindow *month = report->monthWindow();
+        MonthWindow *month = shownWindow<MonthWindow>();
         QVERIFY(month);
         jobs = month->jobs();
         start = [&, month] { month->exportTo(file); };
