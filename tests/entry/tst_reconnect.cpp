@@ -6,7 +6,10 @@
 #include "failure/failure.h"
 #include "laporan/reportwindow.h"
 
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 const QDate Day(2031, 7, 1);
@@ -89,18 +92,32 @@ void TestReconnect::changeCutOffMidwayIsReportedNotRepeated()
     connection.open(WisnaraConnectionString);
     connection.execute(QStringLiteral("insert into bill values (?, ?, 'Tamu', '101', '1')"),
                        {QStringLiteral("R1"), Day.toString(Qt::ISODate)});
-    // The server goes down while the change is still running.
-    QProcess restart;
-    startDatabaseScript(restart, {QStringLiteral("restart")});
-    try {
-        connection.execute(QStringLiteral("update bill set lamainap = lamainap + 1 + sleep(10) where noktp = ? "
-                                          "and tanggalcekout = ?"),
-                           {QStringLiteral("R1"), Day.toString(Qt::ISODate)});
-        QFAIL("a change cut off by the server going down passed as done");
-    } catch (const Failure &failure) {
-        QVERIFY2(failure.description().contains(QLatin1String("not known")), qPrintable(failure.description()));
-    }
-    finishDatabaseScript(restart);
+    // The change runs in a worker; once the server is executing it, its
+    // connection is cut: the cut falls inside the change every time.
+    QFuture<std::optional<Failure>> change = QtConcurrent::run([&connection]() -> std::optional<Failure> {
+        try {
+            connection.execute(QStringLiteral("update bill set lamainap = lamainap + 1 + sleep(10) where noktp = ? "
+                                              "and tanggalcekout = ?"),
+                               {QStringLiteral("R1"), Day.toString(Qt::ISODate)});
+        } catch (const Failure &failure) {
+            return failure;
+        }
+        return std::nullopt;
+    });
+    const auto runningChange = [] {
+        return runDatabaseScript({QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-e"),
+                                  QStringLiteral("select id from information_schema.processlist "
+                                                 "where info like 'update bill set lamainap = lamainap + 1 + sleep%'")})
+            .trimmed();
+    };
+    QByteArray id;
+    QTRY_VERIFY_WITH_TIMEOUT(!(id = runningChange()).isEmpty(), 30000);
+    administer(QStringLiteral("kill connection ") + QString::fromLatin1(id));
+    change.waitForFinished();
+    const std::optional<Failure> failure = change.result();
+    QVERIFY2(failure, "a change cut off midway passed as done");
+    QVERIFY2(failure->description().contains(QLatin1String("not known")), qPrintable(failure->description()));
+
     ResultSet rows = connection.query(QStringLiteral("select lamainap from bill where noktp = ? and tanggalcekout = ?"),
                                       {QStringLiteral("R1"), Day.toString(Qt::ISODate)});
     QVERIFY(rows.next());
