@@ -34,11 +34,42 @@
 namespace {
 
 constexpr int TwipsPerPoint = 20;
-constexpr int PageMargin = 1440;          // twips, as the report's
-constexpr int PageWidth = 8505;           // twips, the report's width
-constexpr int MaximumChartHeight = 5200;  // twips
-constexpr int LineHeight = 250;           // twips, one line of the table
-constexpr int ChartDotsPerInch = 300;     // the chart's picture on paper
+constexpr int ChartDotsPerInch = 300;  // the chart's picture on paper
+
+// The month's printed page, in twips as the report's layout is: from the
+// margin down, the heading, the summary, the chart, the table's head, a rule
+// and a line per day.
+constexpr int PageMargin = 1440;  // as the report's
+constexpr int PageWidth = 8505;   // the report's width
+
+struct MonthBand
+{
+    int height;      // the room the band takes on the page
+    int textHeight;  // its text's box, from the band's top
+    double points;
+    bool bold;
+};
+constexpr MonthBand HeadingBand{500, 400, 14.25, true};
+constexpr MonthBand SummaryBand{550, 500, 8.25, false};
+constexpr int MaximumChartHeight = 5200;
+constexpr int ChartGap = 200;  // below the chart
+constexpr MonthBand TableHeadBand{250, 250, 8.25, true};
+constexpr int RuleGap = 40;  // below the rule under the table's head
+constexpr MonthBand DayBand{250, 250, 8.25, false};
+
+// The table's columns, from the margin.
+struct MonthColumn
+{
+    QStringView title;
+    int left;
+    int width;
+    Qt::Alignment alignment;
+};
+constexpr MonthColumn MonthColumns[] = {
+    {u"Tanggal", 0, 4000, Qt::AlignLeft},
+    {u"Jumlah Tagihan", 3300, 1500, Qt::AlignRight},
+    {u"Total Pendapatan", 6005, 2500, Qt::AlignRight},
+};
 
 const QLocale Indonesian(QLocale::Indonesian, QLocale::Indonesia);
 
@@ -121,7 +152,8 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
 
     connect(previous, &QAction::triggered, this,
             [this] { runShowingFailure(this, [this] { showMonth(m_first.addMonths(-1)); }); });
-    connect(next, &QAction::triggered, this, [this] { runShowingFailure(this, [this] { showMonth(m_first.addMonths(1)); }); });
+    connect(next, &QAction::triggered, this,
+            [this] { runShowingFailure(this, [this] { showMonth(m_first.addMonths(1)); }); });
     connect(m_month, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (date.year() != m_first.year() || date.month() != m_first.month())
             runShowingFailure(this, [this, date] { showMonth(date); });
@@ -205,40 +237,53 @@ QString MonthWindow::summary() const
 
 namespace {
 
+// Draws one band's text in the band at top.
+void drawBandText(QPainter &painter, const MonthBand &band, QRect box, Qt::Alignment alignment, const QString &text)
+{
+    painter.setFont(twipsFont(band.points, band.bold));
+    box.setHeight(band.textHeight);
+    painter.drawText(box, alignment, text);
+}
+
+// One line of the table (its head, or a day) in its band at top.
+void drawTableLine(QPainter &painter, const MonthBand &band, int top, const QStringList &cells)
+{
+    for (std::size_t column = 0; column < std::size(MonthColumns); ++column) {
+        const MonthColumn &at = MonthColumns[column];
+        drawBandText(painter, band, QRect(PageMargin + at.left, top, at.width, band.textHeight), at.alignment,
+                     cells.value(qsizetype(column)));
+    }
+}
+
 void drawMonthPage(QPainter &painter, const MonthPage &page)
 {
     int top = PageMargin;
-    const int left = PageMargin;
     painter.setPen(Qt::black);
-    painter.setFont(twipsFont(14.25, true));
-    painter.drawText(QRect(left, top, PageWidth, 400), Qt::AlignLeft | Qt::AlignTop, page.heading);
-    top += 500;
-    painter.setFont(twipsFont(8.25));
-    painter.drawText(QRect(left, top, PageWidth, 500), Qt::AlignLeft | Qt::AlignTop, page.summary);
-    top += 550;
+    drawBandText(painter, HeadingBand, QRect(PageMargin, top, PageWidth, 0), Qt::AlignLeft | Qt::AlignTop,
+                 page.heading);
+    top += HeadingBand.height;
+    drawBandText(painter, SummaryBand, QRect(PageMargin, top, PageWidth, 0), Qt::AlignLeft | Qt::AlignTop,
+                 page.summary);
+    top += SummaryBand.height;
     // The chart as on screen, scaled onto the page's width.
     const QSize chart = page.chart.size();
-    const int chartHeight = chart.width() > 0 ? int(PageWidth * chart.height() / chart.width()) : 0;
+    const int chartHeight = std::min(chart.width() > 0 ? int(PageWidth * chart.height() / chart.width()) : 0,
+                                     MaximumChartHeight);
     if (!page.chart.isNull())
-        painter.drawImage(QRectF(left, top, PageWidth, std::min(chartHeight, MaximumChartHeight)), page.chart);
-    top += std::min(chartHeight, MaximumChartHeight) + 200;
-    const int columns[] = {left, left + 4800, left + PageWidth};  // left edges; the last two columns right-aligned
-    painter.setFont(twipsFont(8.25, true));
-    painter.drawText(QRect(columns[0], top, 4000, LineHeight), Qt::AlignLeft, QStringLiteral("Tanggal"));
-    painter.drawText(QRect(columns[1] - 1500, top, 1500, LineHeight), Qt::AlignRight, QStringLiteral("Jumlah Tagihan"));
-    painter.drawText(QRect(columns[2] - 2500, top, 2500, LineHeight), Qt::AlignRight,
-                     QStringLiteral("Total Pendapatan"));
-    top += LineHeight;
-    painter.drawLine(left, top, left + PageWidth, top);
-    top += 40;
-    painter.setFont(twipsFont(8.25));
+        painter.drawImage(QRectF(PageMargin, top, PageWidth, chartHeight), page.chart);
+    top += chartHeight + ChartGap;
+    QStringList titles;
+    for (const MonthColumn &column : MonthColumns)
+        titles << column.title.toString();
+    drawTableLine(painter, TableHeadBand, top, titles);
+    top += TableHeadBand.height;
+    painter.drawLine(PageMargin, top, PageMargin + PageWidth, top);
+    top += RuleGap;
     for (const DayIncome &day : page.days) {
-        painter.drawText(QRect(columns[0], top, 4000, LineHeight), Qt::AlignLeft,
-                         Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy")));
-        painter.drawText(QRect(columns[1] - 1500, top, 1500, LineHeight), Qt::AlignRight, QString::number(day.bills));
-        painter.drawText(QRect(columns[2] - 2500, top, 2500, LineHeight), Qt::AlignRight,
-                         formatReportAmount(day.total));
-        top += LineHeight;
+        drawTableLine(painter, DayBand, top,
+                      {Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy")), QString::number(day.bills),
+                       formatReportAmount(day.total)});
+        top += DayBand.height;
     }
 }
 
