@@ -1,6 +1,7 @@
 #include "export/reportexport.h"
 
 #include "export/csvwriter.h"
+#include "export/xlsxsheet.h"
 #include "failure/failure.h"
 #include "report/reportcolumns.h"
 #include "report/reportformat.h"
@@ -9,13 +10,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
-
-#include <xlsxwriter.h>
-
-#include <charconv>
-#include <memory>
-
-#include <locale.h>
 
 namespace {
 
@@ -104,24 +98,9 @@ Amount numberOf(const DbValue &value, CellKind kind)
     return kind == CellKind::WholeNumber ? amount.roundedTo(0) : amount;
 }
 
-// The double a spreadsheet stores for an amount: the nearest one to its
-// exact decimal, which libxlsxwriter writes with 16 significant digits. An
-// amount that does not come back exactly from those digits is refused.
-double spreadsheetNumber(Amount amount)
+XlsxSheet::NumberFormat numberFormatOf(CellKind kind)
 {
-    const QByteArray text = amount.toDecimalText().toLatin1();
-    double number = 0;
-    std::from_chars(text.constData(), text.constData() + text.size(), number);
-    char written[LXW_ATTR_32];
-    lxw_sprintf_dbl(written, number);
-    bool same = false;
-    try {
-        same = Amount::fromDecimalText(QString::fromLatin1(written)) == amount;
-    } catch (const Failure &) {}
-    if (!same)
-        throw Failure(6, QStringLiteral("Overflow: the amount %1 has more digits than a spreadsheet number keeps")
-                             .arg(amount.toDecimalText()));
-    return number;
+    return kind == CellKind::Amount ? XlsxSheet::NumberFormat::Amount : XlsxSheet::NumberFormat::WholeNumber;
 }
 
 // Puts the bytes of a finished file in place under fileName, through a
@@ -145,126 +124,6 @@ void putInPlace(const QString &fileName, QIODevice &source)
         throw Failure::fileAccess(fileName, target.errorString());
 }
 
-// libxlsxwriter prints every number of the workbook (cells, column widths,
-// margins) with the C library, which follows LC_NUMERIC, and Qt sets the
-// C library's locale from the desk's environment: under id_ID the XML held
-// "17,7109375". While one lives, this thread prints numbers the C way; the
-// program's other threads are left as they are.
-class CNumbersInThisThread
-{
-public:
-    CNumbersInThisThread()
-    {
-        locale_t base = duplocale(LC_GLOBAL_LOCALE);
-        m_c = base ? newlocale(LC_NUMERIC_MASK, "C", base) : locale_t(nullptr);
-        if (!m_c) {
-            if (base)
-                freelocale(base);
-            throw Failure(7, QStringLiteral("Out of memory"));
-        }
-        m_previous = uselocale(m_c);
-    }
-    ~CNumbersInThisThread()
-    {
-        uselocale(m_previous);
-        freelocale(m_c);
-    }
-    CNumbersInThisThread(const CNumbersInThisThread &) = delete;
-    CNumbersInThisThread &operator=(const CNumbersInThisThread &) = delete;
-
-private:
-    locale_t m_c;
-    locale_t m_previous = nullptr;
-};
-
-struct WorkbookDeleter
-{
-    void operator()(lxw_workbook *workbook) const { lxw_workbook_free(workbook); }
-};
-
-class XlsxSheet
-{
-public:
-    XlsxSheet(const QString &scratchFile, const QString &fileName)
-        : m_fileName(fileName)
-        , m_scratch(QFile::encodeName(scratchFile))
-    {
-        lxw_workbook_options options{};
-        m_workbook.reset(workbook_new_opt(m_scratch.constData(), &options));
-        if (!m_workbook)
-            throw Failure::fileAccess(fileName, QStringLiteral("the workbook could not be made"));
-        m_sheet = workbook_add_worksheet(m_workbook.get(), "Laporan");
-        m_bold = workbook_add_format(m_workbook.get());
-        format_set_bold(m_bold);
-        m_text = workbook_add_format(m_workbook.get());
-        format_set_num_format(m_text, "@");
-        m_date = workbook_add_format(m_workbook.get());
-        format_set_num_format(m_date, "yyyy-mm-dd");
-        m_whole = workbook_add_format(m_workbook.get());
-        format_set_num_format(m_whole, "0");
-        m_amount = workbook_add_format(m_workbook.get());
-        format_set_num_format(m_amount, AmountFormat);
-        m_boldAmount = workbook_add_format(m_workbook.get());
-        format_set_num_format(m_boldAmount, AmountFormat);
-        format_set_bold(m_boldAmount);
-        m_boldDate = workbook_add_format(m_workbook.get());
-        format_set_num_format(m_boldDate, "yyyy-mm-dd");
-        format_set_bold(m_boldDate);
-    }
-
-    void text(lxw_row_t row, lxw_col_t column, QStringView value, bool bold = false)
-    {
-        check(worksheet_write_string(m_sheet, row, column, value.toUtf8().constData(), bold ? m_bold : m_text));
-    }
-    void number(lxw_row_t row, lxw_col_t column, Amount value, CellKind kind, bool bold = false)
-    {
-        lxw_format *format = kind == CellKind::Amount ? (bold ? m_boldAmount : m_amount) : m_whole;
-        check(worksheet_write_number(m_sheet, row, column, spreadsheetNumber(value), format));
-    }
-    void date(lxw_row_t row, lxw_col_t column, QDate value, bool bold = false)
-    {
-        lxw_datetime when{value.year(), value.month(), value.day(), 0, 0, 0};
-        check(worksheet_write_datetime(m_sheet, row, column, &when, bold ? m_boldDate : m_date));
-    }
-    void setColumnWidth(lxw_col_t column, double characters)
-    {
-        check(worksheet_set_column(m_sheet, column, column, characters, nullptr));
-    }
-    void freezeHeader() { worksheet_freeze_panes(m_sheet, 1, 0); }
-
-    void close()
-    {
-        lxw_doc_properties properties{};
-        QByteArray title = QByteArrayLiteral("Laporan Pendapatan Harian");
-        properties.title = title.data();
-        check(workbook_set_properties(m_workbook.get(), &properties));
-        const lxw_error error = workbook_close(m_workbook.release());
-        if (error != LXW_NO_ERROR)
-            throw Failure::fileAccess(m_fileName, QString::fromUtf8(lxw_strerror(error)));
-    }
-
-private:
-    static constexpr const char *AmountFormat = "[$Rp-421]#,##0";
-
-    void check(lxw_error error) const
-    {
-        if (error != LXW_NO_ERROR)
-            throw Failure::fileAccess(m_fileName, QString::fromUtf8(lxw_strerror(error)));
-    }
-
-    QString m_fileName;
-    QByteArray m_scratch;
-    std::unique_ptr<lxw_workbook, WorkbookDeleter> m_workbook;
-    lxw_worksheet *m_sheet = nullptr;
-    lxw_format *m_bold = nullptr;
-    lxw_format *m_text = nullptr;
-    lxw_format *m_date = nullptr;
-    lxw_format *m_whole = nullptr;
-    lxw_format *m_amount = nullptr;
-    lxw_format *m_boldAmount = nullptr;
-    lxw_format *m_boldDate = nullptr;
-};
-
 }  // namespace
 
 QString plainDecimal(Amount amount)
@@ -280,28 +139,28 @@ QString plainDecimal(Amount amount)
 WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
                              const WorkProgress &progress)
 {
-    const CNumbersInThisThread cNumbers;
     const auto [cells, bound, total] = planExport(layout, days);
     // Where the day totals and the grand total stand: their label in the
     // column before the amount, as on the printed page.
-    const auto amountColumn = lxw_col_t(cells.size());  // the last: Tagihan, after the date column
-    const lxw_col_t labelColumn = amountColumn - 1;
+    const int amountColumn = int(cells.size());  // the last: Tagihan, after the date column
+    const int labelColumn = amountColumn - 1;
 
     QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("frontdesk-XXXXXX.xlsx")));
     if (!scratch.open())
         throw Failure::fileAccess(scratch.fileTemplate(), scratch.errorString());
-    XlsxSheet sheet(scratch.fileName(), fileName);
+    XlsxSheet sheet(scratch.fileName(), fileName, QStringLiteral("Laporan"),
+                    QStringLiteral("Laporan Pendapatan Harian"));
 
     sheet.text(0, 0, CheckOutColumnTitle, true);
     sheet.setColumnWidth(0, 17);
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        sheet.text(0, lxw_col_t(i + 1), cells[i].title, true);
-        sheet.setColumnWidth(lxw_col_t(i + 1), cells[i].kind == CellKind::Text ? 24 : 15);
+        sheet.text(0, int(i + 1), cells[i].title, true);
+        sheet.setColumnWidth(int(i + 1), cells[i].kind == CellKind::Text ? 24 : 15);
     }
     sheet.setColumnWidth(0 + 1, 6);
     sheet.freezeHeader();
 
-    lxw_row_t row = 1;
+    int row = 1;
     qint64 done = 0;
     Amount grandTotal;
     for (const BoundDay &day : bound) {
@@ -316,9 +175,9 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
                 if (value.isNull())
                     continue;
                 if (cells[i].kind == CellKind::Text)
-                    sheet.text(row, lxw_col_t(i + 1), *value.text);
+                    sheet.text(row, int(i + 1), *value.text);
                 else
-                    sheet.number(row, lxw_col_t(i + 1), numberOf(value, cells[i].kind), cells[i].kind);
+                    sheet.number(row, int(i + 1), numberOf(value, cells[i].kind), numberFormatOf(cells[i].kind));
             }
             if (++done % ProgressStep == 0 && !mayContinue(progress, done, total))
                 return WorkOutcome::Cancelled;
@@ -327,11 +186,11 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
         grandTotal += dayTotal;
         sheet.date(row, 0, day.day->day, true);
         sheet.text(row, labelColumn, DayTotalLabel, true);
-        sheet.number(row, amountColumn, dayTotal, CellKind::Amount, true);
+        sheet.number(row, amountColumn, dayTotal, XlsxSheet::NumberFormat::Amount, true);
         ++row;
     }
     sheet.text(row, labelColumn, GrandTotalLabel, true);
-    sheet.number(row, amountColumn, grandTotal, CellKind::Amount, true);
+    sheet.number(row, amountColumn, grandTotal, XlsxSheet::NumberFormat::Amount, true);
     if (!mayContinue(progress, done, total))
         return WorkOutcome::Cancelled;
     sheet.close();
