@@ -204,11 +204,6 @@ void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
     m_outputs->setShown(std::move(report), day);
 }
 
-QString ReportWindow::sealNotice() const
-{
-    return m_notice->isHidden() ? QString() : m_notice->text();
-}
-
 void ReportWindow::showNotice(const QString &text)
 {
     m_notice->setText(text);

@@ -19,6 +19,13 @@
 
 namespace {
 
+// The notice above the report's page, as the clerk reads it; empty when none is shown.
+QString shownNotice(const ReportWindow *window)
+{
+    const auto *notice = window->findChild<QLabel *>(QStringLiteral("SealNotice"));
+    return notice && !notice->isHidden() ? notice->text() : QString();
+}
+
 const QDate Day(2031, 7, 14);
 
 QString money(const char *text)
@@ -101,19 +108,19 @@ QString TestReportSeal::exportDay(ReportWindow::FileKind kind)
 void TestReportSeal::noticeExactlyWhenThePrintedDayChanged()
 {
     // Never printed: nothing to say, whatever changes.
-    QCOMPARE(openReport()->sealNotice(), QString());
+    QCOMPARE(shownNotice(openReport()), QString());
     administer(QStringLiteral("update kamar set tarif = 450000 where idkamar = 'Z1'"));
-    QCOMPARE(openReport()->sealNotice(), QString());
+    QCOMPARE(shownNotice(openReport()), QString());
 
     exportDay(ReportWindow::FileKind::Pdf);  // 2 x 450,000 + 450,000 + 3 x 100,000
     ReportWindow *window = openReport();
-    QCOMPARE(window->sealNotice(), QString());
+    QCOMPARE(shownNotice(window), QString());
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("SealNotice"))->isHidden());
 
     // The room's rate changed: the two bills in Z1 print otherwise.
     administer(QStringLiteral("update kamar set tarif = 500000 where idkamar = 'Z1'"));
     window = openReport();
-    QString notice = window->sealNotice();
+    QString notice = shownNotice(window);
     QVERIFY2(notice.contains(QLatin1String("exported to PDF by frontdesk@localhost")), qPrintable(notice));
     QVERIFY2(notice.contains(money("Total then Rp1.650.000, now Rp1.800.000; 2 lines differ.")), qPrintable(notice));
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("SealNotice"))->isVisible());
@@ -122,7 +129,7 @@ void TestReportSeal::noticeExactlyWhenThePrintedDayChanged()
 
     // The rate back as it was: the day prints as sealed again.
     administer(QStringLiteral("update kamar set tarif = 450000 where idkamar = 'Z1'"));
-    QCOMPARE(openReport()->sealNotice(), QString());
+    QCOMPARE(shownNotice(openReport()), QString());
 
     // A bill corrected through the entry window: one line differs.
     m_entry->picker("ListViewDTPicker")->setDate(Day);
@@ -131,26 +138,26 @@ void TestReportSeal::noticeExactlyWhenThePrintedDayChanged()
     QCOMPARE(m_entry->text("KtpText")->text(), QStringLiteral("C300"));
     m_entry->type("LamaInapText", QStringLiteral("4"));
     m_entry->click("KoreksiCommand");
-    notice = openReport()->sealNotice();
+    notice = shownNotice(openReport());
     QVERIFY2(notice.contains(money("Total then Rp1.650.000, now Rp1.750.000; 1 line differs.")), qPrintable(notice));
     // The day list says nothing of it.
     QCOMPARE(m_entry->window->findChildren<QLabel *>(QStringLiteral("SealNotice")).size(), 0);
 
     // Printed again (as CSV): the notice goes at once, and stays away.
     window = openReport();
-    QVERIFY(!window->sealNotice().isEmpty());
+    QVERIFY(!shownNotice(window).isEmpty());
     QCOMPARE(finishedJob(window->outputs().jobs(),
                          [&] {
                              window->exportShownDayTo(ReportWindow::FileKind::Csv,
                                                       m_files.filePath(QStringLiteral("again.csv")));
                          }),
              WorkOutcome::Done);
-    QCOMPARE(window->sealNotice(), QString());
-    QCOMPARE(openReport()->sealNotice(), QString());
+    QCOMPARE(shownNotice(window), QString());
+    QCOMPARE(shownNotice(openReport()), QString());
 
     // A bill added before the others: one line, not every renumbered one.
     m_entry->addBill(QStringLiteral("0001"), Day, QStringLiteral("Awal"), QStringLiteral("Z2"), QStringLiteral("1"));
-    notice = openReport()->sealNotice();
+    notice = shownNotice(openReport());
     QVERIFY2(notice.contains(QLatin1String("exported to CSV")), qPrintable(notice));
     QVERIFY2(notice.contains(money("now Rp1.850.000; 1 line differs.")), qPrintable(notice));
 }
@@ -190,14 +197,14 @@ void TestReportSeal::noticeIsOfTheShownDayOnly()
 {
     exportDay(ReportWindow::FileKind::Csv);
     administer(QStringLiteral("update kamar set tarif = 500000 where idkamar = 'Z1'"));
-    QVERIFY(!openReport()->sealNotice().isEmpty());
+    QVERIFY(!shownNotice(openReport()).isEmpty());
 
     m_entry->picker("ListViewDTPicker")->setDate(Day);
     m_entry->click("LaporanCommand");
     ReportWindow *window = openReport(Day.addDays(1));
     QCOMPARE(window->day(), Day.addDays(1));
     QTest::qWait(200);
-    QCOMPARE(window->sealNotice(), QString());
+    QCOMPARE(shownNotice(window), QString());
 }
 
 void TestReportSeal::differingLinesMatchedByIdentityCard_data()
