@@ -1,5 +1,6 @@
 #include "db/connection.h"
 
+#include "db/mariadb.h"
 #include "db/odbchandle.h"
 
 #include <QHash>
@@ -384,14 +385,6 @@ void closeCursor(const OdbcHandle &statement)
 
 }  // namespace
 
-// A failure that means the connection itself is gone (the server restarted,
-// the network dropped), rather than a statement refused.
-static bool isLostConnection(const Failure &failure)
-{
-    return failure.sqlState().startsWith(QLatin1String("08")) || failure.number() == 2006 || failure.number() == 2013
-           || failure.number() == 1927;  // connection killed by a server shutting down
-}
-
 struct Connection::Private
 {
     OdbcHandle environment;
@@ -620,12 +613,8 @@ qint64 Connection::execute(const QString &sql, const QStringList &textValues)
 // the server's first warning for it, or a failure saying so.
 [[noreturn]] static void throwWhyNothingWasWritten(Connection &connection)
 {
-    // The driver does not pass the server's warnings on: ask the server.
-    ResultSet warnings = connection.query(QStringLiteral("show warnings"), {});
-    if (warnings.next()) {
-        throw Failure(warnings.value(u"Code").text.value_or(QStringLiteral("0")).toLongLong(),
-                      warnings.value(u"Message").text.value_or(QString()));
-    }
+    if (std::optional<Failure> warning = firstServerWarning(connection))
+        throw *warning;
     throw Failure(-1, QStringLiteral("The database reported the new row saved, but wrote no row."));
 }
 
