@@ -1,129 +1,14 @@
 #include "db/connection.h"
 
-#include "db/columnbuffers.h"
 #include "db/mariadb.h"
 #include "db/odbchandle.h"
 #include "db/rowreader.h"
+#include "db/statementcache.h"
 
-#include <QHash>
-#include <QStringEncoder>
-
-#include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
-
-namespace {
-
-// One prepared statement and the values bound to it. Bound buffers must stay
-// where they are until the statement has run.
-
-struct Prepared
-{
-    OdbcHandle handle;
-    bool busy = false;                                   // a cursor is open on it
-    bool cached = false;                                 // kept for the connection's life, or a one-off
-    std::optional<std::vector<RowSet::Column>> columns;  // described at its first run
-    std::vector<SQLLEN> fieldBytes;                      // of each column at its first run
-    std::shared_ptr<ColumnBuffers> buffers;              // bound at its first run
-    // Parameters bound as UTF-8 text (the connection's character set). A
-    // parameter is bound once and its buffer refilled in place while the new
-    // value fits; only a longer value binds it again.
-    std::vector<QByteArray> texts;
-    std::vector<SQLLEN> lengths;
-    SQL_DATE_STRUCT date{};
-    SQLLEN dateLength = sizeof(SQL_DATE_STRUCT);
-    bool dateBound = false;
-
-    // The columns of its result, described at its first run. A text can
-    // take its size from a parameter ("select ? as a"), so the texts' sizes
-    // are read again at every later run (a number, without the names, whose
-    // reading costs the driver a character conversion each): the buffers
-    // are kept while they hold the longest value of each column, and bound
-    // afresh when not.
-    const std::vector<RowSet::Column> &resultColumns()
-    {
-        if (!columns) {
-            ResultColumns described = describeColumns(handle);
-            buffers = bindColumns(handle, described.fieldBytes);
-            fieldBytes = std::move(described.fieldBytes);
-            columns = std::move(described.columns);
-            return *columns;
-        }
-        std::vector<SQLLEN> now = fieldBytes;
-        for (std::size_t column = 0; column < now.size(); ++column) {
-            const DbValue::Kind kind = (*columns)[column].kind;
-            if (kind == DbValue::Kind::Text || kind == DbValue::Kind::Other)
-                now[column] = textFieldBytes(handle, SQLUSMALLINT(column + 1));
-        }
-        if (!buffers->holds(now))
-            buffers = bindColumns(handle, now);
-        return *columns;
-    }
-
-    // Binds texts in marker order: a QStringList, or optional texts whose
-    // std::nullopt binds Null.
-    template <typename Values>
-    void bindTexts(const Values &values)
-    {
-        if (std::size_t(values.size()) != texts.size() || dateBound) {
-            check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
-            dateBound = false;
-            texts.assign(std::size_t(values.size()), QByteArray());
-            lengths.assign(texts.size(), 0);
-        }
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            QByteArray &text = texts[i];
-            const QString *value = textOf(values[i]);
-            // At most three UTF-8 bytes per UTF-16 unit.
-            const qsizetype mostBytes = value ? value->size() * 3 : 0;
-            const bool rebind = text.isEmpty() || text.size() < mostBytes;
-            if (rebind)
-                text = QByteArray(std::max<qsizetype>(mostBytes, 64), Qt::Uninitialized);
-            if (value) {
-                // Writes in place: the buffer's address is what the statement holds.
-                QStringEncoder encoder(QStringEncoder::Utf8);
-                char *end = encoder.appendToBuffer(text.data(), *value);
-                lengths[i] = SQLLEN(end - text.data());
-            } else {
-                lengths[i] = SQL_NULL_DATA;
-            }
-            if (rebind) {
-                check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                                       SQLULEN(text.size()), 0, text.data(), SQLLEN(text.size()), &lengths[i]),
-                      handle);
-            }
-        }
-    }
-
-    static const QString *textOf(const QString &value) { return &value; }
-    static const QString *textOf(const std::optional<QString> &value) { return value ? &*value : nullptr; }
-
-    void bindDate(QDate value)
-    {
-        if (!dateBound) {
-            check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
-            texts.clear();
-            lengths.clear();
-            check(SQLBindParameter(handle.get(), 1, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &date,
-                                   sizeof date, &dateLength),
-                  handle);
-            dateBound = true;
-        }
-        date.year = SQLSMALLINT(value.year());
-        date.month = SQLUSMALLINT(value.month());
-        date.day = SQLUSMALLINT(value.day());
-    }
-};
-
-// Closes the cursor and drains further results so the statement can run again.
-void closeCursor(const OdbcHandle &statement)
-{
-    while (SQL_SUCCEEDED(SQLMoreResults(statement.get()))) {}
-    SQLFreeStmt(statement.get(), SQL_CLOSE);
-}
-
-}  // namespace
 
 struct Connection::Private
 {
@@ -131,11 +16,13 @@ struct Connection::Private
     OdbcHandle connection;
     QString connectionString;
     Options options;
-    bool open = false;
+    // The statements of the current connect; none while the connection is
+    // closed.
+    std::unique_ptr<StatementCache> statements;
     // Counts disconnections: a cursor from before one has no statement left.
     quint64 generation = 0;
-    QHash<QString, Prepared *> statements;
-    std::vector<std::unique_ptr<Prepared>> owned;
+
+    bool isOpen() const { return statements != nullptr; }
 
     void connect()
     {
@@ -155,7 +42,7 @@ struct Connection::Private
         check(SQLDriverConnectW(connection.get(), nullptr, reinterpret_cast<SQLWCHAR *>(text.data()),
                                 SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
               connection);
-        open = true;
+        statements = std::make_unique<StatementCache>(connection.get(), options.queryTimeoutSeconds);
         if (options.desk)
             declareDesk(*options.desk);
     }
@@ -165,19 +52,18 @@ struct Connection::Private
     {
         Prepared &statement = prepared(QStringLiteral("set @frontdesk_desk = ?"));
         statement.bindTexts(QStringList{desk});
-        check(SQLExecute(statement.handle.get()), statement.handle);
-        closeCursor(statement.handle);
+        statement.execute();
+        statement.closeCursor();
     }
 
     // Lets go of the connection and of every statement prepared on it.
     void disconnect()
     {
         ++generation;
-        statements.clear();
-        owned.clear();
-        if (open)
+        if (statements) {
+            statements.reset();
             SQLDisconnect(connection.get());
-        open = false;
+        }
         connection.reset();
     }
 
@@ -198,7 +84,8 @@ struct Connection::Private
     bool answers() const
     {
         SQLUINTEGER dead = SQL_CD_TRUE;
-        return open && SQL_SUCCEEDED(SQLGetConnectAttr(connection.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr))
+        return isOpen()
+               && SQL_SUCCEEDED(SQLGetConnectAttr(connection.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr))
                && dead == SQL_CD_FALSE;
     }
 
@@ -219,39 +106,13 @@ struct Connection::Private
         return read();
     }
 
-    // The statement prepared for this text, prepared now on first use. A
-    // statement whose cursor is still open is not reused: a one-off is made.
+    // The statement prepared for this text (see StatementCache::prepared);
+    // throws Failure 3709 when the connection is not open.
     Prepared &prepared(const QString &sql)
     {
-        if (!open)
+        if (!isOpen())
             throw Failure(3709, QStringLiteral("The connection is not open."), QStringLiteral("08003"));
-        Prepared *existing = statements.value(sql);
-        if (existing && !existing->busy)
-            return *existing;
-        auto fresh = std::make_unique<Prepared>();
-        fresh->handle = OdbcHandle(SQL_HANDLE_STMT, connection.get());
-        if (options.queryTimeoutSeconds) {
-            check(SQLSetStmtAttr(fresh->handle.get(), SQL_ATTR_QUERY_TIMEOUT,
-                                 reinterpret_cast<SQLPOINTER>(SQLULEN(*options.queryTimeoutSeconds)), 0),
-                  fresh->handle);
-        }
-        const std::u16string text = sql.toStdU16String();
-        check(SQLPrepareW(fresh->handle.get(), reinterpret_cast<SQLWCHAR *>(const_cast<char16_t *>(text.data())),
-                          SQLINTEGER(text.size())),
-              fresh->handle);
-        if (!existing) {
-            fresh->cached = true;
-            statements.insert(sql, fresh.get());
-        }
-        owned.push_back(std::move(fresh));
-        return *owned.back();
-    }
-
-    void release(Prepared &statement)
-    {
-        statement.busy = false;
-        if (!statement.cached)
-            std::erase_if(owned, [&](const auto &one) { return one.get() == &statement; });
+        return statements->prepared(sql);
     }
 };
 
@@ -273,8 +134,8 @@ struct ResultSet::Cursor
         atEnd = true;
         if (owner->generation != generation)
             return;  // its statement went with the connection it ran on
-        closeCursor(statement->handle);
-        owner->release(*statement);
+        statement->closeCursor();
+        owner->statements->release(*statement);
     }
 };
 
@@ -302,7 +163,7 @@ void Connection::open(const QString &connectionString, Options options)
 
 bool Connection::isOpen() const
 {
-    return d->open;
+    return d->isOpen();
 }
 
 // Runs an insert, update or delete (see Connection::execute) with values as
@@ -317,9 +178,7 @@ static qint64 runChange(Connection::Private *d, const QString &sql, const Values
     Prepared &statement = d->prepared(sql);
     statement.bindTexts(values);
     const SQLRETURN rc = SQLExecute(statement.handle.get());
-    if (rc == SQL_NO_DATA)
-        return 0;  // an update or delete that matched no row
-    if (!SQL_SUCCEEDED(rc)) {
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
         const Failure failure = diagnosticFailure(SQL_HANDLE_STMT, statement.handle.get());
         if (!isLostConnection(failure))
             throw failure;
@@ -332,16 +191,7 @@ static qint64 runChange(Connection::Private *d, const QString &sql, const Values
                                            "to see what the database holds before trying again."),
                       failure.sqlState());
     }
-    // A warning must be read before anything else touches the handle.
-    std::optional<Failure> warning;
-    if (rc == SQL_SUCCESS_WITH_INFO)
-        warning = diagnosticFailure(SQL_HANDLE_STMT, statement.handle.get());
-    SQLLEN rows = 0;
-    check(SQLRowCount(statement.handle.get(), &rows), statement.handle);
-    closeCursor(statement.handle);
-    if (warning && rows <= 0)
-        throw *warning;
-    return rows;
+    return statement.changedRows(rc);
 }
 
 qint64 Connection::execute(const QString &sql, const QStringList &textValues)
@@ -375,7 +225,7 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
     Prepared &statement = d->readWithRetry([&]() -> Prepared & {
         Prepared &prepared = d->prepared(sql);
         prepared.bindTexts(textValues);
-        check(SQLExecute(prepared.handle.get()), prepared.handle);
+        prepared.execute();
         return prepared;
     });
     statement.busy = true;
@@ -387,8 +237,8 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
         cursor->columns = statement.resultColumns();
         cursor->reader.emplace(statement.buffers, cursor->columns.size());
     } catch (...) {
-        closeCursor(statement.handle);
-        d->release(statement);
+        statement.closeCursor();
+        d->statements->release(statement);
         throw;
     }
     return ResultSet(std::move(cursor));
@@ -399,22 +249,8 @@ RowSet Connection::callWithDate(const QString &callText, QDate date)
     return d->readWithRetry([&] {
         Prepared &statement = d->prepared(callText);
         statement.bindDate(date);
-        check(SQLExecute(statement.handle.get()), statement.handle);
-        RowSet rows;
-        try {
-            rows = RowSet(statement.resultColumns());
-            const std::size_t columnCount = rows.columns().size();
-            RowReader reader(statement.buffers, columnCount);
-            while (reader.next(statement.handle)) {
-                for (std::size_t column = 0; column < columnCount; ++column)
-                    rows.appendField(reader.field(column));
-            }
-        } catch (...) {
-            closeCursor(statement.handle);
-            throw;
-        }
-        closeCursor(statement.handle);
-        return rows;
+        statement.execute();
+        return statement.readWholeResult();
     });
 }
 
