@@ -81,7 +81,7 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
         prepared.execute();
         return prepared;
     });
-    return ResultSet(std::make_unique<ResultSet::Cursor>(*d, statement));
+    return ResultSet(std::make_unique<ResultSet::Cursor>(d->statements, statement));
 }
 
 RowSet Connection::callWithDate(const QString &callText, QDate date)

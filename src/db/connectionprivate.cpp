@@ -18,7 +18,7 @@ void Connection::Private::connect()
     check(SQLDriverConnectW(connection.get(), nullptr, reinterpret_cast<SQLWCHAR *>(text.data()),
                             SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
           connection);
-    statements = std::make_unique<StatementCache>(connection.get(), options.queryTimeoutSeconds);
+    statements = std::make_shared<StatementCache>(connection.get(), options.queryTimeoutSeconds);
     if (options.desk)
         declareDesk(*options.desk);
 }
@@ -33,7 +33,6 @@ void Connection::Private::declareDesk(const QString &desk)
 
 void Connection::Private::disconnect()
 {
-    ++generation;
     if (statements) {
         statements.reset();
         SQLDisconnect(connection.get());

@@ -21,10 +21,9 @@ struct Connection::Private
     QString connectionString;
     Options options;
     // The statements of the current connect; none while the connection is
-    // closed.
-    std::unique_ptr<StatementCache> statements;
-    // Counts disconnections: a cursor from before one has no statement left.
-    quint64 generation = 0;
+    // closed. A cursor holds them weakly, so that one kept past a reconnect,
+    // another open() or the Connection's end finds them gone.
+    std::shared_ptr<StatementCache> statements;
 
     bool isOpen() const { return statements != nullptr; }
     // Connects with connectionString and options, then declares the desk.

@@ -1,10 +1,14 @@
 // A forward-only cursor over the rows of one select (see connection.h).
 #include "db/resultsetcursor.h"
 
-ResultSet::Cursor::Cursor(Connection::Private &owner, Prepared &statement)
-    : owner(&owner)
+namespace {
+// The program's own number for rows read on after their connection closed.
+constexpr qint64 RowsOutlivedTheirConnection = 5004;
+}  // namespace
+
+ResultSet::Cursor::Cursor(const std::shared_ptr<StatementCache> &statements, Prepared &statement)
+    : statements(statements)
     , statement(&statement)
-    , generation(owner.generation)
 {
     statement.busy = true;
     try {
@@ -12,7 +16,7 @@ ResultSet::Cursor::Cursor(Connection::Private &owner, Prepared &statement)
         reader.emplace(statement.buffers, columns.size());
     } catch (...) {
         statement.closeCursor();
-        owner.statements->release(statement);
+        statements->release(statement);
         throw;
     }
 }
@@ -23,10 +27,11 @@ void ResultSet::Cursor::finish()
     if (atEnd)
         return;
     atEnd = true;
-    if (owner->generation != generation)
+    const std::shared_ptr<StatementCache> live = statements.lock();
+    if (!live)
         return;  // its statement went with the connection it ran on
     statement->closeCursor();
-    owner->statements->release(*statement);
+    live->release(*statement);
 }
 
 ResultSet::ResultSet(std::unique_ptr<Cursor> cursor) : m_cursor(std::move(cursor))
@@ -45,10 +50,14 @@ bool ResultSet::next()
     Cursor &cursor = *m_cursor;
     if (cursor.atEnd)
         return false;
-    if (cursor.owner->generation != cursor.generation) {
+    // Checked before each row: the statement and its handle went with the
+    // connection.
+    const std::shared_ptr<StatementCache> live = cursor.statements.lock();
+    if (!live) {
         cursor.atEnd = true;
         cursor.onRow = false;
-        throw Failure(3709, QStringLiteral("The connection these rows came from was closed."), QStringLiteral("08003"));
+        throw Failure(RowsOutlivedTheirConnection,
+                      QStringLiteral("The connection these rows came from was closed before they were all read."));
     }
     try {
         cursor.onRow = cursor.reader->next(cursor.statement->handle);

@@ -5,22 +5,24 @@
 // has run (Connection::query) and the ResultSet reads it (resultset.cpp).
 
 #include "db/connection.h"
-#include "db/connectionprivate.h"
 #include "db/rowreader.h"
+#include "db/statementcache.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 struct ResultSet::Cursor
 {
-    // Takes over a statement of owner that has just run: marks it busy and
+    // Takes over one of statements that has just run: marks it busy and
     // describes its result. On a failure closes its cursor, lets it go and
     // throws.
-    Cursor(Connection::Private &owner, Prepared &statement);
+    Cursor(const std::shared_ptr<StatementCache> &statements, Prepared &statement);
 
-    Connection::Private *owner = nullptr;
-    Prepared *statement = nullptr;
-    quint64 generation = 0;
+    // The statements of the connect it ran on: gone once the connection
+    // closed, and with them the statement.
+    std::weak_ptr<StatementCache> statements;
+    Prepared *statement = nullptr;  // one of statements
     std::vector<RowSet::Column> columns;
     std::optional<RowReader> reader;
     bool onRow = false;

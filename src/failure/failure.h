@@ -18,6 +18,8 @@
 // 5001    a bill without an identity-card number ("No. KTP")
 // 5002    nights that are not a whole number of at least 1 that a bill can hold
 // 5003    no bill with the identity-card number and check-out date in question
+// 5004    rows read on after the connection they came from closed (a reconnect,
+//         the connection opened again or destroyed)
 class Failure : public std::exception
 {
 public:
