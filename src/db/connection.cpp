@@ -1,549 +1,13 @@
+// The connection's public face (see connection.h): each call is a few steps
+// of the policy (connectionprivate.h) and of a prepared statement
+// (prepared.h).
 #include "db/connection.h"
 
-#include "db/odbchandle.h"
+#include "db/connectionprivate.h"
+#include "db/mariadb.h"
+#include "db/resultsetcursor.h"
 
-#include <QHash>
-#include <QStringEncoder>
-
-#include <algorithm>
-#include <memory>
 #include <utility>
-#include <vector>
-
-namespace {
-
-DbValue::Kind kindOf(SQLSMALLINT sqlType)
-{
-    switch (sqlType) {
-    case SQL_CHAR:
-    case SQL_VARCHAR:
-    case SQL_LONGVARCHAR:
-    case SQL_WCHAR:
-    case SQL_WVARCHAR:
-    case SQL_WLONGVARCHAR: return DbValue::Kind::Text;
-    case SQL_TINYINT:
-    case SQL_SMALLINT:
-    case SQL_INTEGER:
-    case SQL_BIGINT:
-    case SQL_BIT: return DbValue::Kind::Integer;
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-    case SQL_REAL:
-    case SQL_FLOAT:
-    case SQL_DOUBLE: return DbValue::Kind::Decimal;
-    case SQL_TYPE_DATE:
-    case SQL_DATE: return DbValue::Kind::Date;
-    default: return DbValue::Kind::Other;
-    }
-}
-
-// A field of a result as the data source sends it: UTF-8 text (the
-// connection's character set), or Null.
-using Utf8Field = std::optional<QByteArrayView>;
-
-// A column read as UTF-8 text needs at most this many bytes, its end mark
-// included; 0 when its values have no modest bound (long texts, blobs).
-SQLLEN boundedFieldBytes(DbValue::Kind kind, SQLULEN size);
-
-// The largest field that is read into a bound buffer; a column whose values
-// can be longer is read whole through SQLGetData, row by row.
-constexpr SQLLEN MaximumBoundFieldBytes = 4096;
-// About this many bytes of buffers per block of rows.
-constexpr SQLLEN BlockBytes = SQLLEN{256} * 1024;
-constexpr SQLULEN MaximumBlockRows = 256;
-
-// The buffers a statement's result is fetched into, a block of rows at a
-// time: one array per column (column-wise binding). They are shared with the
-// cursor reading them, so that they outlive a connection closed under it.
-struct ColumnBuffers
-{
-    SQLULEN blockRows = 0;  // 0: the result is read row by row instead
-    std::vector<SQLLEN> fieldBytes;
-    std::vector<std::vector<char>> data;
-    std::vector<std::vector<SQLLEN>> lengths;  // or SQL_NULL_DATA
-    SQLULEN rowsFetched = 0;
-
-    // Whether the buffers hold every value of columns of these sizes.
-    bool holds(const std::vector<SQLLEN> &bytes) const
-    {
-        if (blockRows == 0)
-            return true;  // read row by row, each field whole
-        if (bytes.size() != fieldBytes.size())
-            return false;
-        for (std::size_t column = 0; column < bytes.size(); ++column) {
-            if (bytes[column] == 0 || bytes[column] > fieldBytes[column])
-                return false;
-        }
-        return true;
-    }
-
-    Utf8Field field(SQLULEN row, std::size_t column) const
-    {
-        const SQLLEN length = lengths[column][row];
-        if (length == SQL_NULL_DATA)
-            return std::nullopt;
-        return QByteArrayView(data[column].data() + SQLLEN(row) * fieldBytes[column], length);
-    }
-};
-
-// The names and kinds of the columns of a prepared statement's result, and
-// the bytes each needs as text (0: no modest bound).
-struct ResultColumns
-{
-    std::vector<RowSet::Column> columns;
-    std::vector<SQLLEN> fieldBytes;
-};
-ResultColumns describeColumns(const OdbcHandle &statement);
-// The bytes a text column of the statement's current result needs (0: no
-// modest bound), from its octet length.
-SQLLEN textFieldBytes(const OdbcHandle &statement, SQLUSMALLINT column);
-
-// Binds the result's columns to buffers for blocks of rows, when every
-// column has a modest bound; otherwise the buffers say "row by row".
-std::shared_ptr<ColumnBuffers> bindColumns(const OdbcHandle &statement, const std::vector<SQLLEN> &fieldBytes);
-
-// One prepared statement and the values bound to it. Bound buffers must stay
-// where they are until the statement has run.
-
-struct Prepared
-{
-    OdbcHandle handle;
-    bool busy = false;                                   // a cursor is open on it
-    bool cached = false;                                 // kept for the connection's life, or a one-off
-    std::optional<std::vector<RowSet::Column>> columns;  // described at its first run
-    std::vector<SQLLEN> fieldBytes;                      // of each column at its first run
-    std::shared_ptr<ColumnBuffers> buffers;              // bound at its first run
-    // Parameters bound as UTF-8 text (the connection's character set). A
-    // parameter is bound once and its buffer refilled in place while the new
-    // value fits; only a longer value binds it again.
-    std::vector<QByteArray> texts;
-    std::vector<SQLLEN> lengths;
-    SQL_DATE_STRUCT date{};
-    SQLLEN dateLength = sizeof(SQL_DATE_STRUCT);
-    bool dateBound = false;
-
-    // The columns of its result, described at its first run. A text can
-    // take its size from a parameter ("select ? as a"), so the texts' sizes
-    // are read again at every later run (a number, without the names, whose
-    // reading costs the driver a character conversion each): the buffers
-    // are kept while they hold the longest value of each column, and bound
-    // afresh when not.
-    const std::vector<RowSet::Column> &resultColumns()
-    {
-        if (!columns) {
-            ResultColumns described = describeColumns(handle);
-            buffers = bindColumns(handle, described.fieldBytes);
-            fieldBytes = std::move(described.fieldBytes);
-            columns = std::move(described.columns);
-            return *columns;
-        }
-        std::vector<SQLLEN> now = fieldBytes;
-        for (std::size_t column = 0; column < now.size(); ++column) {
-            const DbValue::Kind kind = (*columns)[column].kind;
-            if (kind == DbValue::Kind::Text || kind == DbValue::Kind::Other)
-                now[column] = textFieldBytes(handle, SQLUSMALLINT(column + 1));
-        }
-        if (!buffers->holds(now))
-            buffers = bindColumns(handle, now);
-        return *columns;
-    }
-
-    // Binds texts in marker order: a QStringList, or optional texts whose
-    // std::nullopt binds Null.
-    template <typename Values>
-    void bindTexts(const Values &values)
-    {
-        if (std::size_t(values.size()) != texts.size() || dateBound) {
-            check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
-            dateBound = false;
-            texts.assign(std::size_t(values.size()), QByteArray());
-            lengths.assign(texts.size(), 0);
-        }
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            QByteArray &text = texts[i];
-            const QString *value = textOf(values[i]);
-            // At most three UTF-8 bytes per UTF-16 unit.
-            const qsizetype mostBytes = value ? value->size() * 3 : 0;
-            const bool rebind = text.isEmpty() || text.size() < mostBytes;
-            if (rebind)
-                text = QByteArray(std::max<qsizetype>(mostBytes, 64), Qt::Uninitialized);
-            if (value) {
-                // Writes in place: the buffer's address is what the statement holds.
-                QStringEncoder encoder(QStringEncoder::Utf8);
-                char *end = encoder.appendToBuffer(text.data(), *value);
-                lengths[i] = SQLLEN(end - text.data());
-            } else {
-                lengths[i] = SQL_NULL_DATA;
-            }
-            if (rebind) {
-                check(SQLBindParameter(handle.get(), SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                                       SQLULEN(text.size()), 0, text.data(), SQLLEN(text.size()), &lengths[i]),
-                      handle);
-            }
-        }
-    }
-
-    static const QString *textOf(const QString &value) { return &value; }
-    static const QString *textOf(const std::optional<QString> &value) { return value ? &*value : nullptr; }
-
-    void bindDate(QDate value)
-    {
-        if (!dateBound) {
-            check(SQLFreeStmt(handle.get(), SQL_RESET_PARAMS), handle);
-            texts.clear();
-            lengths.clear();
-            check(SQLBindParameter(handle.get(), 1, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &date,
-                                   sizeof date, &dateLength),
-                  handle);
-            dateBound = true;
-        }
-        date.year = SQLSMALLINT(value.year());
-        date.month = SQLUSMALLINT(value.month());
-        date.day = SQLUSMALLINT(value.day());
-    }
-};
-
-SQLLEN boundedFieldBytes(DbValue::Kind kind, SQLULEN size)
-{
-    SQLULEN bytes = 0;
-    switch (kind) {
-    case DbValue::Kind::Integer:
-        bytes = 21;  // a sign and 20 digits
-        break;
-    case DbValue::Kind::Decimal:
-        bytes = std::max<SQLULEN>(size + 3, 32);  // the digits, a sign, a point and "0" before it; or a double
-        break;
-    case DbValue::Kind::Date: bytes = 10; break;
-    case DbValue::Kind::Text:
-    case DbValue::Kind::Other:
-        bytes = size * 4;  // characters of up to four UTF-8 bytes each
-        break;
-    }
-    if (size == 0 || size > SQLULEN(MaximumBoundFieldBytes) || bytes + 1 > SQLULEN(MaximumBoundFieldBytes))
-        return 0;
-    return SQLLEN(bytes + 1);
-}
-
-ResultColumns describeColumns(const OdbcHandle &statement)
-{
-    SQLSMALLINT count = 0;
-    check(SQLNumResultCols(statement.get(), &count), statement);
-    ResultColumns result;
-    result.columns.resize(std::size_t(std::max<SQLSMALLINT>(count, 0)));
-    result.fieldBytes.resize(result.columns.size());
-    for (SQLSMALLINT i = 0; i < count; ++i) {
-        SQLWCHAR name[256] = {};
-        SQLSMALLINT nameLength = 0, sqlType = 0, decimals = 0, nullable = 0;
-        SQLULEN size = 0;
-        check(SQLDescribeColW(statement.get(), SQLUSMALLINT(i + 1), name, SQLSMALLINT(std::size(name)), &nameLength,
-                              &sqlType, &size, &decimals, &nullable),
-              statement);
-        const DbValue::Kind kind = kindOf(sqlType);
-        result.columns[std::size_t(i)] = {fromSqlWide(name, std::min<SQLSMALLINT>(nameLength, 255)), kind};
-        result.fieldBytes[std::size_t(i)] = boundedFieldBytes(kind, size);
-    }
-    return result;
-}
-
-SQLLEN textFieldBytes(const OdbcHandle &statement, SQLUSMALLINT column)
-{
-    SQLLEN octets = 0;
-    check(SQLColAttributeW(statement.get(), column, SQL_DESC_OCTET_LENGTH, nullptr, 0, nullptr, &octets), statement);
-    return octets <= 0 || octets + 1 > MaximumBoundFieldBytes ? 0 : octets + 1;
-}
-
-std::shared_ptr<ColumnBuffers> bindColumns(const OdbcHandle &statement, const std::vector<SQLLEN> &fieldBytes)
-{
-    auto buffers = std::make_shared<ColumnBuffers>();
-    SQLLEN rowBytes = 0;
-    for (const SQLLEN bytes : fieldBytes)
-        rowBytes = bytes == 0 || rowBytes < 0 ? -1 : rowBytes + bytes + SQLLEN(sizeof(SQLLEN));
-    if (rowBytes <= 0) {
-        // A long column, or none: row by row, nothing bound.
-        check(SQLFreeStmt(statement.get(), SQL_UNBIND), statement);
-        check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0),
-              statement);
-        check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0), statement);
-        return buffers;
-    }
-    buffers->blockRows = std::clamp<SQLULEN>(SQLULEN(BlockBytes / rowBytes), 1, MaximumBlockRows);
-    buffers->fieldBytes = fieldBytes;
-    buffers->data.resize(fieldBytes.size());
-    buffers->lengths.resize(fieldBytes.size());
-    check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0),
-          statement);
-    check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(buffers->blockRows), 0),
-          statement);
-    check(SQLSetStmtAttr(statement.get(), SQL_ATTR_ROWS_FETCHED_PTR, &buffers->rowsFetched, 0), statement);
-    for (std::size_t column = 0; column < fieldBytes.size(); ++column) {
-        buffers->data[column].resize(std::size_t(fieldBytes[column]) * buffers->blockRows);
-        buffers->lengths[column].resize(buffers->blockRows);
-        check(SQLBindCol(statement.get(), SQLUSMALLINT(column + 1), SQL_C_CHAR, buffers->data[column].data(),
-                         fieldBytes[column], buffers->lengths[column].data()),
-              statement);
-    }
-    return buffers;
-}
-
-// Reads the rows of a statement that ran: a block at a time into its bound
-// buffers, or, for a result with a long column, row by row with each field
-// read whole through SQLGetData. A field stays valid until the next call of
-// next(), also when the connection is closed meanwhile.
-class RowReader
-{
-public:
-    RowReader(std::shared_ptr<ColumnBuffers> buffers, std::size_t columnCount)
-        : m_buffers(std::move(buffers))
-        , m_fields(columnCount)
-    {}
-
-    // Moves to the next row; false at the end.
-    bool next(const OdbcHandle &statement);
-    Utf8Field field(std::size_t column) const
-    {
-        if (m_buffers->blockRows > 0)
-            return m_buffers->field(m_row, column);
-        const std::optional<QByteArray> &field = m_fields[column];
-        return field ? Utf8Field(QByteArrayView(*field)) : std::nullopt;
-    }
-
-private:
-    std::shared_ptr<ColumnBuffers> m_buffers;
-    SQLULEN m_row = 0;
-    bool m_blockStarted = false;
-    std::vector<std::optional<QByteArray>> m_fields;  // the current row, when read row by row
-    std::vector<char> m_piece = std::vector<char>(1024);
-};
-
-// Reads one field of the current row as UTF-8 text, in pieces when long.
-std::optional<QByteArray> readField(const OdbcHandle &statement, SQLUSMALLINT column, std::vector<char> &buffer)
-{
-    QByteArray pieces;
-    for (;;) {
-        SQLLEN indicator = 0;
-        const SQLLEN bufferBytes = SQLLEN(buffer.size());
-        const SQLRETURN rc = SQLGetData(statement.get(), column, SQL_C_CHAR, buffer.data(), bufferBytes, &indicator);
-        if (rc == SQL_NO_DATA)
-            return pieces;
-        check(rc, statement);
-        if (indicator == SQL_NULL_DATA)
-            return std::nullopt;
-        const bool truncated = indicator == SQL_NO_TOTAL || indicator >= bufferBytes;
-        const SQLLEN bytes = truncated ? bufferBytes - 1 : indicator;
-        pieces.append(buffer.data(), bytes);
-        if (!truncated)
-            return pieces;
-        if (indicator != SQL_NO_TOTAL)
-            buffer.resize(std::size_t(indicator - bytes) + 1);
-    }
-}
-
-bool RowReader::next(const OdbcHandle &statement)
-{
-    ColumnBuffers &buffers = *m_buffers;
-    if (buffers.blockRows > 0 && m_blockStarted && m_row + 1 < buffers.rowsFetched) {
-        ++m_row;
-        return true;
-    }
-    const SQLRETURN rc = SQLFetch(statement.get());
-    if (rc == SQL_NO_DATA)
-        return false;
-    check(rc, statement);
-    if (buffers.blockRows == 0) {
-        for (std::size_t column = 0; column < m_fields.size(); ++column)
-            m_fields[column] = readField(statement, SQLUSMALLINT(column + 1), m_piece);
-        return true;
-    }
-    if (buffers.rowsFetched == 0)
-        return false;
-    // The buffers hold the longest value the columns can hold: a longer one
-    // means the data source described the column wrongly. It is not cut.
-    for (std::size_t column = 0; column < buffers.lengths.size(); ++column) {
-        for (SQLULEN row = 0; row < buffers.rowsFetched; ++row) {
-            const SQLLEN length = buffers.lengths[column][row];
-            if (length == SQL_NO_TOTAL || length >= buffers.fieldBytes[column]) {
-                throw Failure(0,
-                              QStringLiteral("A value of the column %1 is longer than the data source said "
-                                             "its values can be; it was not read.")
-                                  .arg(column + 1),
-                              QStringLiteral("01004"));
-            }
-        }
-    }
-    m_blockStarted = true;
-    m_row = 0;
-    return true;
-}
-
-// Closes the cursor and drains further results so the statement can run again.
-void closeCursor(const OdbcHandle &statement)
-{
-    while (SQL_SUCCEEDED(SQLMoreResults(statement.get()))) {}
-    SQLFreeStmt(statement.get(), SQL_CLOSE);
-}
-
-}  // namespace
-
-// A failure that means the connection itself is gone (the server restarted,
-// the network dropped), rather than a statement refused.
-static bool isLostConnection(const Failure &failure)
-{
-    return failure.sqlState().startsWith(QLatin1String("08")) || failure.number() == 2006 || failure.number() == 2013
-           || failure.number() == 1927;  // connection killed by a server shutting down
-}
-
-struct Connection::Private
-{
-    OdbcHandle environment;
-    OdbcHandle connection;
-    QString connectionString;
-    Options options;
-    bool open = false;
-    // Counts disconnections: a cursor from before one has no statement left.
-    quint64 generation = 0;
-    QHash<QString, Prepared *> statements;
-    std::vector<std::unique_ptr<Prepared>> owned;
-
-    void connect()
-    {
-        if (!environment) {
-            environment = OdbcHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
-            check(
-                SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
-                environment);
-        }
-        connection = OdbcHandle(SQL_HANDLE_DBC, environment.get());
-        if (options.loginTimeoutSeconds) {
-            check(SQLSetConnectAttr(connection.get(), SQL_ATTR_LOGIN_TIMEOUT,
-                                    reinterpret_cast<SQLPOINTER>(SQLULEN(*options.loginTimeoutSeconds)), 0),
-                  connection);
-        }
-        std::u16string text = connectionString.toStdU16String();
-        check(SQLDriverConnectW(connection.get(), nullptr, reinterpret_cast<SQLWCHAR *>(text.data()),
-                                SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
-              connection);
-        open = true;
-        if (options.desk)
-            declareDesk(*options.desk);
-    }
-
-    // Tells the server which desk this session is, for the bills' trail.
-    void declareDesk(const QString &desk)
-    {
-        Prepared &statement = prepared(QStringLiteral("set @frontdesk_desk = ?"));
-        statement.bindTexts(QStringList{desk});
-        check(SQLExecute(statement.handle.get()), statement.handle);
-        closeCursor(statement.handle);
-    }
-
-    // Lets go of the connection and of every statement prepared on it.
-    void disconnect()
-    {
-        ++generation;
-        statements.clear();
-        owned.clear();
-        if (open)
-            SQLDisconnect(connection.get());
-        open = false;
-        connection.reset();
-    }
-
-    // Connects again after a lost connection; a failure leaves it closed, so
-    // that the next statement tries again.
-    void reconnect()
-    {
-        disconnect();
-        try {
-            connect();
-        } catch (const Failure &) {
-            disconnect();
-            throw;
-        }
-    }
-
-    // Whether the server still answers; the driver pings it to tell.
-    bool answers() const
-    {
-        SQLUINTEGER dead = SQL_CD_TRUE;
-        return open && SQL_SUCCEEDED(SQLGetConnectAttr(connection.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr))
-               && dead == SQL_CD_FALSE;
-    }
-
-    bool canReconnect() const { return !connectionString.isEmpty(); }
-
-    // Runs a read; when the connection turns out to be lost, connects again
-    // and runs it once more. A read changes nothing, so repeating it is safe.
-    template <typename Read>
-    decltype(auto) readWithRetry(Read read)
-    {
-        try {
-            return read();
-        } catch (const Failure &failure) {
-            if (!isLostConnection(failure) || !canReconnect())
-                throw;
-        }
-        reconnect();
-        return read();
-    }
-
-    // The statement prepared for this text, prepared now on first use. A
-    // statement whose cursor is still open is not reused: a one-off is made.
-    Prepared &prepared(const QString &sql)
-    {
-        if (!open)
-            throw Failure(3709, QStringLiteral("The connection is not open."), QStringLiteral("08003"));
-        Prepared *existing = statements.value(sql);
-        if (existing && !existing->busy)
-            return *existing;
-        auto fresh = std::make_unique<Prepared>();
-        fresh->handle = OdbcHandle(SQL_HANDLE_STMT, connection.get());
-        if (options.queryTimeoutSeconds) {
-            check(SQLSetStmtAttr(fresh->handle.get(), SQL_ATTR_QUERY_TIMEOUT,
-                                 reinterpret_cast<SQLPOINTER>(SQLULEN(*options.queryTimeoutSeconds)), 0),
-                  fresh->handle);
-        }
-        const std::u16string text = sql.toStdU16String();
-        check(SQLPrepareW(fresh->handle.get(), reinterpret_cast<SQLWCHAR *>(const_cast<char16_t *>(text.data())),
-                          SQLINTEGER(text.size())),
-              fresh->handle);
-        if (!existing) {
-            fresh->cached = true;
-            statements.insert(sql, fresh.get());
-        }
-        owned.push_back(std::move(fresh));
-        return *owned.back();
-    }
-
-    void release(Prepared &statement)
-    {
-        statement.busy = false;
-        if (!statement.cached)
-            std::erase_if(owned, [&](const auto &one) { return one.get() == &statement; });
-    }
-};
-
-struct ResultSet::Cursor
-{
-    Connection::Private *owner = nullptr;
-    Prepared *statement = nullptr;
-    quint64 generation = 0;
-    std::vector<RowSet::Column> columns;
-    std::optional<RowReader> reader;
-    bool onRow = false;
-    bool atEnd = false;
-
-    void finish()
-    {
-        onRow = false;
-        if (atEnd)
-            return;
-        atEnd = true;
-        if (owner->generation != generation)
-            return;  // its statement went with the connection it ran on
-        closeCursor(statement->handle);
-        owner->release(*statement);
-    }
-};
 
 Connection::Connection() : d(std::make_unique<Private>())
 {}
@@ -569,75 +33,43 @@ void Connection::open(const QString &connectionString, Options options)
 
 bool Connection::isOpen() const
 {
-    return d->open;
+    return d->isOpen();
 }
 
 // Runs an insert, update or delete (see Connection::execute) with values as
 // Prepared::bindTexts takes them.
 template <typename Values>
-static qint64 runChange(Connection::Private *d, const QString &sql, const Values &values)
+static qint64 runChange(Connection::Private &d, const QString &sql, const Values &values)
 {
-    // A connection lost since the last statement is found and replaced
-    // before the change is sent, so that it is sent exactly once.
-    if (d->canReconnect() && !d->answers())
-        d->reconnect();
-    Prepared &statement = d->prepared(sql);
+    d.reconnectIfLost();
+    Prepared &statement = d.prepared(sql);
     statement.bindTexts(values);
-    const SQLRETURN rc = SQLExecute(statement.handle.get());
-    if (rc == SQL_NO_DATA)
-        return 0;  // an update or delete that matched no row
-    if (!SQL_SUCCEEDED(rc)) {
-        const Failure failure = diagnosticFailure(SQL_HANDLE_STMT, statement.handle.get());
-        if (!isLostConnection(failure))
-            throw failure;
-        // The change may or may not have been written: it is not repeated.
-        d->disconnect();
-        throw Failure(failure.number(),
-                      failure.description()
-                          + QStringLiteral("\n\nThe connection to the database was lost while this change was being "
-                                           "written, so whether it was written is not known. List the day's bills "
-                                           "to see what the database holds before trying again."),
-                      failure.sqlState());
-    }
-    // A warning must be read before anything else touches the handle.
-    std::optional<Failure> warning;
-    if (rc == SQL_SUCCESS_WITH_INFO)
-        warning = diagnosticFailure(SQL_HANDLE_STMT, statement.handle.get());
-    SQLLEN rows = 0;
-    check(SQLRowCount(statement.handle.get(), &rows), statement.handle);
-    closeCursor(statement.handle);
-    if (warning && rows <= 0)
-        throw *warning;
-    return rows;
+    return d.sendChange(statement);
 }
 
 qint64 Connection::execute(const QString &sql, const QStringList &textValues)
 {
-    return runChange(d.get(), sql, textValues);
+    return runChange(*d, sql, textValues);
 }
 
 // After an insert that the data source reported done but that wrote no row:
 // the server's first warning for it, or a failure saying so.
 [[noreturn]] static void throwWhyNothingWasWritten(Connection &connection)
 {
-    // The driver does not pass the server's warnings on: ask the server.
-    ResultSet warnings = connection.query(QStringLiteral("show warnings"), {});
-    if (warnings.next()) {
-        throw Failure(warnings.value(u"Code").text.value_or(QStringLiteral("0")).toLongLong(),
-                      warnings.value(u"Message").text.value_or(QString()));
-    }
+    if (std::optional<Failure> warning = firstServerWarning(connection))
+        throw *warning;
     throw Failure(-1, QStringLiteral("The database reported the new row saved, but wrote no row."));
 }
 
 void Connection::insert(const QString &sql, const QStringList &textValues)
 {
-    if (runChange(d.get(), sql, textValues) <= 0)
+    if (runChange(*d, sql, textValues) <= 0)
         throwWhyNothingWasWritten(*this);
 }
 
 void Connection::insert(const QString &sql, std::span<const std::optional<QString>> values)
 {
-    if (runChange(d.get(), sql, values) <= 0)
+    if (runChange(*d, sql, values) <= 0)
         throwWhyNothingWasWritten(*this);
 }
 
@@ -646,23 +78,10 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
     Prepared &statement = d->readWithRetry([&]() -> Prepared & {
         Prepared &prepared = d->prepared(sql);
         prepared.bindTexts(textValues);
-        check(SQLExecute(prepared.handle.get()), prepared.handle);
+        prepared.execute();
         return prepared;
     });
-    statement.busy = true;
-    auto cursor = std::make_unique<ResultSet::Cursor>();
-    cursor->owner = d.get();
-    cursor->statement = &statement;
-    cursor->generation = d->generation;
-    try {
-        cursor->columns = statement.resultColumns();
-        cursor->reader.emplace(statement.buffers, cursor->columns.size());
-    } catch (...) {
-        closeCursor(statement.handle);
-        d->release(statement);
-        throw;
-    }
-    return ResultSet(std::move(cursor));
+    return ResultSet(std::make_unique<ResultSet::Cursor>(d->statements, statement));
 }
 
 RowSet Connection::callWithDate(const QString &callText, QDate date)
@@ -670,85 +89,7 @@ RowSet Connection::callWithDate(const QString &callText, QDate date)
     return d->readWithRetry([&] {
         Prepared &statement = d->prepared(callText);
         statement.bindDate(date);
-        check(SQLExecute(statement.handle.get()), statement.handle);
-        RowSet rows;
-        try {
-            rows = RowSet(statement.resultColumns());
-            const std::size_t columnCount = rows.columns().size();
-            RowReader reader(statement.buffers, columnCount);
-            while (reader.next(statement.handle)) {
-                for (std::size_t column = 0; column < columnCount; ++column)
-                    rows.appendField(reader.field(column));
-            }
-        } catch (...) {
-            closeCursor(statement.handle);
-            throw;
-        }
-        closeCursor(statement.handle);
-        return rows;
+        statement.execute();
+        return statement.readWholeResult();
     });
-}
-
-ResultSet::ResultSet(std::unique_ptr<Cursor> cursor) : m_cursor(std::move(cursor))
-{}
-
-ResultSet::ResultSet(ResultSet &&) noexcept = default;
-
-ResultSet::~ResultSet()
-{
-    if (m_cursor)
-        m_cursor->finish();
-}
-
-bool ResultSet::next()
-{
-    Cursor &cursor = *m_cursor;
-    if (cursor.atEnd)
-        return false;
-    if (cursor.owner->generation != cursor.generation) {
-        cursor.atEnd = true;
-        cursor.onRow = false;
-        throw Failure(3709, QStringLiteral("The connection these rows came from was closed."), QStringLiteral("08003"));
-    }
-    try {
-        cursor.onRow = cursor.reader->next(cursor.statement->handle);
-    } catch (...) {
-        cursor.finish();
-        throw;
-    }
-    if (!cursor.onRow)
-        cursor.finish();
-    return cursor.onRow;
-}
-
-int ResultSet::columnIndex(QStringView name) const
-{
-    return findColumn(m_cursor->columns, name);
-}
-
-std::optional<QByteArrayView> ResultSet::utf8(int column) const
-{
-    const Cursor &cursor = *m_cursor;
-    if (column < 0 || std::size_t(column) >= cursor.columns.size() || !cursor.onRow)
-        throw Failure(
-            3265,
-            QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
-    return cursor.reader->field(std::size_t(column));
-}
-
-DbValue ResultSet::value(int column) const
-{
-    const std::optional<QByteArrayView> field = utf8(column);
-    return DbValue{field ? std::optional<QString>(QString::fromUtf8(*field)) : std::nullopt,
-                   m_cursor->columns[std::size_t(column)].kind};
-}
-
-DbValue ResultSet::value(QStringView name) const
-{
-    return value(columnIndex(name));
-}
-
-DbValue::Kind ResultSet::kind(int column) const
-{
-    return m_cursor->columns.at(std::size_t(column)).kind;
 }

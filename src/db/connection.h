@@ -85,6 +85,8 @@ public:
     ~ResultSet();  // closes the cursor
 
     // Moves to the next row; false at the end (the cursor is then closed).
+    // Throws Failure 5004 when the connection the rows came from has closed
+    // meanwhile (a reconnect, another open(), the Connection's end).
     bool next();
     // Index of the column of that name (without regard to case), or -1.
     int columnIndex(QStringView name) const;

@@ -8,16 +8,27 @@
 // message with its number and description. Database failures carry the data
 // source's own native error number and text (the server's from 1000, the
 // connector's from 2000). The program's own failures use these numbers:
-//    6    an amount outside its range
+//   -1    the data source or the driver manager reporting a failure without a
+//         description (a handle it could not allocate: its return code,
+//         SQL_ERROR); an insert reported done that wrote no row and left no
+//         warning
+//    0    a value longer than the data source said its column's values can
+//         be (SQLSTATE 01004)
+//    6    an amount outside its range, or with more digits than a
+//         spreadsheet number keeps
 //    7    memory that could not be had
 //    9    a report control that the layout lacks
 //   13    a value that is not a number where one is needed
-//   75    a file that cannot be written
+//   75    a file that cannot be written, or its scratch copy read back
 //   94    Null where a value is needed
 //  482    a printer that cannot print
+// 3265    a column that a result lacks, or a field asked for off a row
+// 3709    a statement on a connection that is not open (SQLSTATE 08003)
 // 5001    a bill without an identity-card number ("No. KTP")
 // 5002    nights that are not a whole number of at least 1 that a bill can hold
 // 5003    no bill with the identity-card number and check-out date in question
+// 5004    rows read on after the connection they came from closed (a reconnect,
+//         the connection opened again or destroyed)
 class Failure : public std::exception
 {
 public:
@@ -32,7 +43,8 @@ public:
 
     qint64 number() const { return m_number; }
     const QString &description() const { return m_description; }
-    // Five-character SQLSTATE for database failures, empty for the program's own.
+    // Five-character SQLSTATE for database failures and for the program's own
+    // 0 and 3709; empty for the rest of the program's own.
     const QString &sqlState() const { return m_sqlState; }
 
     const char *what() const noexcept override { return m_what.constData(); }

@@ -38,6 +38,8 @@ private slots:
     void changeThatWroteNothingWithAWarningFails();
     void procedureCalledTwiceThenPlainSelect();
     void sameStatementWhileItsCursorIsOpen();
+    void rowsOutlivingTheirConnectionFail_data();
+    void rowsOutlivingTheirConnectionFail();
     void accountMayNotChangeSchemaOrRooms_data();
     void accountMayNotChangeSchemaOrRooms();
     void unknownDataSourceFails();
@@ -310,6 +312,46 @@ void TestConnection::sameStatementWhileItsCursorIsOpen()
     }
     QVERIFY(outer.next());
     QCOMPARE(*outer.value(u"kamar").text, QStringLiteral("Standard Single"));
+}
+
+// Rows still being read when their connection ends must refuse to go on with
+// the program's own number, not reach the statement that ended with the
+// connection (freed memory once the Connection is gone); the row already read
+// stays readable, as connection.h promises.
+void TestConnection::rowsOutlivingTheirConnectionFail_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::addColumn<QString>("select");
+    const QString threeRows = QStringLiteral(
+        "with recursive s(n) as (select 1 union all select n + 1 from s where n < 3) select n%1 from s");
+    const QString inBlocks = threeRows.arg(QString());
+    const QString oneByOne = threeRows.arg(QStringLiteral(", repeat('x', 5000) as w"));
+    QTest::newRow("connection destroyed, rows in blocks") << false << inBlocks;
+    QTest::newRow("connection destroyed, rows one by one") << false << oneByOne;
+    QTest::newRow("connection opened again, rows in blocks") << true << inBlocks;
+    QTest::newRow("connection opened again, rows one by one") << true << oneByOne;
+}
+
+void TestConnection::rowsOutlivingTheirConnectionFail()
+{
+    QFETCH(bool, reopened);
+    QFETCH(QString, select);
+    auto connection = std::make_unique<Connection>();
+    connection->open(WisnaraConnectionString);
+    ResultSet rows = connection->query(select, {});
+    QVERIFY(rows.next());
+    if (reopened)
+        connection->open(WisnaraConnectionString);
+    else
+        connection.reset();
+    QCOMPARE(*rows.value(u"n").text, QStringLiteral("1"));
+    try {
+        rows.next();
+        QFAIL("read on from a connection that had ended");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), 5004);
+    }
+    QVERIFY(!rows.next());
 }
 
 void TestConnection::accountMayNotChangeSchemaOrRooms_data()
