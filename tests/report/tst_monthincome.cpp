@@ -3,9 +3,9 @@
 // room, rates with four decimals, days without bills, neighbouring months
 // left out), and the month window's bars, table, summary and PDF show them.
 #include "entrywindow.h"
-#include "shownwindow.h"
 #include "finishedjob.h"
 #include "pdftext.h"
+#include "shownwindow.h"
 
 #include "laporan/reportwindow.h"
 #include "month/monthincome.h"

@@ -4,10 +4,10 @@
 // the file and its seal are of the day the export started with; a cancelled
 // job leaves no file, no temporary file and no seal.
 #include "entrywindow.h"
-#include "shownwindow.h"
 #include "finishedjob.h"
 #include "jobsquestionanswer.h"
 #include "pdftext.h"
+#include "shownwindow.h"
 
 #include "laporan/reportwindow.h"
 #include "month/monthwindow.h"
