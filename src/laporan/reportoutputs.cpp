@@ -118,9 +118,10 @@ void ReportOutputs::seal(QDate day, const PrintedDay &printed, QStringView way)
 
 void ReportOutputs::print(std::shared_ptr<QPrinter> printer, const QString &label)
 {
-    startShownDayJob(label, SealWay::Printed, [printer](const ReportRenderer &report, const WorkProgress &progress) {
-        return printReport(report, *printer, progress);
-    });
+    startShownDayJob(label, SealWay::Printed,
+                     [printer = std::move(printer)](const ReportRenderer &report, const WorkProgress &progress) {
+                         return printReport(report, *printer, progress);
+                     });
 }
 
 void ReportOutputs::startShownDayJob(const QString &label, QStringView way, ReportOutput output)
