@@ -5,11 +5,13 @@
 #include "history/historywindow.h"
 #include "laporan/laporandatareport.h"
 #include "ui/failuremessage.h"
+#include "ui/language.h"
 
 #include <QApplication>
 
 int runFrontDesk(QApplication &application)
 {
+    installTranslations(application);
     EntryForm window;
     application.setWindowIcon(window.windowIcon());
     attachHistory(window);
