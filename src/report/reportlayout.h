@@ -19,9 +19,10 @@ enum class ValueFormat { None, Amount, WholeNumber };
 // to its right, on to the report's right edge (RunToReportEdge). Where boxes
 // on one line overlap, a text also stops short of its neighbour's box, so
 // that no two texts touch. A text wider than that is condensed, down to 70%,
-// and what still does not fit is cut at whole characters; a formatted value
-// (an amount, a whole number, a sum) is condensed as far as it takes and
-// never cut.
+// and what still does not fit ends in an ellipsis ("…") at the edge of its
+// room (a right-aligned text begins with one), so that it never reads as
+// another whole value; a formatted value (an amount, a whole number, a sum)
+// is condensed as far as it takes and never shortened.
 enum class TextOverflow { Cut, RunToReportEdge };
 
 struct ReportFont

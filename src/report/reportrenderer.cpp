@@ -22,7 +22,7 @@ constexpr int RuleWidth = 15;  // twips: one pixel at 96 dots per inch
 // Twips kept free between a text and a neighbour whose box overlaps or
 // nearly touches its own.
 constexpr int NeighbourGap = 60;
-// How narrow a text may be condensed before the rest of it is cut.
+// How narrow a text may be condensed before it is shortened with an ellipsis.
 constexpr qreal MinimumCondense = 0.7;
 
 QFont makeFont(const ReportSettings &settings, const ReportFont &font)
@@ -238,33 +238,6 @@ void ReportRenderer::drawBand(QPainter &painter, const Band &band, int top, std:
     }
 }
 
-namespace {
-
-// The longest part of text no wider than room: its start, or its end when
-// keepEnd. Whole characters only, found by halving.
-QString cutToWidth(const QFontMetricsF &metrics, const QString &text, qreal room, bool keepEnd)
-{
-    const auto part = [&](qsizetype length) { return keepEnd ? text.right(length) : text.left(length); };
-    qsizetype fits = 0;
-    qsizetype tooLong = text.size();
-    while (tooLong - fits > 1) {
-        const qsizetype middle = (fits + tooLong) / 2;
-        if (metrics.horizontalAdvance(part(middle)) <= room)
-            fits = middle;
-        else
-            tooLong = middle;
-    }
-    // Never half of a surrogate pair.
-    if (fits > 0 && fits < text.size()) {
-        const QChar edge = keepEnd ? text.at(text.size() - fits) : text.at(fits - 1);
-        if (keepEnd ? edge.isLowSurrogate() : edge.isHighSurrogate())
-            --fits;
-    }
-    return part(fits);
-}
-
-}  // namespace
-
 void ReportRenderer::drawText(QPainter &painter, const Control &control, int top, const QString &text) const
 {
     const QFontMetricsF &metrics = m_fonts.metrics(control.font);
@@ -273,18 +246,23 @@ void ReportRenderer::drawText(QPainter &painter, const Control &control, int top
         return;
     qreal width = textWidth(control.font, text);
     qreal condense = 1.0;
-    QString cut;
+    QString elided;
     if (width > room) {
-        // Condensed first; a number as far as it takes (a number cut short
-        // reads as another number), a text only so far, then cut.
+        // Condensed first; a number as far as it takes and never shortened
+        // (a number cut short reads as another number), a text only so far,
+        // then shortened with an ellipsis where it leaves its room: the end
+        // of a left-aligned text, the start of a right-aligned one. The
+        // metrics are the font's in twips, the unit the painter draws in,
+        // so the ellipsis meets the same edge on screen, in a PDF and on a
+        // printer.
         const bool number = control.definition->format != ValueFormat::None;
         condense = std::max(room / width, number ? 0.0 : MinimumCondense);
-        if (width * condense > room) {
-            cut = cutToWidth(metrics, text, room / condense, control.alignRight);
-            width = textWidth(control.font, cut);
+        if (!number && width * condense > room) {
+            elided = metrics.elidedText(text, control.alignRight ? Qt::ElideLeft : Qt::ElideRight, room / condense);
+            width = metrics.horizontalAdvance(elided);
         }
     }
-    const QString &shown = cut.isNull() ? text : cut;
+    const QString &shown = elided.isNull() ? text : elided;
     const qreal left = m_layout.settings.leftMargin
                        + (control.alignRight ? control.spanRight - width * condense : control.spanLeft);
     const qreal baseline = top + control.top + metrics.ascent();
