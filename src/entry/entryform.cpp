@@ -88,6 +88,7 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     // children on the font they were made with.
     setFont(windowFont());
     m_ui->setupUi(this);
+    m_caption = windowTitle();
 
     QIcon icon;
     icon.addFile(QStringLiteral(":/frontdesk-64.png"));

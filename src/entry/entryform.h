@@ -4,6 +4,7 @@
 #include "entry/entrystatements.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QWidget>
 
 #include <exception>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class DayListModel;
+class Failure;
 class QModelIndex;
 
 namespace Ui {
@@ -78,6 +80,19 @@ private:
     void showListAndResetAfterChange();
     // The bill that the entry fields hold, as the buttons write it.
     BillFields billInFields() const;
+    // Whether the room code is one of the hotel's, or the clerk wants the
+    // bill of no room (worth nothing) all the same.
+    bool roomKnownOrWanted(const QString &idkamar);
+    // Whether the fields hold something the clerk typed since they were last
+    // emptied or filled from the list.
+    bool fieldsTyped() const;
+    void noteFieldsAsShown();
+
+    // The room look-up while the clerk types: a server that cannot be
+    // reached is said once and shown in the title, and the look-up goes on
+    // quietly until it answers again.
+    void noteServerUnreachable(const Failure &failure);
+    void noteServerAnswers();
 
     // Runs one action; a failure inside it is shown once, when the outermost
     // action ends, and the rest of that action is skipped.
@@ -95,6 +110,10 @@ private:
     // A listed bill is loaded from this day, whatever the day picker shows now.
     QDate m_listedDay;
     bool m_listRowMovedByKey = false;  // while the list handles such a key
+    bool m_clerkTyping = false;        // while a change handler runs for the clerk's own key
+    bool m_serverUnreachable = false;  // since the look-up last failed to reach the server
+    QString m_caption;                 // the title the form gives the window
+    QStringList m_fieldsAsShown;       // the four text fields when last emptied or filled from the list
     int m_actionDepth = 0;
     std::exception_ptr m_pendingFailure;  // the first failure of a change handler inside an action
 };

@@ -27,6 +27,7 @@ void EntryForm::ListView_ItemClick(const QModelIndex &item)
     m_ui->NamaTamuText->setText(bill->namatamu);
     m_ui->KodeKamarText->setText(bill->idkamar);
     m_ui->LamaInapText->setText(bill->lamainap);
+    noteFieldsAsShown();
     throwPendingFailure();
 }
 

@@ -1,9 +1,12 @@
 // While the clerk types: the room's name and rate for the code typed so far,
-// and the bill, rate as shown times the nights typed.
+// and the bill, rate as shown times the nights typed. The look-up runs on
+// every key: a server that cannot be reached then must not take the keys
+// from the field with a message each.
 #include "entry/entryform.h"
 
 #include "conversions/conversions.h"
 #include "entry/billchecks.h"
+#include "ui/failuremessage.h"
 #include "ui_entryform.h"
 
 void EntryForm::KodeKamarText_Change()
@@ -14,8 +17,12 @@ void EntryForm::KodeKamarText_Change()
     std::exception_ptr failure;
     try {
         room = selectRoom(m_formConnection, m_ui->KodeKamarText->text());
-    } catch (const Failure &) {
-        failure = std::current_exception();
+        noteServerAnswers();
+    } catch (const Failure &lookupFailure) {
+        if (m_clerkTyping && isServerUnreachable(lookupFailure))
+            noteServerUnreachable(lookupFailure);
+        else
+            failure = std::current_exception();
     }
     // Each label is set once: emptying it first would lay it out twice.
     // A room without a rate shows no rate, and so a zero bill.
@@ -33,4 +40,25 @@ void EntryForm::LamaInapText_Change()
     const Amount rate = TextToAmount(m_ui->TarifLabel->text());
     const std::optional<int> nights = wholeNights(m_ui->LamaInapText->text());
     m_ui->TagihanLabel->setText(FormatAmount(nights ? rate * Amount::fromUnits(*nights) : Amount()));
+}
+
+void EntryForm::noteServerUnreachable(const Failure &failure)
+{
+    if (m_serverUnreachable)
+        return;
+    m_serverUnreachable = true;
+    const QString state = tr("Not connected to the database server: rooms are looked up again as you type.");
+    setWindowTitle(tr("%1 (not connected)").arg(m_caption));
+    for (QWidget *label : {static_cast<QWidget *>(m_ui->KamarLabel), static_cast<QWidget *>(m_ui->TarifLabel)})
+        label->setToolTip(state);
+    showFailureWithoutWaiting(this, failure);
+}
+
+void EntryForm::noteServerAnswers()
+{
+    if (!std::exchange(m_serverUnreachable, false))
+        return;
+    setWindowTitle(m_caption);
+    m_ui->KamarLabel->setToolTip(QString());
+    m_ui->TarifLabel->setToolTip(QString());
 }

@@ -5,10 +5,12 @@
 #include "db/desk.h"
 #include "failure/failure.h"
 #include "ui/failuremessage.h"
+#include "ui/question.h"
 #include "ui_entryform.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 void EntryForm::load()
 {
@@ -25,6 +27,12 @@ void EntryForm::ExitCommand_Click()
 
 void EntryForm::closeEvent(QCloseEvent *event)
 {
+    if (fieldsTyped()
+        && !askClerk(this, QStringLiteral("UnsavedFieldsQuestion"),
+                     tr("The fields hold a bill that is not saved. Close the program and lose it?"))) {
+        event->ignore();
+        return;
+    }
     // The other windows go with the program (a window that must finish
     // something first refuses the close before it gets here: attachReport).
     event->accept();
@@ -38,7 +46,25 @@ void EntryForm::ResetEntry()
     m_ui->KodeKamarText->setText(QString());
     m_ui->LamaInapText->setText(QString());
     m_ui->CheckOutDTPicker->setDate(QDate::currentDate());
+    noteFieldsAsShown();
     throwPendingFailure();
+}
+
+namespace {
+QStringList fieldTexts(const Ui::EntryForm &ui)
+{
+    return {ui.KtpText->text(), ui.NamaTamuText->text(), ui.KodeKamarText->text(), ui.LamaInapText->text()};
+}
+}  // namespace
+
+void EntryForm::noteFieldsAsShown()
+{
+    m_fieldsAsShown = fieldTexts(*m_ui);
+}
+
+bool EntryForm::fieldsTyped() const
+{
+    return fieldTexts(*m_ui) != m_fieldsAsShown;
 }
 
 void EntryForm::runAction(const std::function<void()> &action)
@@ -61,6 +87,7 @@ void EntryForm::runAction(const std::function<void()> &action)
 void EntryForm::runChangeHandler(void (EntryForm::*handler)())
 {
     if (m_actionDepth == 0) {
+        QScopedValueRollback<bool> typing(m_clerkTyping, true);
         runAction([this, handler] { (this->*handler)(); });
         return;
     }

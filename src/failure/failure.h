@@ -47,11 +47,18 @@ public:
     // 0 and 3709; empty for the rest of the program's own.
     const QString &sqlState() const { return m_sqlState; }
 
+    // What happened and what to do, in the clerk's words, where the place
+    // that met the failure knows better than its number alone (a bill saved
+    // twice names the guest and the day); empty otherwise.
+    const QString &explanation() const { return m_explanation; }
+    void explain(QString sentence) { m_explanation = std::move(sentence); }
+
     const char *what() const noexcept override { return m_what.constData(); }
 
 private:
     qint64 m_number;
     QString m_description;
     QString m_sqlState;
+    QString m_explanation;
     QByteArray m_what;
 };

@@ -2,17 +2,92 @@
 
 #include "failure/failure.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FailureMessage", text);
+}
+
+std::unique_ptr<QMessageBox> failureBox(QWidget *parent, const Failure &failure)
+{
+    QString heading = tr("Run-time error '%1'").arg(failure.number());
+    if (!failure.sqlState().isEmpty())
+        heading += QStringLiteral(" (SQLSTATE %1)").arg(failure.sqlState());
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, programName(),
+        failureExplanation(failure) + QStringLiteral("\n\n") + heading + QStringLiteral(":\n\n") + failure.description(),
+        QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("FailureMessage"));
+    return box;
+}
+}  // namespace
+
+QString programName()
+{
+    return tr("Front Desk");
+}
+
+bool isServerUnreachable(const Failure &failure)
+{
+    switch (failure.number()) {
+    case 2002:  // no server at the socket
+    case 2003:  // no server at the address
+    case 2006:  // the server has gone away
+    case 2013:  // the connection was lost during a statement
+    case 2026:  // the TLS connection could not be made
+        return true;
+    default: return failure.sqlState().startsWith(QLatin1String("08"));  // ODBC's connection failures
+    }
+}
+
+QString failureExplanation(const Failure &failure)
+{
+    if (!failure.explanation().isEmpty())
+        return failure.explanation();
+    if (isServerUnreachable(failure))
+        return tr("The database server cannot be reached, or the connection to it was lost. Check that the server "
+                  "PC is on and on the network, then try again.");
+    switch (failure.number()) {
+    case 1062: return tr("This bill is already stored: a guest has one bill per check-out day.");
+    case 1045:
+    case 1142:
+    case 1698:
+        return tr("The database refused this desk's account or one of its rights. Ask the administrator to check "
+                  "the desk's account.");
+    case 1406:
+    case 1264:
+        return tr("A value is too long or too large for the database. Shorten or correct it, then try again.");
+    case 5001: return tr("Fill in the No. KTP first.");
+    case 5002: return tr("Type the nights (Lama Inap) as a whole number, for example 2.");
+    case 5003: return tr("That bill is no longer there. Press \"Tampil\" to see the day's bills as they are now.");
+    case 6: return tr("An amount is too large to compute. Check the room's rate and the nights.");
+    case 13:
+        return tr("A value that should be a number is not one. Check the room's rate in the room list, or ask the "
+                  "administrator.");
+    case 94:
+        return tr("A value the program needs is empty in the database. Ask the administrator to check the room "
+                  "list.");
+    default:
+        return tr("The action was not completed. Note the number below and tell the administrator if it happens "
+                  "again.");
+    }
+}
 
 void showFailure(QWidget *parent, const Failure &failure)
 {
-    QString heading = QStringLiteral("Run-time error '%1'").arg(failure.number());
-    if (!failure.sqlState().isEmpty())
-        heading += QStringLiteral(" (SQLSTATE %1)").arg(failure.sqlState());
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Entry"),
-                    heading + QStringLiteral(":\n\n") + failure.description(), QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("FailureMessage"));
-    box.exec();
+    failureBox(parent, failure)->exec();
+}
+
+void showFailureWithoutWaiting(QWidget *parent, const Failure &failure)
+{
+    QMessageBox *box = failureBox(parent, failure).release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 bool runShowingFailure(QWidget *window, const std::function<void()> &action)

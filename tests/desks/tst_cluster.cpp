@@ -7,6 +7,7 @@
 // answer. Figures (start, time without service, rejoin, restart) are
 // printed as QINFO lines.
 #include "desk.h"
+#include "failurenumber.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,13 +26,6 @@ const int Nodes = 3;
 QString iso(QDate day)
 {
     return day.toString(Qt::ISODate);
-}
-
-// The number a failure message shows ("Run-time error 'N'"), or 0.
-int failureNumber(const QString &message)
-{
-    static const QRegularExpression number(QStringLiteral("Run-time error '(\\d+)'"));
-    return number.match(message).captured(1).toInt();
 }
 
 // The processes whose command line names something under folder (a node's
@@ -190,7 +184,7 @@ void TestCluster::desksOnTwoNodesSeeEachOthersBills()
 void TestCluster::samePairSavedOnTwoNodesAtOnceIsStoredOnce()
 {
     const int rounds = 25;
-    QMap<int, int> numbers;  // failure number -> how often the losing desk saw it
+    QMap<qint64, int> numbers;  // failure number -> how often the losing desk saw it
     for (int round = 0; round < rounds; ++round) {
         const QString ktp = QStringLiteral("P%1").arg(round);
         m_node1Desk->post(save(ktp, QStringLiteral("Node one's guest")));
@@ -201,7 +195,7 @@ void TestCluster::samePairSavedOnTwoNodesAtOnceIsStoredOnce()
         m_node1Desk->failures.clear();
         m_node2Desk->failures.clear();
         QCOMPARE(told.size(), 1);
-        ++numbers[failureNumber(told.first())];
+        ++numbers[shownFailureNumber(told.first())];
         QCOMPARE(onNode(2, QStringLiteral("select count(*) from bill where noktp = '%1'").arg(ktp)).trimmed(),
                  QStringLiteral("1"));
     }
@@ -260,10 +254,10 @@ void TestCluster::killedNodeLosesNoBillAndRejoinsIncrementally()
     QCOMPARE(messages[1], QStringList());
     QVERIFY2(messages[2].size() <= 1, qPrintable(messages[2].join(u'\n')));
     QVERIFY(!messages[0].isEmpty());
-    QMap<int, int> numbers;
+    QMap<qint64, int> numbers;
     for (const QString &message : messages[0] + messages[2]) {
-        QVERIFY2(failureNumber(message) > 0, qPrintable(message));
-        ++numbers[failureNumber(message)];
+        QVERIFY2(shownFailureNumber(message) > 0, qPrintable(message));
+        ++numbers[shownFailureNumber(message)];
     }
     QStringList shown;
     for (auto number = numbers.cbegin(); number != numbers.cend(); ++number)

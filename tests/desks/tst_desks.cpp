@@ -260,7 +260,7 @@ void TestDesks::samePairSavedAtBothIsStoredOnceAndTheSecondIsTold()
     QCOMPARE(front.failures.take(), QStringList());
     QCOMPARE(m_tlsDesk->failures.size(), 1);
     const QString told = m_tlsDesk->failures.takeFirst();
-    QVERIFY2(told.contains(QLatin1String("Run-time error '1062'")) && told.contains(QLatin1String("Duplicate")),
+    QVERIFY2(shownFailureNumber(told) == 1062 && told.contains(QLatin1String("Duplicate")),
              qPrintable(told));
     QCOMPARE(front.storedBills(Day), QStringList{QStringLiteral("S1|Front's guest|101|1")});
 }
@@ -387,8 +387,8 @@ void TestDesks::refusedConnectionIsShownAndEndsStartUp()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     const QString shown = QString::fromLocal8Bit(program.readAllStandardOutput());
     QVERIFY2(program.exitCode() == 1, qPrintable(shown));
-    QCOMPARE(shown.count(QLatin1String("Run-time error")), 1);
-    QVERIFY2(shown.contains(QStringLiteral("Run-time error '%1'").arg(number)), qPrintable(shown));
+    QCOMPARE(shownFailureCount(shown), 1);
+    QVERIFY2(shownFailureNumber(shown) == number, qPrintable(shown));
 }
 
 void TestDesks::installLeavesTheHotelsOwnDataSourceAlone()

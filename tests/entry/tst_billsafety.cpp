@@ -92,8 +92,7 @@ void TestBillSafety::expectOneMessage(const QString &number, QString *text)
 {
     const QStringList messages = m_entry->failures.take();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().startsWith(QStringLiteral("Run-time error '%1'").arg(number)),
-             qPrintable(messages.first()));
+    QVERIFY2(shownFailureNumber(messages.first()) == number.toLongLong(), qPrintable(messages.first()));
     if (text)
         *text = messages.first();
 }

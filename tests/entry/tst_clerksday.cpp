@@ -130,7 +130,7 @@ void TestClerksDay::billBeyondTheAmountRangeIsErrorSix()
     QTest::keyClick(m_entry->text("LamaInapText"), '9');
     const QStringList messages = m_entry->failures.take();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().startsWith(QLatin1String("Run-time error '6'")), qPrintable(messages.first()));
+    QVERIFY2(shownFailureNumber(messages.first()) == 6, qPrintable(messages.first()));
     QVERIFY(messages.first().contains(QLatin1String("Overflow")));
     // The window goes on: the field keeps what was typed, the next change works.
     QCOMPARE(m_entry->text("LamaInapText")->text(), QStringLiteral("999999999"));

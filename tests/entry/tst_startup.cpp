@@ -65,7 +65,7 @@ void TestStartup::unreachableDataSourceIsShownAndEndsWithFailureStatus()
     QCOMPARE(program.exitCode(), 1);
     const QString shown = QString::fromLocal8Bit(program.readAllStandardOutput());
     QVERIFY2(shown.contains(QLatin1String("IM002")), qPrintable(shown));
-    QCOMPARE(shown.count(QLatin1String("Run-time error")), 1);
+    QCOMPARE(shownFailureCount(shown), 1);
 }
 
 QTEST_MAIN(TestStartup)

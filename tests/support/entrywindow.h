@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "entry/entryform.h"
 #include "failurecatcher.h"
+#include "failurenumber.h"
 #include "laporan/laporandatareport.h"
 #include "projectscripts.h"
 

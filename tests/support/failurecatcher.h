@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 
-// Answers the program's failure messages while a test drives the window: each
-// modal message is recorded and closed, so the action that showed it goes on.
+// Answers the program's messages while a test drives the window: each modal
+// failure message is recorded and closed, so the action that showed it goes
+// on, and each question the program asks before saving a room-less bill,
+// deleting a bill or dropping typed fields (a box named "...Question") is
+// recorded and answered, "Yes" unless the test says otherwise.
 class FailureCatcher
 {
 public:
@@ -15,9 +19,14 @@ public:
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (box && box->objectName() == QLatin1String("FailureMessage")) {
+            if (!box)
+                return;
+            if (box->objectName() == QLatin1String("FailureMessage")) {
                 m_messages << box->text();
                 box->accept();
+            } else if (box->objectName().endsWith(QLatin1String("Question"))) {
+                m_questions << box->objectName() + u'|' + box->text();
+                box->button(m_answer)->click();
             }
         });
         m_timer.start();
@@ -25,8 +34,13 @@ public:
 
     // The texts of the messages shown so far, oldest first; forgets them.
     QStringList take() { return std::exchange(m_messages, {}); }
+    // The questions asked so far, each "objectName|text"; forgets them.
+    QStringList takeQuestions() { return std::exchange(m_questions, {}); }
+    void answerQuestions(QMessageBox::StandardButton answer) { m_answer = answer; }
 
 private:
     QTimer m_timer;
     QStringList m_messages;
+    QStringList m_questions;
+    QMessageBox::StandardButton m_answer = QMessageBox::Yes;
 };

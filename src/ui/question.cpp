@@ -1,0 +1,14 @@
+#include "ui/question.h"
+
+#include "ui/failuremessage.h"
+
+#include <QMessageBox>
+
+bool askClerk(QWidget *parent, const QString &objectName, const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, programName(), question, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(objectName);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
