@@ -17,10 +17,12 @@ bool mightBecomeFormula(QStringView text)
     return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
 }
 
+// Besides what RFC 4180 asks, ';' and tab: LibreOffice Calc's text import
+// splits fields at them too by default (separators comma, semicolon, tab).
 bool needsQuotes(QStringView text)
 {
     for (const QChar c : text) {
-        if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
+        if (c == u',' || c == u'"' || c == u'\r' || c == u'\n' || c == u';' || c == u'\t')
             return true;
     }
     return false;

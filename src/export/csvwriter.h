@@ -8,7 +8,9 @@ class QIODevice;
 
 // Writes comma-separated values as RFC 4180 has them: fields separated by
 // ',', every record ended by CR LF, a field that holds ',', '"', CR or LF
-// enclosed in '"' with each '"' inside doubled. The text is UTF-8 and the
+// enclosed in '"' with each '"' inside doubled; so is one that holds ';' or
+// a tab, where LibreOffice Calc's import splits by default (still RFC 4180:
+// a reader by it gets the same text). The text is UTF-8 and the
 // file begins with the byte-order mark, so that spreadsheets read it as
 // UTF-8.
 class CsvWriter

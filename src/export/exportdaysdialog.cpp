@@ -23,6 +23,8 @@ ExportDaysDialog::ExportDaysDialog(QDate from, QDate to, QWidget *parent)
     }
     m_format->addItem(QStringLiteral("XLSX"), int(Format::Xlsx));
     m_format->addItem(QStringLiteral("CSV"), int(Format::Csv));
+    m_format->setItemData(0, xlsxPurpose(), Qt::ToolTipRole);
+    m_format->setItemData(1, csvPurpose(), Qt::ToolTipRole);
 
     // The last day follows the first: never before it, at most a year after.
     const auto keepRange = [this] { m_to->setDateRange(m_from->date(), m_from->date().addDays(MaximumDays - 1)); };
@@ -39,6 +41,17 @@ ExportDaysDialog::ExportDaysDialog(QDate from, QDate to, QWidget *parent)
     form->addRow(tr("To check-out day:"), m_to);
     form->addRow(tr("File type:"), m_format);
     form->addRow(buttons);
+}
+
+QString ExportDaysDialog::xlsxPurpose()
+{
+    return tr("For opening in a spreadsheet: identity-card numbers, names and amounts stay exact");
+}
+
+QString ExportDaysDialog::csvPurpose()
+{
+    return tr("For programs (RFC 4180). A spreadsheet opening it turns identity-card numbers into numbers: "
+              "take XLSX for that");
 }
 
 QDate ExportDaysDialog::from() const

@@ -8,7 +8,8 @@ class QDateEdit;
 
 // The small dialog that chooses a range of check-out days and a file type
 // for the accountant's export. Object names: "FromDay", "ToDay",
-// "ExportFormat" (items "XLSX", "CSV"), and the dialog "ExportDaysDialog".
+// "ExportFormat" (items "XLSX", "CSV", each with a tooltip saying what it is
+// for), and the dialog "ExportDaysDialog".
 // The last day is never before the first, and the range holds at most
 // MaximumDays days.
 class ExportDaysDialog : public QDialog
@@ -21,6 +22,11 @@ public:
 
     // Opens on the range from `from` to `to`.
     ExportDaysDialog(QDate from, QDate to, QWidget *parent = nullptr);
+
+    // What each file type is for, as the item's tooltip says; the report
+    // window's export actions say the same.
+    static QString xlsxPurpose();
+    static QString csvPurpose();
 
     QDate from() const;
     QDate to() const;

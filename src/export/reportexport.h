@@ -47,8 +47,9 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
 WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
                             const WorkProgress &progress = {});
 
-// The title of the check-out date's column in both exports.
-inline constexpr QStringView CheckOutColumnTitle = u"Tanggal Check Out";
+// The title of the check-out date's column in both exports: the entry
+// window's own caption for the date.
+inline constexpr QStringView CheckOutColumnTitle = u"Tanggal Cek Out";
 
 // An amount as a plain decimal number with '.', trailing zeros of its four
 // decimals dropped: "450000", "-0.0001", "1234.5".

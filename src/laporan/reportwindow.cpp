@@ -150,6 +150,11 @@ void ReportWindow::buildToolBar(const Actions &actions)
     auto *exportMenu = new QMenu(this);
     exportMenu->setObjectName(QStringLiteral("ExportMenu"));
     exportMenu->addActions({actions.exportToPdf, actions.exportToXlsx, actions.exportToCsv});
+    // Which file serves what: Calc's CSV import turns identity-card numbers
+    // into numbers whatever the CSV holds (see ExportDaysDialog).
+    actions.exportToXlsx->setToolTip(ExportDaysDialog::xlsxPurpose());
+    actions.exportToCsv->setToolTip(ExportDaysDialog::csvPurpose());
+    exportMenu->setToolTipsVisible(true);
     exportMenu->addSeparator();
     exportMenu->addAction(actions.exportDays);
     auto *exportButton = new QToolButton(bar);

@@ -74,9 +74,12 @@ void TestCsvWriter::bytesOfARecord()
     csv.addEmpty();
     csv.addNumber(u"-3");
     csv.addText(u"a\"b");
+    csv.addText(u"Titik; koma");
+    csv.addText(u"tab\tdi tengah");
     csv.endRecord();
     csv.flush();
-    QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF\xC3\xA9,,-3,\"a\"\"b\"\r\n"));
+    // Calc splits an unquoted field at ';' and at a tab.
+    QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF\xC3\xA9,,-3,\"a\"\"b\",\"Titik; koma\",\"tab\tdi tengah\"\r\n"));
 }
 
 void TestCsvWriter::refusedWriteFails()

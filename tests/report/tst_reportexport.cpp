@@ -149,7 +149,7 @@ void TestReportExport::xlsxReconcilesWithTheReport()
     QStringList header;
     for (const XlsxCell &cell : sheet.value(1))
         header << cell.value;
-    QCOMPARE(header, (QStringList{QStringLiteral("Tanggal Check Out"), QStringLiteral("No"), QStringLiteral("No. KTP"),
+    QCOMPARE(header, (QStringList{QStringLiteral("Tanggal Cek Out"), QStringLiteral("No"), QStringLiteral("No. KTP"),
                                   QStringLiteral("Nama Tamu"), QStringLiteral("Kamar"), QStringLiteral("Tarif"),
                                   QStringLiteral("Lama Inap"), QStringLiteral("Tagihan")}));
     // The header row stays in view: the pane below it is frozen.
@@ -231,7 +231,7 @@ void TestReportExport::csvReconcilesWithTheReport()
     const QList<QStringList> records = readCsvRecords(read.readAll());
 
     QCOMPARE(records.value(0),
-             (QStringList{QStringLiteral("Tanggal Check Out"), QStringLiteral("No"), QStringLiteral("No. KTP"),
+             (QStringList{QStringLiteral("Tanggal Cek Out"), QStringLiteral("No"), QStringLiteral("No. KTP"),
                           QStringLiteral("Nama Tamu"), QStringLiteral("Kamar"), QStringLiteral("Tarif"),
                           QStringLiteral("Lama Inap"), QStringLiteral("Tagihan")}));
     const std::vector<ReportColumn> columns = reportColumns(laporanDataReportLayout());
