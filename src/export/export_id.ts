@@ -23,5 +23,13 @@
         <source>File type:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>For opening in a spreadsheet: identity-card numbers, names and amounts stay exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For programs (RFC 4180). A spreadsheet opening it turns identity-card numbers into numbers: take XLSX for that</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

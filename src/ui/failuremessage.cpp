@@ -5,15 +5,17 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-namespace {
-QString tr(const char *text)
+// The context of the message's texts in the translations.
+class FailureMessage
 {
-    return QCoreApplication::translate("FailureMessage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FailureMessage)
+};
+
+namespace {
 
 std::unique_ptr<QMessageBox> failureBox(QWidget *parent, const Failure &failure)
 {
-    QString heading = tr("Run-time error '%1'").arg(failure.number());
+    QString heading = FailureMessage::tr("Run-time error '%1'").arg(failure.number());
     if (!failure.sqlState().isEmpty())
         heading += QStringLiteral(" (SQLSTATE %1)").arg(failure.sqlState());
     auto box = std::make_unique<QMessageBox>(
@@ -27,7 +29,7 @@ std::unique_ptr<QMessageBox> failureBox(QWidget *parent, const Failure &failure)
 
 QString programName()
 {
-    return tr("Front Desk");
+    return FailureMessage::tr("Front Desk");
 }
 
 bool isServerUnreachable(const Failure &failure)
@@ -48,30 +50,30 @@ QString failureExplanation(const Failure &failure)
     if (!failure.explanation().isEmpty())
         return failure.explanation();
     if (isServerUnreachable(failure))
-        return tr("The database server cannot be reached, or the connection to it was lost. Check that the server "
+        return FailureMessage::tr("The database server cannot be reached, or the connection to it was lost. Check that the server "
                   "PC is on and on the network, then try again.");
     switch (failure.number()) {
-    case 1062: return tr("This bill is already stored: a guest has one bill per check-out day.");
+    case 1062: return FailureMessage::tr("This bill is already stored: a guest has one bill per check-out day.");
     case 1045:
     case 1142:
     case 1698:
-        return tr("The database refused this desk's account or one of its rights. Ask the administrator to check "
+        return FailureMessage::tr("The database refused this desk's account or one of its rights. Ask the administrator to check "
                   "the desk's account.");
     case 1406:
     case 1264:
-        return tr("A value is too long or too large for the database. Shorten or correct it, then try again.");
-    case 5001: return tr("Fill in the No. KTP first.");
-    case 5002: return tr("Type the nights (Lama Inap) as a whole number, for example 2.");
-    case 5003: return tr("That bill is no longer there. Press \"Tampil\" to see the day's bills as they are now.");
-    case 6: return tr("An amount is too large to compute. Check the room's rate and the nights.");
+        return FailureMessage::tr("A value is too long or too large for the database. Shorten or correct it, then try again.");
+    case 5001: return FailureMessage::tr("Fill in the No. KTP first.");
+    case 5002: return FailureMessage::tr("Type the nights (Lama Inap) as a whole number, for example 2.");
+    case 5003: return FailureMessage::tr("That bill is no longer there. Press \"Tampil\" to see the day's bills as they are now.");
+    case 6: return FailureMessage::tr("An amount is too large to compute. Check the room's rate and the nights.");
     case 13:
-        return tr("A value that should be a number is not one. Check the room's rate in the room list, or ask the "
+        return FailureMessage::tr("A value that should be a number is not one. Check the room's rate in the room list, or ask the "
                   "administrator.");
     case 94:
-        return tr("A value the program needs is empty in the database. Ask the administrator to check the room "
+        return FailureMessage::tr("A value the program needs is empty in the database. Ask the administrator to check the room "
                   "list.");
     default:
-        return tr("The action was not completed. Note the number below and tell the administrator if it happens "
+        return FailureMessage::tr("The action was not completed. Note the number below and tell the administrator if it happens "
                   "again.");
     }
 }
