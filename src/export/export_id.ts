@@ -5,23 +5,23 @@
     <name>ExportDaysDialog</name>
     <message>
         <source>Export Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor Beberapa Hari</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor...</translation>
     </message>
     <message>
         <source>From check-out day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dari hari cek out:</translation>
     </message>
     <message>
         <source>To check-out day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sampai hari cek out:</translation>
     </message>
     <message>
         <source>File type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jenis berkas:</translation>
     </message>
     <message>
         <source>For opening in a spreadsheet: identity-card numbers, names and amounts stay exact</source>

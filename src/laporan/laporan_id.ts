@@ -5,91 +5,95 @@
     <name>ReportWindow</name>
     <message>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Halaman Pertama</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Halaman Sebelumnya</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Halaman Berikutnya</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Halaman Terakhir</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Perkecil</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Perbesar</translation>
     </message>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesuaikan Lebar</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cetak...</translation>
     </message>
     <message>
         <source>Export to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor ke PDF...</translation>
     </message>
     <message>
         <source>XLSX...</source>
-        <translation type="unfinished"></translation>
+        <translation>XLSX...</translation>
     </message>
     <message>
         <source>CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV...</translation>
     </message>
     <message>
         <source>Export Days...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor Beberapa Hari...</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor</translation>
     </message>
     <message>
         <source>PDF, XLSX or CSV of this day, or of several days</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF, XLSX atau CSV tanggal ini, atau beberapa hari</translation>
     </message>
     <message>
         <source>Printing the report of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mencetak laporan %1</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Excel workbooks (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buku kerja Excel (*.xlsx)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas CSV (*.csv)</translation>
     </message>
     <message>
         <source>Export to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor ke %1</translation>
     </message>
     <message>
         <source>Exporting the report of %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengekspor laporan %1 ke %2</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sampai %2</translation>
     </message>
     <message>
         <source>Exporting the reports of %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengekspor laporan %1 ke %2</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Laporan</translation>
     </message>
 </context>
 </TS>

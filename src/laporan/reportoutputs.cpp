@@ -8,6 +8,7 @@
 #include "report/reportrenderer.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
+#include "ui/language.h"
 
 #include <QFutureWatcher>
 #include <QLocale>
@@ -88,7 +89,7 @@ void ReportOutputs::checkSeal()
             if (check.failure)
                 throw *check.failure;
             emit noticeChanged(
-                sealNotice(latestSeal(m_environment->hotelConnection(), day), *check.printed, QLocale::system()));
+                sealNotice(latestSeal(m_environment->hotelConnection(), day), *check.printed, speechLocale()));
             m_printed = std::move(check.printed);
         });
         emit sealChecked();
@@ -112,8 +113,7 @@ void ReportOutputs::seal(QDate day, const PrintedDay &printed, QStringView way)
         return;
     recordSeal(m_environment->hotelConnection(), day, printed, way);
     if (day == m_day && m_printed)
-        emit noticeChanged(
-            sealNotice(latestSeal(m_environment->hotelConnection(), day), *m_printed, QLocale::system()));
+        emit noticeChanged(sealNotice(latestSeal(m_environment->hotelConnection(), day), *m_printed, speechLocale()));
 }
 
 void ReportOutputs::print(std::shared_ptr<QPrinter> printer, const QString &label)

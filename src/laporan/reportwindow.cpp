@@ -12,6 +12,7 @@
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
+#include "ui/language.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -126,7 +127,7 @@ ReportWindow::Actions ReportWindow::makeActions()
 
 void ReportWindow::buildToolBar(const Actions &actions)
 {
-    QToolBar *bar = QMainWindow::addToolBar(QStringLiteral("Report"));
+    QToolBar *bar = QMainWindow::addToolBar(tr("Report"));
     bar->setObjectName(QStringLiteral("ReportToolBar"));
     bar->setMovable(false);
     bar->setFocusPolicy(Qt::NoFocus);
@@ -267,7 +268,7 @@ void ReportWindow::print()
 
 QString ReportWindow::shownDayName() const
 {
-    return m_day.isValid() ? locale().toString(m_day, QLocale::LongFormat) : windowTitle();
+    return m_day.isValid() ? speechLocale().toString(m_day, QLocale::LongFormat) : windowTitle();
 }
 
 QString ReportWindow::chooseFile(FileKind kind, const QString &suggestedName)
@@ -353,8 +354,9 @@ void ReportWindow::exportShownDayTo(FileKind kind, const QString &fileName)
 
 void ReportWindow::exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName)
 {
+    const QLocale speech = speechLocale();
     const QString range
-        = tr("%1 to %2").arg(locale().toString(from, QLocale::LongFormat), locale().toString(to, QLocale::LongFormat));
+        = tr("%1 to %2").arg(speech.toString(from, QLocale::LongFormat), speech.toString(to, QLocale::LongFormat));
     m_outputs->exportDaysTo(from, to, kind, fileName,
                             tr("Exporting the reports of %1 to %2").arg(range, ReportOutputs::kindName(kind)));
 }

@@ -5,35 +5,35 @@
     <name>MonthWindow</name>
     <message>
         <source>Previous Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan Sebelumnya</translation>
     </message>
     <message>
         <source>Next Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulan Berikutnya</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cetak...</translation>
     </message>
     <message>
         <source>Export to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor ke PDF...</translation>
     </message>
     <message>
         <source>Printing the month %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mencetak bulan %1</translation>
     </message>
     <message>
         <source>Export to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor ke PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Exporting the month %1 to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengekspor bulan %1 ke PDF</translation>
     </message>
 </context>
 </TS>

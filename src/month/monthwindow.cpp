@@ -1,14 +1,17 @@
 #include "month/monthwindow.h"
 
 #include "failure/failure.h"
+#include "month/amountaxis.h"
 #include "report/reportformat.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
+#include "ui/language.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -26,7 +29,6 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <optional>
@@ -73,8 +75,9 @@ constexpr MonthColumn MonthColumns[] = {
 
 const QLocale Indonesian(QLocale::Indonesian, QLocale::Indonesia);
 
-// A bar's height: the day's exact total as the nearest double. Only for
-// drawing; every amount shown as text is formatted from the exact value.
+// A bar's height or an axis mark's place: the exact amount as the nearest
+// double. Only for drawing; every amount shown as text, the axis's labels
+// too, is formatted from the exact value.
 qreal barHeight(Amount total)
 {
     return total.toDecimalText().toDouble();
@@ -83,6 +86,12 @@ qreal barHeight(Amount total)
 QString monthName(QDate first)
 {
     return Indonesian.toString(first, QStringLiteral("MMMM yyyy"));
+}
+
+// The month in the clerk's language, for the window's own texts.
+QString spokenMonthName(QDate first)
+{
+    return speechLocale().toString(first, QStringLiteral("MMMM yyyy"));
 }
 
 QFont twipsFont(double points, bool bold = false)
@@ -169,6 +178,13 @@ void MonthWindow::showMonth(QDate dayInMonth)
     const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
     std::vector<DayIncome> days = monthIncome(m_connection(), first.year(), first.month());
     monthTotal(days);  // an overflowing month fails here, before anything changes
+    Amount lowest;
+    Amount highest;
+    for (const DayIncome &day : days) {
+        lowest = std::min(lowest, day.total);
+        highest = std::max(highest, day.total);
+    }
+    const std::vector<Amount> marks = amountAxisMarks(lowest, highest);
     m_first = first;
     m_days = std::move(days);
     {
@@ -197,14 +213,18 @@ void MonthWindow::showMonth(QDate dayInMonth)
     QFont dayFont = dayAxis->labelsFont();
     dayFont.setPointSizeF(dayFont.pointSizeF() * 0.75);  // two digits under every bar
     dayAxis->setLabelsFont(dayFont);
-    auto *amountAxis = new QValueAxis();
-    amountAxis->setLabelFormat(QStringLiteral("%.0f"));
-    amountAxis->setTitleText(QStringLiteral("Rp"));
+    // Amounts as the report prints them (Rp1.500.000), which a value axis's
+    // number format cannot group: each mark is a category labelled at its value.
+    auto *amountAxis = new QCategoryAxis();
+    amountAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    amountAxis->setStartValue(barHeight(marks.front()));
+    for (const Amount mark : marks)
+        amountAxis->append(formatReportAmount(mark), barHeight(mark));
     m_chart->addAxis(dayAxis, Qt::AlignBottom);
     m_chart->addAxis(amountAxis, Qt::AlignLeft);
     series->attachAxis(dayAxis);
     series->attachAxis(amountAxis);
-    amountAxis->applyNiceNumbers();
+    amountAxis->setRange(barHeight(marks.front()), barHeight(marks.back()));
 
     m_table->setRowCount(int(m_days.size()));
     for (int row = 0; row < int(m_days.size()); ++row) {
@@ -332,7 +352,7 @@ void MonthWindow::print()
     QPrintDialog dialog(printer.get(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m_jobs->start(tr("Printing the month %1").arg(monthName(m_first)),
+    m_jobs->start(tr("Printing the month %1").arg(spokenMonthName(m_first)),
                   [printer, document = monthDocument(page(), objectName())](const WorkProgress &progress) {
                       return printPages(document, *printer, progress);
                   });
@@ -352,7 +372,7 @@ void MonthWindow::exportToPdf()
 
 void MonthWindow::exportTo(const QString &fileName)
 {
-    m_jobs->start(tr("Exporting the month %1 to PDF").arg(monthName(m_first)),
+    m_jobs->start(tr("Exporting the month %1 to PDF").arg(spokenMonthName(m_first)),
                   [fileName, document = monthDocument(page(), objectName())](const WorkProgress &progress) {
                       return exportPagesToPdf(document, fileName, defaultReportPageLayout(), progress);
                   });

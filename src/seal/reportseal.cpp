@@ -5,6 +5,7 @@
 #include "report/reportcolumns.h"
 #include "report/reportformat.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHash>
 
@@ -132,18 +133,48 @@ std::optional<Seal> latestSeal(Connection &connection, QDate day)
     return seal;
 }
 
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ReportSeal", text);
+}
+
+// The locale's long date and long time, to the second, without the time
+// zone: a seal's time is the server's clock, which records none.
+QString longDateTimeFormat(const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::LongFormat) + u' ' + locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar character : format) {
+        if (character == u'\'')
+            quoted = !quoted;
+        if (quoted || character != u't')
+            kept += character;
+    }
+    return kept.simplified();
+}
+
+}  // namespace
+
 QString sealNotice(const std::optional<Seal> &seal, const PrintedDay &now, const QLocale &locale)
 {
     if (!seal || seal->digest == now.digest)
         return {};
     const int differing = differingLines(seal->lines, now.lines);
-    QString how = seal->way == SealWay::Printed ? QStringLiteral("printed")
-                                                : QStringLiteral("exported to ") + seal->way;
-    how += QStringLiteral(" by ") + seal->account;
-    if (seal->desk && !seal->desk->isEmpty())
-        how += QStringLiteral(" at ") + *seal->desk;
-    return QStringLiteral("This day has changed since its report was last %1 on %2. Total then %3, now %4; %5 %6.")
-        .arg(how, locale.toString(seal->printedAt, QLocale::ShortFormat), formatReportAmount(seal->total),
-             formatReportAmount(now.total), QString::number(differing),
-             differing == 1 ? QStringLiteral("line differs") : QStringLiteral("lines differ"));
+    const QString how = seal->way == SealWay::Printed
+                            ? translated(QT_TRANSLATE_NOOP("ReportSeal", "printed"))
+                            : translated(QT_TRANSLATE_NOOP("ReportSeal", "exported to %1")).arg(seal->way);
+    const QString byWhom
+        = seal->desk && !seal->desk->isEmpty()
+              ? translated(QT_TRANSLATE_NOOP("ReportSeal", "%1 by %2 at %3")).arg(how, seal->account, *seal->desk)
+              : translated(QT_TRANSLATE_NOOP("ReportSeal", "%1 by %2")).arg(how, seal->account);
+    const QString lines = (differing == 1 ? translated(QT_TRANSLATE_NOOP("ReportSeal", "%1 line differs"))
+                                          : translated(QT_TRANSLATE_NOOP("ReportSeal", "%1 lines differ")))
+                              .arg(differing);
+    return translated(QT_TRANSLATE_NOOP("ReportSeal", "This day has changed since its report was last %1 on %2. "
+                                                      "Total then %3, now %4; %5."))
+        .arg(byWhom, locale.toString(seal->printedAt, longDateTimeFormat(locale)), formatReportAmount(seal->total),
+             formatReportAmount(now.total), lines);
 }

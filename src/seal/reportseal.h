@@ -71,5 +71,7 @@ std::optional<Seal> latestSeal(Connection &connection, QDate day);
 
 // The notice above the report page: empty when there is no seal or the day
 // prints as it did then; else when it was last printed, how, by which
-// account and desk, the total then and now, and how many lines differ.
+// account and desk, the total then and now, and how many lines differ. In
+// the program's language (translated in the context "ReportSeal"), the time
+// in the locale's long date and long time, to the second, without a zone.
 QString sealNotice(const std::optional<Seal> &seal, const PrintedDay &now, const QLocale &locale);
