@@ -5,31 +5,31 @@
     <name>EntryForm</name>
     <message>
         <source>No room code is typed: the bill will be worth Rp0. Save it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode kamar belum diisi: tagihannya akan bernilai Rp0. Simpan juga?</translation>
     </message>
     <message>
         <source>Room code %1 is unknown: the bill will be worth Rp0. Save it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kode kamar %1 tidak dikenal: tagihannya akan bernilai Rp0. Simpan juga?</translation>
     </message>
     <message>
         <source>The guest with No. KTP %1 already has a bill on %2. List that day and click the bill to correct it with &quot;Koreksi&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete the bill of %1 (No. KTP %2) checking out on %3? It can be brought back from &quot;Riwayat&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamu dengan No. KTP %1 sudah punya tagihan pada %2. Tampilkan hari itu dan klik tagihannya untuk membetulkannya dengan &quot;Koreksi&quot;.</translation>
     </message>
     <message>
         <source>Not connected to the database server: rooms are looked up again as you type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak tersambung ke server basis data: kamar dicari lagi selagi Anda mengetik.</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tidak tersambung)</translation>
     </message>
     <message>
         <source>The fields hold a bill that is not saved. Close the program and lose it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Isian memuat tagihan yang belum disimpan. Tutup program dan buang isian itu?</translation>
+    </message>
+    <message>
+        <source>Delete the bill of %1 (No. KTP %2) checking out on %3? It can be brought back from &quot;History&quot;.</source>
+        <translation>Hapus tagihan %1 (No. KTP %2) dengan tanggal cek out %3? Tagihan dapat dikembalikan dari &quot;Riwayat&quot;.</translation>
     </message>
 </context>
 </TS>

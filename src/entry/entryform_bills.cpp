@@ -69,7 +69,7 @@ void EntryForm::HapusCommand_Click()
     if (!stored)
         throw noBillToChange(bill.noktp, bill.tanggalcekout);
     const QString question
-        = tr("Delete the bill of %1 (No. KTP %2) checking out on %3? It can be brought back from \"Riwayat\".")
+        = tr("Delete the bill of %1 (No. KTP %2) checking out on %3? It can be brought back from \"History\".")
               .arg(stored->namatamu, bill.noktp, speechLocale().toString(bill.tanggalcekout, QLocale::LongFormat));
     if (!askClerk(this, QStringLiteral("HapusQuestion"), question))
         return;

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>For opening in a spreadsheet: identity-card numbers, names and amounts stay exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Untuk dibuka di spreadsheet: No. KTP, nama dan jumlah tetap persis</translation>
     </message>
     <message>
         <source>For programs (RFC 4180). A spreadsheet opening it turns identity-card numbers into numbers: take XLSX for that</source>
-        <translation type="unfinished"></translation>
+        <translation>Untuk program (RFC 4180). Spreadsheet yang membukanya mengubah No. KTP menjadi angka: untuk itu pakai XLSX</translation>
     </message>
 </context>
 </TS>

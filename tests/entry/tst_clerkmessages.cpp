@@ -143,9 +143,9 @@ void TestClerkMessages::serverStoppedWhileTypingIsSaidOnceAndNoKeyIsLost()
 {
     QWidget *window = m_entry->window.get();
     const QString caption = window->windowTitle();
-    const QString zero = m_entry->caption("TagihanLabel");
     m_entry->type("KodeKamarText", QStringLiteral("10"));
     QCOMPARE(m_entry->caption("KamarLabel"), QString());
+    const QString zero = m_entry->caption("TagihanLabel");
     runDatabaseScript({QStringLiteral("stop")});
 
     const QString typed = QStringLiteral("101 kamar depan A-7");
