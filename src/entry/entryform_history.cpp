@@ -15,15 +15,15 @@ const QKeySequence RiwayatShortcut(Qt::CTRL | Qt::Key_H);
 
 void EntryForm::addHistoryAction()
 {
-    auto *riwayat = new QAction(QStringLiteral("Riwayat"), m_ui->ListView);
+    auto *riwayat = new QAction(tr("History"), m_ui->ListView);
     riwayat->setObjectName(QStringLiteral("RiwayatAction"));
     riwayat->setShortcut(RiwayatShortcut);
     riwayat->setShortcutContext(Qt::WindowShortcut);  // anywhere in the entry window
     riwayat->setShortcutVisibleInContextMenu(true);
     m_ui->ListView->addAction(riwayat);
     m_ui->ListView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_ui->ListView->setToolTip(QStringLiteral("Riwayat hari yang ditampilkan: %1 atau klik kanan")
-                                   .arg(RiwayatShortcut.toString(QKeySequence::NativeText)));
+    m_ui->ListView->setToolTip(
+        tr("History of the listed day: %1 or right-click").arg(RiwayatShortcut.toString(QKeySequence::NativeText)));
     connect(riwayat, &QAction::triggered, this, [this] { emit historyRequested(listedDay()); });
 }
 

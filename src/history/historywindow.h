@@ -14,10 +14,18 @@ class QPushButton;
 class QTreeWidget;
 
 // "Riwayat": the recorded changes of one check-out day's bills, newest first,
-// read-only (objectName "RiwayatWindow"; the list is "RiwayatView"). A window
-// of its own beside the entry window, with a connection of its own to the
-// data source "wisnara", opened at the first opening (15 s to connect, 30 s
-// per statement) and declaring this desk like every connection of the program.
+// read-only (objectName "RiwayatWindow"). A window of its own beside the entry
+// window, with a connection of its own to the data source "wisnara", opened at
+// the first opening (15 s to connect, 30 s per statement) and declaring this
+// desk like every connection of the program.
+//
+// The list ("RiwayatView") shows each change as one line: its time (long
+// date and time to the second in speechLocale()), account, desk, action, and
+// the bill, where a changed field reads "old → new" and an unchanged one
+// plain; values longer than the line allows are shortened there. The line's
+// tooltip and the details below it ("RiwayatDetailView", the selected line's
+// fields before and after, whole) keep every value of the trail. The window's
+// default size fits a screen 1280 pixels wide without scrolling sideways.
 //
 // "Kembalikan" (KembalikanCommand, enabled on a deletion) inserts the deleted
 // bill again with its values before the deletion, Null kept as Null, through
@@ -38,23 +46,33 @@ public:
 
     QDate day() const { return m_day; }
 
-    // The list's columns: the change, then the bill's values before and after.
-    static constexpr int WaktuColumn = 0, AkunColumn = 1, MejaColumn = 2, TindakanColumn = 3;
-    static constexpr int LamaColumn = 4;  // the first of the values before, in BillField order
-    static constexpr int BaruColumn = LamaColumn + BillFieldCount;  // the first of the values after
-    static constexpr int ColumnCount = BaruColumn + BillFieldCount;
-    static constexpr int lamaColumn(BillField field) { return LamaColumn + int(field); }
-    static constexpr int baruColumn(BillField field) { return BaruColumn + int(field); }
+    // The list's columns, one line per change.
+    static constexpr int WaktuColumn = 0, AkunColumn = 1, MejaColumn = 2, TindakanColumn = 3, TagihanColumn = 4;
+    static constexpr int ColumnCount = TagihanColumn + 1;
+    // Item data of a line's first column: the server's time of the change as
+    // recorded, "yyyy-mm-dd hh:mm:ss.ffffff".
+    static constexpr int StampRole = Qt::UserRole;
+    // Item data of a line's first column: the bill's values before and after
+    // the change as the details show them, each a QStringList in BillField
+    // order, empty for Null.
+    static constexpr int LamaRole = Qt::UserRole + 1, BaruRole = Qt::UserRole + 2;
+
+    // The details' columns; their rows are the bill's fields in BillField order.
+    static constexpr int DetailFieldColumn = 0, DetailLamaColumn = 1, DetailBaruColumn = 2;
 
 private:
-    void showEntries(const std::vector<RiwayatEntry> &entries);
+    void showEntries();
+    void showDetails();
     void KembalikanCommand_Click();
-    void enableRestoreForCurrentRow();
+    // The change of the list's current line, or null.
+    const RiwayatEntry *currentEntry() const;
 
     Connection m_connection;
     QDate m_day;
+    std::vector<RiwayatEntry> m_entries;  // the list's lines, in its order
     QLabel *m_heading;
     QTreeWidget *m_view;
+    QTreeWidget *m_details;
     QPushButton *m_restore;
 };
 

@@ -314,7 +314,7 @@ void TestDesks::historyAlikeAtBothNamesEachDesksAccount()
     QCOMPARE(atBack, atFront);
     QCOMPARE(atFront.size(), 2);
     // Newest first; the account is the session's user@host as the server saw it.
-    QVERIFY2(QRegularExpression(QStringLiteral("^desk_tstdesk@[^|]+\\|[^|]*\\|Tambah\\|{7}H2\\|"))
+    QVERIFY2(QRegularExpression(QStringLiteral("^desk_tstdesk@[^|]+\\|[^|]*\\|Added\\|{7}H2\\|"))
                  .match(atFront[0])
                  .hasMatch(),
              qPrintable(atFront[0]));

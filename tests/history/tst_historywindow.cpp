@@ -1,16 +1,21 @@
-// "Riwayat" through the real entry window on the test database: opened by
-// its shortcut and from the list's context menu for the listed day, its rows
-// newest first, and read again when opened again. Amounts show in the C
-// locale's form.
+// "Riwayat" through the real entry window on the test database, on a machine
+// speaking Indonesian (the program's translations installed, amounts in
+// id_ID's form) with a screen 1280 pixels wide: opened by its shortcut and
+// from the list's context menu for the listed day, its lines newest first and
+// readable, every value kept, and read again when opened again.
 #include "entrywindow.h"
 #include "historyview.h"
+#include "speakingmain.h"
 
 #include "db/desk.h"
 #include "history/historywindow.h"
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -38,6 +43,12 @@ private slots:
     void restoreBringsBackTheDeletedValues_data();
     void restoreBringsBackTheDeletedValues();
     void restoreOnALivePairIsRefusedAndChangesNothing();
+    void correctionShowsOldAndNewOfTheChangedFieldsOnly_data();
+    void correctionShowsOldAndNewOfTheChangedFieldsOnly();
+    void deletionAndRestoreReadAsTheyHappened();
+    void longNamesFitTheScreenWithoutScrollingSideways();
+    void noEnglishWordIsShown_data();
+    void noEnglishWordIsShown();
 
 private:
     void list(QDate day);
@@ -52,8 +63,14 @@ private:
     // Selects the history's first row whose action is the one given, as a click would.
     void selectFirst(const QString &action) const;
     QStringList historyRows() const { return ::historyRows(history()); }
-    // Whether every row's time is to the microsecond and none is newer than the one above.
+    QStringList historyLines() const { return ::historyLines(history()); }
+    // Whether every line's stamp is to the microsecond and none is newer than the one above.
     bool newestFirst() const;
+    // The lines whose shown time lacks its stamp's four-digit year or its second.
+    QStringList timesWithoutYearOrSecond() const;
+    // Selects each line in turn and reads the details as historyRows() gives
+    // the line's values; also the lines whose tooltip lacks one of them.
+    QStringList detailsOfEachLine(QStringList *tooltipsLackingAValue) const;
 
     std::unique_ptr<EntryWindow> m_entry;
     QList<QDate> m_days;
@@ -103,9 +120,7 @@ void TestHistoryWindow::selectFirst(const QString &action) const
         QTreeWidgetItem *item = view->topLevelItem(row);
         if (item->text(HistoryWindow::TindakanColumn) == action) {
             view->scrollToItem(item);
-            // The row is wider than the window: click its part in sight.
-            const QPoint where = view->visualItemRect(item).intersected(view->viewport()->rect()).center();
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
             QCOMPARE(view->currentItem(), item);
             return;
         }
@@ -119,12 +134,56 @@ bool TestHistoryWindow::newestFirst() const
     const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6}$"));
     QString newer = QStringLiteral("9999");
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
-        const QString time = view->topLevelItem(row)->text(HistoryWindow::WaktuColumn);
+        const QString time
+            = view->topLevelItem(row)->data(HistoryWindow::WaktuColumn, HistoryWindow::StampRole).toString();
         if (!stamp.match(time).hasMatch() || time > newer)
             return false;
         newer = time;
     }
     return true;
+}
+
+QStringList TestHistoryWindow::timesWithoutYearOrSecond() const
+{
+    const QTreeWidget *view = historyView();
+    QStringList wrong;
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = view->topLevelItem(row);
+        const QString stamp = item->data(HistoryWindow::WaktuColumn, HistoryWindow::StampRole).toString();
+        const QString shown = item->text(HistoryWindow::WaktuColumn);
+        // "2032-04-03 14:05:09.123456" shows as "Sabtu, 03 April 2032 14.05.09".
+        const QRegularExpression yearAndSecond(
+            QStringLiteral("(^|\\D)%1(\\D.*)?\\b%2[.:]%3[.:]%4($|\\D)")
+                .arg(stamp.left(4), stamp.mid(11, 2), stamp.mid(14, 2), stamp.mid(17, 2)));
+        if (!yearAndSecond.match(shown).hasMatch())
+            wrong << stamp + QStringLiteral(" shown as ") + shown;
+    }
+    return wrong;
+}
+
+QStringList TestHistoryWindow::detailsOfEachLine(QStringList *tooltipsLackingAValue) const
+{
+    QTreeWidget *view = historyView();
+    const QTreeWidget *details = historyDetails(history());
+    QStringList rows;
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = view->topLevelItem(row);
+        view->setCurrentItem(item);
+        QStringList cells{item->text(HistoryWindow::AkunColumn), item->text(HistoryWindow::MejaColumn),
+                          item->text(HistoryWindow::TindakanColumn)};
+        for (int column : {HistoryWindow::DetailLamaColumn, HistoryWindow::DetailBaruColumn}) {
+            for (int field = 0; field < details->topLevelItemCount(); ++field) {
+                const QString value = details->topLevelItem(field)->text(column);
+                cells << value;
+                for (int cell = 0; cell < HistoryWindow::ColumnCount; ++cell) {
+                    if (!item->toolTip(cell).contains(value))
+                        *tooltipsLackingAValue << QStringLiteral("line %1 column %2: %3").arg(row).arg(cell).arg(value);
+                }
+            }
+        }
+        rows << cells.join(u'|');
+    }
+    return rows;
 }
 
 void TestHistoryWindow::shortcutShowsTheDaysChangesNewestFirst()
@@ -147,16 +206,32 @@ void TestHistoryWindow::shortcutShowsTheDaysChangesNewestFirst()
     pressShortcut();
     QVERIFY(history() && history()->isVisible());
     QCOMPARE(history()->windowTitle(), QStringLiteral("Riwayat"));
-    const QString date = day.toString(Qt::ISODate);
-    QCOMPARE(historyRows(),
+    const QString date = QStringLiteral("3 April 2032");
+    const QStringList rows{
+        QStringLiteral("root@localhost||Tambah|||||||K2|%1|Tamu Admin||3|").arg(date),
+        QStringLiteral("%1|%2|Hapus|K1|%3|Ayu Lestari|S1|2|Rp3.000.000,00||||||").arg(Account, desk, date),
+        QStringLiteral("%1|%2|Koreksi|K1|%3|Ayu|201|2|Rp900.000,00|K1|%3|Ayu Lestari|S1|2|Rp3.000.000,00")
+            .arg(Account, desk, date),
+        QStringLiteral("%1|%2|Tambah|||||||K1|%3|Ayu|201|2|Rp900.000,00").arg(Account, desk, date),
+    };
+    QCOMPARE(historyRows(), rows);
+    QCOMPARE(historyLines(),
              (QStringList{
-                 QStringLiteral("root@localhost||Tambah|||||||K2|%1|Tamu Admin||3|").arg(date),
-                 QStringLiteral("%1|%2|Hapus|K1|%3|Ayu Lestari|S1|2|3,000,000.00||||||").arg(Account, desk, date),
-                 QStringLiteral("%1|%2|Koreksi|K1|%3|Ayu|201|2|900,000.00|K1|%3|Ayu Lestari|S1|2|3,000,000.00")
-                     .arg(Account, desk, date),
-                 QStringLiteral("%1|%2|Tambah|||||||K1|%3|Ayu|201|2|900,000.00").arg(Account, desk, date),
+                 QStringLiteral("Tambah · Tamu Admin · Lama Inap 3 · No. KTP K2"),
+                 QStringLiteral("Hapus · Ayu Lestari · Kamar S1 · Lama Inap 2 · Tagihan Rp3.000.000,00 · No. KTP K1"),
+                 QStringLiteral("Koreksi · Ayu → Ayu Lestari · Kamar 201 → S1 · Lama Inap 2 · Tagihan Rp900.000,00 → "
+                                "Rp3.000.000,00 · No. KTP K1"),
+                 QStringLiteral("Tambah · Ayu · Kamar 201 · Lama Inap 2 · Tagihan Rp900.000,00 · No. KTP K1"),
              }));
+    QCOMPARE(history()->findChild<QLabel *>(QStringLiteral("RiwayatLabel"))->text(),
+             QStringLiteral("Perubahan tagihan dengan tanggal cek out Sabtu, 03 April 2032, terbaru di atas"));
     QVERIFY(newestFirst());
+    QCOMPARE(timesWithoutYearOrSecond(), QStringList());
+
+    // Every value before and after stays in the details and in the line's tooltip.
+    QStringList tooltipsLackingAValue;
+    QCOMPARE(detailsOfEachLine(&tooltipsLackingAValue), rows);
+    QCOMPARE(tooltipsLackingAValue, QStringList());
 }
 
 void TestHistoryWindow::contextMenuOpensTheListedDay()
@@ -255,7 +330,7 @@ void TestHistoryWindow::restoreBringsBackTheDeletedValues()
     // The trail records the return as the program's insert, with the deleted values.
     const QStringList rows = historyRows();
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows.first().section(u'|', 0, 2), QStringLiteral("%1|%2|Tambah").arg(Account, thisDesk()));
+    QCOMPARE(rows.first().section(u'|', 0, 2), QStringLiteral("%1|%2|Kembalikan").arg(Account, thisDesk()));
     QCOMPARE(rows.first().section(u'|', 9), deleted.section(u'|', 3, 8));
 }
 
@@ -270,6 +345,8 @@ void TestHistoryWindow::restoreOnALivePairIsRefusedAndChangesNothing()
     pressShortcut();
     const QStringList before = historyRows();
     QCOMPARE(before.size(), 3);
+    // Saved again with other values, the bill is added, not brought back.
+    QVERIFY2(historyLines().first().startsWith(u"Tambah · Yang baru · "), qPrintable(historyLines().first()));
 
     selectFirst(QStringLiteral("Hapus"));
     QTest::mouseClick(restoreButton(), Qt::LeftButton);
@@ -280,5 +357,152 @@ void TestHistoryWindow::restoreOnALivePairIsRefusedAndChangesNothing()
     QCOMPARE(historyRows(), before);
 }
 
-QTEST_MAIN(TestHistoryWindow)
+void TestHistoryWindow::correctionShowsOldAndNewOfTheChangedFieldsOnly_data()
+{
+    QTest::addColumn<QString>("update");  // as the administrator, of the bill C1 (Budi, room 101, 2 nights)
+    QTest::addColumn<QString>("line");    // the correction's line
+    QTest::newRow("nights") << QStringLiteral("set lamainap = 3")
+                            << QStringLiteral("Koreksi · Budi · Kamar 101 · Lama Inap 2 → 3 · Tagihan Rp500.000,00 → "
+                                              "Rp750.000,00 · No. KTP C1");
+    QTest::newRow("name") << QStringLiteral("set namatamu = 'Budi Santoso'")
+                          << QStringLiteral("Koreksi · Budi → Budi Santoso · Kamar 101 · Lama Inap 2 · Tagihan "
+                                            "Rp500.000,00 · No. KTP C1");
+    QTest::newRow("a room the hotel does not have")
+        << QStringLiteral("set idkamar = '999'")
+        << QStringLiteral("Koreksi · Budi · Kamar 101 → 999 · Lama Inap 2 · Tagihan Rp500.000,00 → – · No. KTP C1");
+    QTest::newRow("nights made unknown")
+        << QStringLiteral("set lamainap = null")
+        << QStringLiteral("Koreksi · Budi · Kamar 101 · Lama Inap 2 → – · Tagihan Rp500.000,00 → – · No. KTP C1");
+    QTest::newRow("the day moved to the next")
+        << QStringLiteral("set tanggalcekout = '2032-04-04'")
+        << QStringLiteral("Koreksi · Budi · Kamar 101 · Lama Inap 2 · Tagihan Rp500.000,00 · No. KTP C1 · Tanggal Cek "
+                          "Out 3 April 2032 → 4 April 2032");
+    QTest::newRow("nothing") << QStringLiteral("set namatamu = namatamu, lamainap = 2 + 0")
+                             << QStringLiteral("Koreksi · Budi · Kamar 101 · Lama Inap 2 · Tagihan Rp500.000,00 · No. "
+                                               "KTP C1");
+}
+
+void TestHistoryWindow::correctionShowsOldAndNewOfTheChangedFieldsOnly()
+{
+    QFETCH(QString, update);
+    QFETCH(QString, line);
+    const QDate day(2032, 4, 3);
+    m_days << day.addDays(1);
+    list(day);
+    save(QStringLiteral("C1"), QStringLiteral("Budi"), QStringLiteral("101"), QStringLiteral("2"), day);
+    administer(QStringLiteral("update bill %1 where noktp = 'C1' and tanggalcekout = '2032-04-03'").arg(update));
+    pressShortcut();
+    const QStringList lines = historyLines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), line);
+}
+
+void TestHistoryWindow::deletionAndRestoreReadAsTheyHappened()
+{
+    const QDate day(2032, 4, 5);
+    list(day);
+    save(QStringLiteral("R5"), QStringLiteral("Wayan"), QStringLiteral("102"), QStringLiteral("1"), day);
+    m_entry->clickRow(0);
+    m_entry->click("HapusCommand");
+    pressShortcut();
+    selectFirst(QStringLiteral("Hapus"));
+    QTest::mouseClick(restoreButton(), Qt::LeftButton);
+
+    const QString bill = QStringLiteral("Wayan · Kamar 102 · Lama Inap 1 · Tagihan Rp300.000,00 · No. KTP R5");
+    QCOMPARE(historyLines(), (QStringList{QStringLiteral("Kembalikan · ") + bill, QStringLiteral("Hapus · ") + bill,
+                                          QStringLiteral("Tambah · ") + bill}));
+    // Only the deletion can be brought back.
+    QVERIFY(!restoreButton()->isEnabled());
+    selectFirst(QStringLiteral("Kembalikan"));
+    QVERIFY(!restoreButton()->isEnabled());
+}
+
+void TestHistoryWindow::longNamesFitTheScreenWithoutScrollingSideways()
+{
+    const QDate day(2032, 4, 4);
+    const QString first = QStringLiteral("Anak Agung Ayu Istri Kusumawardhani Sri Rejeki Pangestuti W.");
+    const QString second = QStringLiteral("Raden Roro Siti Nurhaliza Kartikasari Dewi Purnamasari Wibow");
+    QCOMPARE(first.size(), 60);
+    QCOMPARE(second.size(), 60);
+    list(day);
+    save(QStringLiteral("3171012305850001"), first, QStringLiteral("S1"), QStringLiteral("14"), day);
+    save(QStringLiteral("3273045612900002"), second, QStringLiteral("201"), QStringLiteral("2"), day);
+    m_entry->clickRow(0);
+    m_entry->type("NamaTamuText", second);
+    m_entry->type("LamaInapText", QStringLiteral("15"));
+    m_entry->click("KoreksiCommand");
+    m_entry->clickRow(1);
+    m_entry->click("HapusCommand");
+    pressShortcut();
+    QVERIFY(QTest::qWaitForWindowExposed(history()));
+
+    // The window as it opens, on the screen it opened on.
+    const QRect screen = history()->screen()->availableGeometry();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QCOMPARE(screen.width(), 1280);
+    QVERIFY2(history()->frameGeometry().width() <= 1280,
+             qPrintable(QString::number(history()->frameGeometry().width())));
+    QVERIFY(history()->minimumSizeHint().width() <= 1280);
+    QTreeWidget *view = historyView();
+    QTreeWidget *details = historyDetails(history());
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        view->setCurrentItem(view->topLevelItem(row));
+        QTest::qWait(50);  // the views lay out their rows after an event-loop turn
+        QVERIFY2(!view->horizontalScrollBar()->isVisible(), qPrintable(historyLines().value(row)));
+        QVERIFY2(!details->horizontalScrollBar()->isVisible(), qPrintable(historyLines().value(row)));
+        QCOMPARE(view->header()->length(), view->viewport()->width());
+        QCOMPARE(details->header()->length(), details->viewport()->width());
+    }
+    // The correction's line wraps rather than losing its end; both names stay
+    // whole in its details.
+    selectFirst(QStringLiteral("Koreksi"));
+    QVERIFY(view->visualItemRect(view->currentItem()).height() >= 2 * view->fontMetrics().lineSpacing());
+    const QTreeWidgetItem *name = details->topLevelItem(int(BillField::Namatamu));
+    QCOMPARE(name->text(HistoryWindow::DetailLamaColumn), first);
+    QCOMPARE(name->text(HistoryWindow::DetailBaruColumn), second);
+
+    // The check sees a scroll bar where there is one: on a narrow window.
+    history()->resize(600, history()->height());
+    QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
+}
+
+void TestHistoryWindow::noEnglishWordIsShown_data()
+{
+    QTest::addColumn<QString>("word");
+    for (const char *word :
+         {"Export", "Print",   "Cancel",    "Save",    "Open",     "Month",  "Page",   "changed", "lines",
+          "bill",   "History", "Restore",   "Time",    "Account",  "Action", "Desk",   "Field",   "Before",
+          "After",  "Added",   "Corrected", "Deleted", "Restored", "Room",   "Nights", "Amount"})
+        QTest::newRow(word) << QString::fromLatin1(word);
+}
+
+void TestHistoryWindow::noEnglishWordIsShown()
+{
+    QFETCH(QString, word);
+    const QDate day(2032, 4, 6);
+    list(day);
+    save(QStringLiteral("W1"), QStringLiteral("Putu"), QStringLiteral("101"), QStringLiteral("1"), day);
+    m_entry->clickRow(0);
+    m_entry->type("LamaInapText", QStringLiteral("2"));
+    m_entry->click("KoreksiCommand");
+    m_entry->clickRow(0);
+    m_entry->click("HapusCommand");
+    pressShortcut();
+    selectFirst(QStringLiteral("Hapus"));
+    QTest::mouseClick(restoreButton(), Qt::LeftButton);
+    selectFirst(QStringLiteral("Koreksi"));
+
+    QStringList texts = historyTexts(history());
+    QTreeView *list = m_entry->list();
+    texts << list->toolTip();
+    for (const QAction *action : list->actions())
+        texts << action->text() << action->toolTip();
+    const QRegularExpression english(QStringLiteral("\\b%1\\b").arg(word), QRegularExpression::CaseInsensitiveOption);
+    QCOMPARE(texts.filter(english), QStringList());
+}
+
+int main(int argc, char *argv[])
+{
+    return runSpeaking<TestHistoryWindow>("id_ID.UTF-8", argc, argv);
+}
 #include "tst_historywindow.moc"

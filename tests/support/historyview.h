@@ -5,6 +5,8 @@
 #include "history/historywindow.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 
 // The "Riwayat" window the entry window opened, if any.
@@ -26,19 +28,64 @@ inline QTreeWidget *historyView(const HistoryWindow *history)
     return history->findChild<QTreeWidget *>(QStringLiteral("RiwayatView"));
 }
 
-// The history's rows without their time, each cell joined by '|'.
+// The history's lines without their time: the account, the desk and the
+// action as shown, then the bill's values before and after as the details
+// show them (BillField order, Null empty), each joined by '|'.
 inline QStringList historyRows(const HistoryWindow *history)
 {
     const QTreeWidget *view = historyView(history);
     QStringList rows;
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *item = view->topLevelItem(row);
-        QStringList cells;
-        for (int column = HistoryWindow::AkunColumn; column < HistoryWindow::ColumnCount; ++column)
-            cells << item->text(column);
+        QStringList cells{item->text(HistoryWindow::AkunColumn), item->text(HistoryWindow::MejaColumn),
+                          item->text(HistoryWindow::TindakanColumn)};
+        cells << item->data(HistoryWindow::WaktuColumn, HistoryWindow::LamaRole).toStringList();
+        cells << item->data(HistoryWindow::WaktuColumn, HistoryWindow::BaruRole).toStringList();
         rows << cells.join(u'|');
     }
     return rows;
+}
+
+// The history's lines as a person reads them: the action, then the bill.
+inline QStringList historyLines(const HistoryWindow *history)
+{
+    const QTreeWidget *view = historyView(history);
+    QStringList lines;
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = view->topLevelItem(row);
+        lines << item->text(HistoryWindow::TindakanColumn) + QStringLiteral(" · ")
+                     + item->text(HistoryWindow::TagihanColumn);
+    }
+    return lines;
+}
+
+inline QTreeWidget *historyDetails(const HistoryWindow *history)
+{
+    return history->findChild<QTreeWidget *>(QStringLiteral("RiwayatDetailView"));
+}
+
+// Every text the history window shows or offers on hovering: its title,
+// heading, the headers, cells and tooltips of the list and of the details,
+// and the button's caption and tooltip.
+inline QStringList historyTexts(const HistoryWindow *history)
+{
+    QStringList texts{history->windowTitle()};
+    for (const QLabel *label : history->findChildren<QLabel *>())
+        texts << label->text() << label->toolTip();
+    for (const QPushButton *button : history->findChildren<QPushButton *>())
+        texts << button->text() << button->toolTip();
+    for (const QTreeWidget *view : {historyView(history), historyDetails(history)}) {
+        texts << view->toolTip();
+        QList<const QTreeWidgetItem *> items{view->headerItem()};
+        for (int row = 0; row < view->topLevelItemCount(); ++row)
+            items << view->topLevelItem(row);
+        for (const QTreeWidgetItem *item : items) {
+            for (int column = 0; column < item->columnCount(); ++column)
+                texts << item->text(column) << item->toolTip(column);
+        }
+    }
+    texts.removeAll(QString());
+    return texts;
 }
 
 // Lists the day at a desk whose window has "Riwayat" attached and presses
