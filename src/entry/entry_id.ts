@@ -31,5 +31,13 @@
         <source>Delete the bill of %1 (No. KTP %2) checking out on %3? It can be brought back from &quot;History&quot;.</source>
         <translation>Hapus tagihan %1 (No. KTP %2) dengan tanggal cek out %3? Tagihan dapat dikembalikan dari &quot;Riwayat&quot;.</translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation>Riwayat</translation>
+    </message>
+    <message>
+        <source>History of the listed day: %1 or right-click</source>
+        <translation>Riwayat hari yang ditampilkan: %1 atau klik kanan</translation>
+    </message>
 </context>
 </TS>
