@@ -23,10 +23,10 @@ bool EntryForm::roomKnownOrWanted(const QString &idkamar)
 {
     if (selectRoom(m_formConnection, idkamar))
         return true;
-    const QString question = idkamar.trimmed().isEmpty()
-                                 ? tr("No room code is typed: the bill will be worth Rp0. Save it anyway?")
-                                 : tr("Room code %1 is unknown: the bill will be worth Rp0. Save it anyway?")
-                                       .arg(idkamar);
+    const QString question
+        = idkamar.trimmed().isEmpty()
+              ? tr("No room code is typed: the bill will be worth Rp0. Save it anyway?")
+              : tr("Room code %1 is unknown: the bill will be worth Rp0. Save it anyway?").arg(idkamar);
     return askClerk(this, QStringLiteral("UnknownRoomQuestion"), question);
 }
 

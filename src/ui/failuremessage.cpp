@@ -18,10 +18,10 @@ std::unique_ptr<QMessageBox> failureBox(QWidget *parent, const Failure &failure)
     QString heading = FailureMessage::tr("Run-time error '%1'").arg(failure.number());
     if (!failure.sqlState().isEmpty())
         heading += QStringLiteral(" (SQLSTATE %1)").arg(failure.sqlState());
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Critical, programName(),
-        failureExplanation(failure) + QStringLiteral("\n\n") + heading + QStringLiteral(":\n\n") + failure.description(),
-        QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, programName(),
+                                             failureExplanation(failure) + QStringLiteral("\n\n") + heading
+                                                 + QStringLiteral(":\n\n") + failure.description(),
+                                             QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("FailureMessage"));
     return box;
 }
@@ -50,31 +50,39 @@ QString failureExplanation(const Failure &failure)
     if (!failure.explanation().isEmpty())
         return failure.explanation();
     if (isServerUnreachable(failure))
-        return FailureMessage::tr("The database server cannot be reached, or the connection to it was lost. Check that the server "
-                  "PC is on and on the network, then try again.");
+        return FailureMessage::tr(
+            "The database server cannot be reached, or the connection to it was lost. Check that the server "
+            "PC is on and on the network, then try again.");
     switch (failure.number()) {
     case 1062: return FailureMessage::tr("This bill is already stored: a guest has one bill per check-out day.");
     case 1045:
     case 1142:
     case 1698:
-        return FailureMessage::tr("The database refused this desk's account or one of its rights. Ask the administrator to check "
-                  "the desk's account.");
+        return FailureMessage::tr(
+            "The database refused this desk's account or one of its rights. Ask the administrator to check "
+            "the desk's account.");
     case 1406:
     case 1264:
-        return FailureMessage::tr("A value is too long or too large for the database. Shorten or correct it, then try again.");
+        return FailureMessage::tr(
+            "A value is too long or too large for the database. Shorten or correct it, then try again.");
     case 5001: return FailureMessage::tr("Fill in the No. KTP first.");
     case 5002: return FailureMessage::tr("Type the nights (Lama Inap) as a whole number, for example 2.");
-    case 5003: return FailureMessage::tr("That bill is no longer there. Press \"Tampil\" to see the day's bills as they are now.");
+    case 5003:
+        return FailureMessage::tr(
+            "That bill is no longer there. Press \"Tampil\" to see the day's bills as they are now.");
     case 6: return FailureMessage::tr("An amount is too large to compute. Check the room's rate and the nights.");
     case 13:
-        return FailureMessage::tr("A value that should be a number is not one. Check the room's rate in the room list, or ask the "
-                  "administrator.");
+        return FailureMessage::tr(
+            "A value that should be a number is not one. Check the room's rate in the room list, or ask the "
+            "administrator.");
     case 94:
-        return FailureMessage::tr("A value the program needs is empty in the database. Ask the administrator to check the room "
-                  "list.");
+        return FailureMessage::tr(
+            "A value the program needs is empty in the database. Ask the administrator to check the room "
+            "list.");
     default:
-        return FailureMessage::tr("The action was not completed. Note the number below and tell the administrator if it happens "
-                  "again.");
+        return FailureMessage::tr(
+            "The action was not completed. Note the number below and tell the administrator if it happens "
+            "again.");
     }
 }
 

@@ -260,8 +260,7 @@ void TestDesks::samePairSavedAtBothIsStoredOnceAndTheSecondIsTold()
     QCOMPARE(front.failures.take(), QStringList());
     QCOMPARE(m_tlsDesk->failures.size(), 1);
     const QString told = m_tlsDesk->failures.takeFirst();
-    QVERIFY2(shownFailureNumber(told) == 1062 && told.contains(QLatin1String("Duplicate")),
-             qPrintable(told));
+    QVERIFY2(shownFailureNumber(told) == 1062 && told.contains(QLatin1String("Duplicate")), qPrintable(told));
     QCOMPARE(front.storedBills(Day), QStringList{QStringLiteral("S1|Front's guest|101|1")});
 }
 

@@ -169,7 +169,8 @@ void TestClerkMessages::serverStoppedWhileTypingIsSaidOnceAndNoKeyIsLost()
     m_entry->click("SimpanCommand");
     const QStringList told = m_entry->failures.take();
     QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().startsWith(QLatin1String("Server basis data tidak dapat dihubungi")), qPrintable(told.first()));
+    QVERIFY2(told.first().startsWith(QLatin1String("Server basis data tidak dapat dihubungi")),
+             qPrintable(told.first()));
 
     // Back: the look-up works again, with no word.
     runDatabaseScript({QStringLiteral("start")});
@@ -189,11 +190,17 @@ void TestClerkMessages::unknownRoomIsAskedAbout_data()
     QTest::addColumn<bool>("yes");
 
     const QString unknown = QStringLiteral("Kode kamar 999 tidak dikenal");
-    QTest::newRow("Simpan, no") << "SimpanCommand" << "999" << unknown << false;
-    QTest::newRow("Simpan, yes") << "SimpanCommand" << "999" << unknown << true;
-    QTest::newRow("Simpan of no room, no") << "SimpanCommand" << "" << "Kode kamar belum diisi" << false;
-    QTest::newRow("Koreksi, no") << "KoreksiCommand" << "999" << unknown << false;
-    QTest::newRow("Koreksi, yes") << "KoreksiCommand" << "999" << unknown << true;
+    QTest::newRow("Simpan, no") << "SimpanCommand"
+                                << "999" << unknown << false;
+    QTest::newRow("Simpan, yes") << "SimpanCommand"
+                                 << "999" << unknown << true;
+    QTest::newRow("Simpan of no room, no") << "SimpanCommand"
+                                           << ""
+                                           << "Kode kamar belum diisi" << false;
+    QTest::newRow("Koreksi, no") << "KoreksiCommand"
+                                 << "999" << unknown << false;
+    QTest::newRow("Koreksi, yes") << "KoreksiCommand"
+                                  << "999" << unknown << true;
 }
 
 // A bill of a room the hotel lacks is worth Rp0: stored only when the clerk
