@@ -14,6 +14,7 @@
 #include "report/reportformat.h"
 #include "seal/reportseal.h"
 #include "ui/jobrunner.h"
+#include "ui/language.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -215,7 +216,7 @@ void TestReportJobs::quittingDuringAJobAsks()
         report->exportDaysTo(HugeDay, SmallDay, ReportWindow::FileKind::Csv, file);
         m_entry->window->close();
     });
-    QVERIFY2(keepOpen.question().contains(QLocale::system().toString(SmallDay, QLocale::LongFormat)),
+    QVERIFY2(keepOpen.question().contains(speechLocale().toString(SmallDay, QLocale::LongFormat)),
              qPrintable(keepOpen.question()));
     QCOMPARE(outcome, WorkOutcome::Done);
     QVERIFY(m_entry->window->isVisible());

@@ -55,7 +55,14 @@ public:
         const QAbstractItemModel *model = list()->model();
         return model->data(model->index(row, column)).toString();
     }
-    void click(const char *button) const { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    // Clicks a button; the window is active again afterwards, as a window
+    // manager makes it once a question the click asked is answered (the
+    // offscreen platform leaves no window active).
+    void click(const char *button) const
+    {
+        QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+        QApplication::setActiveWindow(window.get());
+    }
 
     // Types into a text box as the clerk would, after emptying it.
     void type(const char *name, const QString &text) const
