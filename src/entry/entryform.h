@@ -4,6 +4,7 @@
 #include "entry/entrystatements.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
 
@@ -35,6 +36,10 @@ class EntryForm : public QWidget
     Q_OBJECT
 
 public:
+    // While the server is out of reach, how often the room look-up of the
+    // clerk's keys tries it again.
+    static constexpr qint64 ServerRetryMilliseconds = 3000;
+
     explicit EntryForm(QWidget *parent = nullptr);
     ~EntryForm() override;
 
@@ -112,6 +117,7 @@ private:
     bool m_listRowMovedByKey = false;  // while the list handles such a key
     bool m_clerkTyping = false;        // while a change handler runs for the clerk's own key
     bool m_serverUnreachable = false;  // since the look-up last failed to reach the server
+    QElapsedTimer m_sinceServerTried;  // since the look-up last tried the server
     QString m_caption;                 // the title the form gives the window
     QStringList m_fieldsAsShown;       // the four text fields when last emptied or filled from the list
     int m_actionDepth = 0;

@@ -15,14 +15,22 @@ void EntryForm::KodeKamarText_Change()
     // earlier room's name and rate stay beside the new code.
     std::optional<Room> room;
     std::exception_ptr failure;
-    try {
-        room = selectRoom(m_formConnection, m_ui->KodeKamarText->text());
-        noteServerAnswers();
-    } catch (const Failure &lookupFailure) {
-        if (m_clerkTyping && isServerUnreachable(lookupFailure))
-            noteServerUnreachable(lookupFailure);
-        else
-            failure = std::current_exception();
+    // A server out of reach can hold each attempt for seconds (a connect
+    // that times out): while the clerk types, it is tried again only now and
+    // then, and the keys in between find no room.
+    const bool waitForRetry = m_clerkTyping && m_serverUnreachable
+                              && m_sinceServerTried.elapsed() < ServerRetryMilliseconds;
+    if (!waitForRetry) {
+        m_sinceServerTried.start();
+        try {
+            room = selectRoom(m_formConnection, m_ui->KodeKamarText->text());
+            noteServerAnswers();
+        } catch (const Failure &lookupFailure) {
+            if (m_clerkTyping && isServerUnreachable(lookupFailure))
+                noteServerUnreachable(lookupFailure);
+            else
+                failure = std::current_exception();
+        }
     }
     // Each label is set once: emptying it first would lay it out twice.
     // A room without a rate shows no rate, and so a zero bill.

@@ -172,8 +172,10 @@ void TestClerkMessages::serverStoppedWhileTypingIsSaidOnceAndNoKeyIsLost()
     QVERIFY2(told.first().startsWith(QLatin1String("Server basis data tidak dapat dihubungi")),
              qPrintable(told.first()));
 
-    // Back: the look-up works again, with no word.
+    // Back: the look-up works again, with no word (at the first key once
+    // the program tries the server again).
     runDatabaseScript({QStringLiteral("start")});
+    QTest::qWait(int(EntryForm::ServerRetryMilliseconds));
     m_entry->type("KodeKamarText", QStringLiteral("101"));
     QCOMPARE(m_entry->caption("KamarLabel"), QStringLiteral("Standard Single"));
     QCOMPARE(window->windowTitle(), caption);
