@@ -203,7 +203,9 @@ void TestDesks::deskFilesReadableByOwnerOnlyAndNoPasswordPrinted()
     QVERIFY(ownerOnly(m_deskFolder, true));
     for (const QString &folder : {installed, m_deskFolder}) {
         const QStringList files = QDir(folder).entryList(QDir::Files);
-        QCOMPARE(files.size(), folder == installed ? 3 : 4);
+        // The desk's folder: its data source, the three certificate files
+        // and the same in one file.
+        QCOMPARE(files.size(), folder == installed ? 3 : 5);
         for (const QString &file : files)
             QVERIFY2(ownerOnly(folder + u'/' + file, false), qPrintable(folder + u'/' + file));
     }

@@ -1,0 +1,667 @@
+# The front desk's database on a MariaDB server, whichever server it is (the
+# private one of scripts/db, or the hotel's own of frontdesk-admin): its
+# schema and rules, the rights of the accounts that use it, the TLS
+# certificates of the server and the desks, the desks' accounts, backups and
+# restores. Sourced, never run; the includer describes its server:
+#
+#   prog          the command's name in messages ("scripts/db")
+#   sqldir        the folder of schema.sql, riwayat.sql and account.sql
+#   socket        the server's socket
+#   database      the hotel's database unless FRONTDESK_DATABASE names another
+#   tlsdir        the CA, the server's key and certificate
+#   desksdir      a folder per desk
+#   backupsdir    where backups go unless told otherwise
+#   backups_kept  how many backups a folder keeps (0: all)
+#   scratchdir    owner-only room for a restore's files
+#
+# and these functions:
+#
+#   admin ARGS...          the client as the server's administrator
+#   running                whether the server answers
+#   start                  start it unless it runs
+#   fail MESSAGE           say MESSAGE on standard error, exit 1
+#   served_address         ADDRESS:PORT where it serves desks, or nothing
+#   set_served ADDRESS:PORT|""
+#                          where it serves from its next start on
+#   restart_server         stop and start it
+#   grant_rights USER HOST DATABASE
+#                          the program's rights on DATABASE for an account
+#                          (HOST empty: a role)
+#   rights_holders         "USER@HOST" a line for each that grant_rights gave
+#                          rights to
+#   program_grantee        the "USER@HOST" of them that the program uses
+#   after_server_certificate
+#                          called when the server's key and certificate are new
+# shellcheck shell=bash disable=SC2154 # the includer sets what is described above
+
+random_password() { head -c 48 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 24; }
+
+# An account as statements name it: USER HOST ('user'@'host'), or a role,
+# which has no host (`role`).
+# shellcheck disable=SC2016 # the backquotes are the statement's own
+grantee() {
+    if [ -n "$2" ]; then printf "'%s'@'%s'" "$1" "$2"; else printf '`%s`' "$1"; fi
+}
+
+# sql/account.sql for one account or role of one database: DATABASE USER
+# HOST (HOST empty for a role). The program's rights come from that file
+# alone, whoever holds them.
+account_sql() {
+    local name=$1 user=$2 host=$3
+    sed -e "s/'@ACCOUNT@'@'localhost'/$(grantee "$user" "$host")/g" -e "s/@DATABASE@/$name/g" \
+        -e "s/@ACCOUNT@/$user/g" "$sqldir/account.sql"
+}
+
+# The rights alone, for an account made elsewhere (with its password or
+# certificate requirement) or a role: DATABASE USER HOST.
+grant_account_rights() {
+    account_sql "$@" | sed -e '/^CREATE USER /d' -e '/^ALTER USER /d' | admin
+}
+
+# The desks' accounts, one "desk_NAME" a line.
+desk_accounts() {
+    admin -N -e "SELECT user FROM mysql.user WHERE host = '%' AND user LIKE 'desk\\_%' ORDER BY user"
+}
+
+# The rules the database holds for every client, whatever it sends and
+# whatever its sql_mode: TABLE|CONSTRAINT|CONDITION a line. Null passes a
+# check (nights that are unknown stay allowed).
+readonly checks="bill|bill_lamainap_from_1|lamainap >= 1
+bill|bill_tanggalcekout_real_date|tanggalcekout >= '1000-01-01' AND MONTH(tanggalcekout) > 0 AND DAYOFMONTH(tanggalcekout) > 0"
+
+# Adds each rule that no existing row breaks; rows that break one are
+# reported and kept as they are, and the rule waits until they are mended.
+apply_checks() {
+    local name=$1 table constraint condition broken
+    while IFS='|' read -r table constraint condition; do
+        broken=$(admin -N "$name" -e "SELECT COUNT(*) FROM \`$table\` WHERE NOT ($condition)") || return 1
+        if [ "$broken" -eq 0 ]; then
+            admin "$name" -e "ALTER TABLE \`$table\` ADD CONSTRAINT IF NOT EXISTS $constraint CHECK ($condition)" ||
+                return 1
+        else
+            echo "$prog: $broken rows of $name.$table break the rule $constraint, which waits until they" \
+                "are mended: SELECT * FROM $table WHERE NOT ($condition)" >&2
+        fi
+    done <<<"$checks"
+}
+
+# Schema, procedure, the bills' trail and the rules in one database (made
+# when missing); keeps its rows, so it also brings a database of an earlier
+# version up to date.
+upgrade_database() {
+    local name=$1
+    # Chained: as a condition (in restore) a function does not stop at a
+    # failed command.
+    admin -e "CREATE DATABASE IF NOT EXISTS \`$name\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci" &&
+        admin "$name" <"$sqldir/schema.sql" &&
+        admin "$name" <"$sqldir/riwayat.sql" &&
+        apply_checks "$name"
+}
+
+# The one writer of the data source "wisnara" as an odbc.ini section: the
+# given lines ("KEY=VALUE", or "; comment"), then the driver and the
+# character set, which every section shares.
+odbc_section() {
+    local line
+    echo "[wisnara]"
+    for line in "$@"; do
+        case "$line" in
+            ";"*) echo "$line" ;;
+            *) printf '%-11s = %s\n' "${line%%=*}" "${line#*=}" ;;
+        esac
+    done
+    printf '%-11s = %s\n' Driver "MariaDB Unicode" CHARSET utf8mb4
+}
+
+# What a new server lets anyone do: anonymous accounts, and the database
+# `test` with the grants to PUBLIC that let every account create tables in
+# `test` and `test_%`. Gone at every start, also on a server made before.
+drop_open_doors() {
+    local host db
+    for host in $(admin -N -e "SELECT host FROM mysql.user WHERE user = ''"); do
+        admin -e "DROP USER ''@'$host'"
+    done
+    for db in $(admin -N -r -e "SELECT db FROM mysql.db WHERE user IN ('', 'PUBLIC') AND host = ''"); do
+        admin -e "REVOKE ALL PRIVILEGES ON \`$db\`.* FROM PUBLIC"
+    done
+    admin -e "DROP DATABASE IF EXISTS test"
+}
+
+# --- TLS: a private CA, the server's certificate, a certificate per desk ---
+
+make_ca() {
+    (umask 077; mkdir -p "$tlsdir")
+    [ -s "$tlsdir/ca.pem" ] && [ -s "$tlsdir/ca-key.pem" ] && return 0
+    (umask 077
+     openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -subj "/CN=Front desk CA $(hostname)" \
+         -keyout "$tlsdir/ca-key.pem" -out "$tlsdir/ca.pem" 2>"$tlsdir/openssl.log") ||
+        fail "openssl could not make the CA (log: $tlsdir/openssl.log)"
+    chmod 600 "$tlsdir/ca-key.pem"
+    chmod 644 "$tlsdir/ca.pem"
+}
+
+# A certificate's end, as the C library reads dates.
+end_of() { openssl x509 -in "$1" -noout -enddate | cut -d= -f2; }
+
+# Whole days from now until a certificate's end (negative once it ended).
+days_left() {
+    local end
+    end=$(end_of "$1") || return 1
+    echo $((($(date -d "$end" +%s) - $(date +%s)) / 86400))
+}
+
+# sign_certificate CN EXTENSIONS KEY CERTIFICATE: a new key and a certificate
+# for it signed by the CA, for 10 years or until the CA ends, whichever comes
+# first (a certificate that outlives its CA is not trusted beyond it).
+sign_certificate() {
+    local cn=$1 extensions=$2 key=$3 certificate=$4 days
+    local request="$certificate.csr" extfile="$certificate.ext"
+    # A day less than the CA has left: signing starts its days a moment after
+    # they are counted, and a certificate made in the CA's own second would
+    # otherwise end a second after it.
+    days=$(($(days_left "$tlsdir/ca.pem") - 1))
+    [ "$days" -ge 1 ] || fail "the CA ($tlsdir/ca.pem) ends within two days: $prog renew-certs makes it anew"
+    [ "$days" -le 3650 ] || days=3650
+    printf '%s\n' "$extensions" >"$extfile"
+    (umask 077
+     openssl req -newkey rsa:2048 -nodes -subj "/CN=$cn" -keyout "$key" -out "$request" 2>>"$tlsdir/openssl.log" &&
+     openssl x509 -req -in "$request" -CA "$tlsdir/ca.pem" -CAkey "$tlsdir/ca-key.pem" \
+         -set_serial "0x$(openssl rand -hex 16)" -days "$days" -extfile "$extfile" -out "$certificate" \
+         2>>"$tlsdir/openssl.log") || fail "openssl could not sign the certificate of $cn (log: $tlsdir/openssl.log)"
+    rm -f "$request" "$extfile"
+    chmod 600 "$key"
+}
+
+# The server's certificate names the served address and the machine's name;
+# made again when the address is not among its names. It serves as a client's
+# too, for the nodes of a cluster to one another.
+make_server_certificate() {
+    local address=${1%:*} alt
+    make_ca
+    if [[ $address =~ ^[0-9.]+$ || $address == *:* ]]; then alt="IP:$address"; else alt="DNS:$address"; fi
+    if [ -s "$tlsdir/server-cert.pem" ] && server_names | tr ',' '\n' | grep -qxF "$alt"; then
+        return 0
+    fi
+    sign_server_certificate "$alt,DNS:$(hostname),DNS:localhost"
+}
+
+# The names in the server's certificate, as openssl takes them ("IP:...,DNS:...").
+server_names() {
+    openssl x509 -in "$tlsdir/server-cert.pem" -noout -ext subjectAltName 2>/dev/null |
+        sed -n '2,$p' | sed 's/^ *//; s/IP Address/IP/g; s/, /,/g'
+}
+
+sign_server_certificate() {
+    sign_certificate "$(hostname)" "subjectAltName=$1
+extendedKeyUsage=serverAuth,clientAuth" "$tlsdir/server-key.pem.new" "$tlsdir/server-cert.pem.new"
+    mv "$tlsdir/server-key.pem.new" "$tlsdir/server-key.pem"
+    mv "$tlsdir/server-cert.pem.new" "$tlsdir/server-cert.pem"
+    after_server_certificate
+}
+
+# --- Certificates' ends ---
+
+# Warned this many days before a certificate ends; the CA is made anew by
+# renew-certs when it has less than a year left.
+readonly warn_days=60 ca_renew_days=365
+
+# "WHAT FILE" a line for each certificate there is: the CA, the server's and
+# each desk's.
+certificates() {
+    [ -s "$tlsdir/ca.pem" ] && echo "CA $tlsdir/ca.pem"
+    [ -s "$tlsdir/server-cert.pem" ] && echo "server $tlsdir/server-cert.pem"
+    local file
+    for file in "$desksdir"/*/desk-cert.pem; do
+        [ -s "$file" ] && echo "desk-$(basename "$(dirname "$file")") $file"
+    done
+    return 0
+}
+
+# Each certificate's end; a warning for each that ends within 60 days (the
+# CA within a year). Fails when there is a warning.
+tls_status() {
+    local what file days ca_days warned=0 entry listed=()
+    mapfile -t listed < <(certificates)
+    [ "${#listed[@]}" -gt 0 ] || { echo "no certificates (the server serves no desks: $prog serve)"; return 0; }
+    ca_days=$(days_left "$tlsdir/ca.pem")
+    for entry in "${listed[@]}"; do
+        what=${entry%% *} file=${entry#* }
+        days=$(days_left "$file")
+        local end=$file
+        # Nothing signed by the CA is trusted beyond the CA's own end.
+        if [ "$what" != CA ] && [ "$days" -gt "$ca_days" ]; then days=$ca_days end=$tlsdir/ca.pem; fi
+        printf '%-20s ends %s (%s days)  %s\n' "$what" "$(date -d "$(end_of "$end")" +%F)" "$days" "$file"
+        if [ "$days" -lt "$warn_days" ] || { [ "$what" = CA ] && [ "$days" -lt "$ca_renew_days" ]; }; then
+            if [ "$days" -lt 0 ]; then
+                echo "WARNING: $what has ended; $prog renew-certs"
+            else
+                echo "WARNING: $what ends in $days days; $prog renew-certs"
+            fi
+            warned=1
+        fi
+    done
+    return "$warned"
+}
+
+# New certificates for the server and every desk, and the CA made anew with
+# its own key and name when it has less than a year left: what the CA signed
+# before stays trusted, and each desk goes on with its old certificate until
+# it installs the new one.
+renew_certs() {
+    [ -s "$tlsdir/ca.pem" ] || fail "no CA to renew (the server serves no desks: $prog serve)"
+    local ca_days folder cn
+    ca_days=$(days_left "$tlsdir/ca.pem")
+    if [ "$ca_days" -lt "$ca_renew_days" ]; then
+        local subject
+        subject=$(openssl x509 -in "$tlsdir/ca.pem" -noout -subject -nameopt compat | sed 's/^subject=//')
+        (umask 077
+         openssl req -x509 -new -key "$tlsdir/ca-key.pem" -days 3650 -subj "$subject" -out "$tlsdir/ca.pem.new" \
+             2>>"$tlsdir/openssl.log") || fail "openssl could not renew the CA (log: $tlsdir/openssl.log)"
+        chmod 644 "$tlsdir/ca.pem.new"
+        mv "$tlsdir/ca.pem.new" "$tlsdir/ca.pem"
+        echo "the CA is renewed (same key and name) until $(date -d "$(end_of "$tlsdir/ca.pem")" +%F)"
+    fi
+    if [ -s "$tlsdir/server-cert.pem" ]; then
+        sign_server_certificate "$(server_names)"
+        echo "the server's certificate is renewed"
+        if [ -n "$(served_address)" ] && running; then admin -e "FLUSH SSL"; fi
+    fi
+    for folder in "$desksdir"/*/; do
+        folder=${folder%/}
+        [ -s "$folder/desk-cert.pem" ] || continue
+        cn=$(openssl x509 -in "$folder/desk-cert.pem" -noout -subject -nameopt compat | sed 's#^subject=/CN=##')
+        sign_certificate "$cn" "extendedKeyUsage=clientAuth" "$folder/desk-key.pem.new" "$folder/desk-cert.pem.new"
+        cp "$tlsdir/ca.pem" "$folder/ca.pem.new"
+        chmod 600 "$folder/ca.pem.new"
+        mv "$folder/desk-key.pem.new" "$folder/desk-key.pem"
+        mv "$folder/desk-cert.pem.new" "$folder/desk-cert.pem"
+        mv "$folder/ca.pem.new" "$folder/ca.pem"
+        [ -f "$folder/odbc.ini" ] && write_desk_file "$folder"
+        echo "desk $(basename "$folder"): carry $folder to the desk and run scripts/dsn --from FOLDER there," \
+            "or frontdesk --connect with its $(basename "$folder").frontdesk-desk (its installed certificate works until it ends)"
+    done
+    tls_status
+}
+
+# Whether something on this machine listens on the TCP port.
+port_in_use() { [ -n "$(ss -Hltn "sport = :$1" 2>/dev/null)" ]; }
+
+# Serving desks on the network: "" prints where it serves ("off": the socket
+# only), --off stops it, ADDRESS:PORT (an address of this machine) starts
+# it, TLS only, with the CA and the server's certificate made on first use.
+serve() {
+    local previous=""
+    case "${1:-}" in
+        "") previous=$(served_address); echo "${previous:-off}"; return 0 ;;
+        --off)
+            set_served ""
+            restart_server
+            echo "serving on the unix socket only" ;;
+        *)
+            [[ $1 =~ ^[A-Za-z0-9.:-]+:[0-9]+$ ]] || fail "serve needs ADDRESS:PORT, e.g. 192.168.1.10:3306"
+            local address=${1%:*} port=${1##*:}
+            [ "$port" -ge 1 ] && [ "$port" -le 65535 ] || fail "no such port: $port"
+            # The address must be one of this machine's (or all of them).
+            local numeric=$address family=-4
+            if [[ $address == *:* ]]; then
+                family=-6
+            elif ! [[ $address =~ ^[0-9.]+$ ]]; then
+                numeric=$(getent ahostsv4 "$address" | awk '{ print $1; exit }' || true)
+            fi
+            [ -n "$numeric" ] || fail "$address does not resolve to an address; nothing changed"
+            case "$numeric" in
+                0.0.0.0 | ::) ;;
+                *) ip -o "$family" addr show | awk '{ sub("/.*", "", $4); print $4 }' | grep -qxF "$numeric" ||
+                    fail "$address ($numeric) is not an address of this machine; nothing changed" ;;
+            esac
+            previous=$(served_address)
+            # Its own port is taken by this server itself until it stops.
+            if [ "${previous##*:}" != "$port" ] && port_in_use "$port"; then
+                fail "port $port is in use on this machine; nothing changed (ss -ltnp shows by what)"
+            fi
+            make_server_certificate "$1"
+            set_served "$1"
+            # A server that does not start there, or does not listen there
+            # (the port taken meanwhile), goes back to what it was.
+            if ! (restart_server) >/dev/null || ! port_in_use "$port"; then
+                set_served "$previous"
+                restart_server
+                fail "the server did not start on $1; it serves as before (${previous:-the unix socket only})"
+            fi
+            echo "serving desks on $1, TLS only (the desks trust $tlsdir/ca.pem)" ;;
+    esac
+}
+
+# Drops an account (USER HOST) and ends its open connections, which would
+# otherwise go on working until they end.
+drop_account() {
+    local id
+    admin -e "DROP USER IF EXISTS '$1'@'$2'"
+    for id in $(admin -N -e "SELECT id FROM information_schema.processlist WHERE user = '$1'"); do
+        admin -e "KILL CONNECTION $id" 2>/dev/null || true
+    done
+}
+
+# --- Data sources in unixODBC's files ---
+
+# The "wisnara" section of an odbc.ini file, if any.
+wisnara_section_of() {
+    [ -r "$1" ] || return 0
+    # From standard input: awk takes a file name with "=" for an assignment.
+    awk 'BEGIN{IGNORECASE=1} /^\[/{inside = ($0 ~ /^\[wisnara\][ \t]*$/)} inside' <"$1"
+}
+
+# replace_wisnara_section FILE MODE SECTION: SECTION in place of the file's
+# "wisnara" (or after its other sections, which stay as they are), in one
+# step, the file's mode MODE.
+replace_wisnara_section() {
+    local file=$1 mode=$2 wanted=$3 others="" tmp
+    [ -f "$file" ] && [ "$(wisnara_section_of "$file")" = "$wanted" ] && [ "$(stat -c %a "$file")" = "$mode" ] && return 0
+    [ -f "$file" ] && others=$(awk 'BEGIN{IGNORECASE=1} /^\[/{inside = ($0 ~ /^\[wisnara\][ \t]*$/)} !inside' <"$file")
+    tmp=$(umask 077; mktemp "$file.XXXXXX")
+    { [ -n "$others" ] && printf '%s\n\n' "$others"; printf '%s\n' "$wanted"; } >"$tmp"
+    chmod "$mode" "$tmp"
+    mv "$tmp" "$file"
+}
+
+# --- Desks ---
+
+desk_name() {
+    [[ ${1:-} =~ ^[a-z0-9][a-z0-9_-]{0,30}$ ]] ||
+        fail "a desk's name is 1 to 31 lower-case letters, digits, '_' or '-', e.g. front2"
+}
+
+add_desk() {
+    desk_name "${1:-}"
+    local name=$1 user="desk_$1" folder="$desksdir/$1" served password
+    served=$(served_address)
+    [ -n "$served" ] || fail "the server serves no desks yet: $prog serve ADDRESS:PORT first"
+    start
+    [ -e "$folder" ] && fail "desk $name exists ($folder); $prog remove-desk $name first"
+    [ -n "$(admin -N -e "SELECT 1 FROM mysql.user WHERE user = '$user'")" ] &&
+        fail "an account $user exists already; $prog remove-desk $name first"
+    local schema
+    schema=$(hotel_database)
+    [ -n "$(admin -N -e "SELECT 1 FROM information_schema.schemata WHERE schema_name = '$schema'")" ] ||
+        fail "no database $schema on this server"
+    make_ca
+    (umask 077; mkdir -p "$folder")
+    chmod 700 "$desksdir" "$folder"
+    cp "$tlsdir/ca.pem" "$folder/ca.pem"
+    sign_certificate "frontdesk desk $name" "extendedKeyUsage=clientAuth" "$folder/desk-key.pem" "$folder/desk-cert.pem"
+    password=$(random_password)
+    # A certificate signed by this CA (X509), and this desk's own: another
+    # desk's certificate does not open this account.
+    local issuer
+    issuer=$(openssl x509 -in "$tlsdir/ca.pem" -noout -subject -nameopt compat | sed 's/^subject=//')
+    admin <<<"CREATE USER '$user'@'%' IDENTIFIED BY '$password' REQUIRE SUBJECT '/CN=frontdesk desk $name' AND ISSUER '$issuer';"
+    grant_rights "$user" % "$schema"
+    (umask 077; odbc_section "; Written by the front desk's set-up: desk $name of $served." \
+        "Description=Front desk $name" "SERVER=${served%:*}" "PORT=${served##*:}" "DATABASE=$schema" \
+        "USER=$user" "PASSWORD=$password" "SSLCA=$folder/ca.pem" "SSLCERT=$folder/desk-cert.pem" \
+        "SSLKEY=$folder/desk-key.pem" "SSLVERIFY=1" "FORCETLS=1" >"$folder/odbc.ini")
+    chmod 600 "$folder"/*
+    write_desk_file "$folder"
+    echo "$folder"
+}
+
+# The desk's connection in one file, NAME.frontdesk-desk in its folder, for
+# "frontdesk --connect FILE" on the desk PC: the data source section without
+# the certificates' paths (the desk PC chooses where they go), then the CA's
+# certificate, the desk's certificate and the desk's key, each under a
+# heading of its file's name.
+write_desk_file() {
+    local folder=$1 name part
+    name=$(basename "$folder")
+    (umask 077
+     {
+         echo "# The front desk's connection of desk $name. It opens the desk's account: keep it secret."
+         echo "# On the desk PC: frontdesk --connect $name.frontdesk-desk"
+         grep -Ev '^(SSLCA|SSLCERT|SSLKEY)[[:space:]]*=' "$folder/odbc.ini"
+         for part in ca.pem desk-cert.pem desk-key.pem; do
+             printf '\n[%s]\n' "$part"
+             cat "$folder/$part"
+         done
+     } >"$folder/$name.frontdesk-desk.new")
+    chmod 600 "$folder/$name.frontdesk-desk.new"
+    mv "$folder/$name.frontdesk-desk.new" "$folder/$name.frontdesk-desk"
+}
+
+remove_desk() {
+    desk_name "${1:-}"
+    local user="desk_$1"
+    start
+    [ -n "$(admin -N -e "SELECT 1 FROM mysql.user WHERE user = '$user' AND host = '%'")" ] || [ -e "$desksdir/$1" ] ||
+        fail "there is no desk $1 ($prog desks lists them)"
+    drop_account "$user" %
+    rm -rf "${desksdir:?}/$1"
+}
+
+list_desks() {
+    start
+    desk_accounts | sed 's/^desk_//'
+}
+
+# --- Backups ---
+
+backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' "$1" "$(date '+%Y-%m-%d %H:%M:%S %z')"; }
+
+# A consistent snapshot of one database (one transaction: desks keep
+# working, and each bill comes with the rows its triggers wrote), with its
+# procedures and triggers, gzip-compressed and readable by its owner only.
+# Of the backups in DIR named as this one makes them, the newest
+# FRONTDESK_BACKUPS_KEPT are kept; no other file there is touched.
+backup() {
+    local dir=${1:-$backupsdir}
+    [[ $backups_kept =~ ^[0-9]+$ ]] ||
+        fail "FRONTDESK_BACKUPS_KEPT must be a whole number of backups to keep (0: all), not '$backups_kept'"
+    take_backup "$dir" "$((10#$backups_kept))"
+}
+
+# take_backup DIR KEPT: the backup itself (KEPT 0: none is removed).
+take_backup() {
+    local dir=$1 kept=$2 schema file partial
+    schema=$(hotel_database)
+    start
+    [ -n "$(admin -N -e "SELECT 1 FROM information_schema.schemata WHERE schema_name = '$schema'")" ] ||
+        fail "no database $schema on this server"
+    [ -d "$dir" ] || (umask 077; mkdir -p "$dir") || fail "cannot make $dir"
+    # Named by the second; a second backup within one waits for the next.
+    while file="$dir/$schema-$(date +%Y%m%d-%H%M%S).sql.gz"; [ -e "$file" ]; do sleep 0.2; done
+    partial="$file.partial"
+    if ! (umask 077
+          { backup_header "$schema"
+            mariadb-dump --no-defaults --socket="$socket" --user=root --single-transaction --routines --triggers \
+                --events --hex-blob "$schema"; } | gzip >"$partial"); then
+        rm -f "$partial"
+        fail "the backup of $schema failed"
+    fi
+    chmod 600 "$partial"
+    mv "$partial" "$file"
+    if [ "$kept" -gt 0 ]; then
+        local name backups=()
+        while IFS= read -r name; do
+            [[ $name =~ ^${schema}-[0-9]{8}-[0-9]{6}\.sql\.gz$ ]] && backups+=("$name")
+        done < <(find "$dir" -maxdepth 1 -type f -name "$schema-*.sql.gz" -printf '%f\n' | sort -r)
+        for name in "${backups[@]:$kept}"; do rm -f "${dir:?}/$name"; done
+    fi
+    echo "$file"
+}
+
+# The databases a restore must never write: the server's own.
+readonly system_databases="mysql information_schema performance_schema sys"
+
+# The hotel's database that add-desk, backup and restore work on
+# (FRONTDESK_DATABASE), refused when it is no name for one or the server's own.
+hotel_database() {
+    local name=${FRONTDESK_DATABASE:-$database}
+    [[ $name =~ ^[A-Za-z0-9_]{1,48}$ ]] || fail "FRONTDESK_DATABASE must be 1 to 48 letters, digits or '_', not '$name'"
+    [[ " $system_databases " == *" ${name,,} "* ]] && fail "$name is the server's own database, not a hotel's"
+    echo "$name"
+}
+
+# Every right off an account or role (any level, granted by anyone), then
+# exactly those of sql/account.sql on each database: USER HOST DATABASE...
+reset_rights() {
+    local user=$1 host=$2 name
+    shift 2
+    admin -e "REVOKE ALL PRIVILEGES, GRANT OPTION FROM $(grantee "$user" "$host")"
+    for name in "$@"; do
+        grant_rights "$user" "$host" "$name"
+    done
+}
+
+# The databases an account has rights on, one a line.
+databases_of() {
+    local name
+    admin -N -r -e "SELECT db FROM mysql.tables_priv WHERE user = '$1' AND host = '$2'
+                    UNION SELECT db FROM mysql.procs_priv WHERE user = '$1' AND host = '$2'
+                    UNION SELECT db FROM mysql.db WHERE user = '$1' AND host = '$2'" |
+        while IFS= read -r name; do
+            if [ -n "$(admin -N -e "SELECT 1 FROM information_schema.schemata WHERE schema_name = '$name'")" ]; then
+                echo "$name"
+            fi
+        done
+}
+
+# "DROP TRIGGER ...;" and the like for the triggers, routines, events and
+# views of a database.
+code_drops() {
+    admin -N -r -e "
+        SELECT CONCAT('DROP TRIGGER \`', trigger_name, '\`;') FROM information_schema.triggers WHERE trigger_schema = '$1'
+        UNION ALL SELECT CONCAT('DROP ', routine_type, ' \`', routine_name, '\`;') FROM information_schema.routines
+                   WHERE routine_schema = '$1'
+        UNION ALL SELECT CONCAT('DROP EVENT \`', event_name, '\`;') FROM information_schema.events WHERE event_schema = '$1'
+        UNION ALL SELECT CONCAT('DROP VIEW \`', table_name, '\`;') FROM information_schema.views WHERE table_schema = '$1'"
+}
+
+# The "RENAME TABLE" pieces that move each base table of database FROM to TO.
+table_moves() {
+    admin -N -r -e "SELECT CONCAT('\`$1\`.\`', table_name, '\` TO \`$2\`.\`', table_name, '\`') FROM information_schema.tables
+                    WHERE table_schema = '$1' AND table_type = 'BASE TABLE'" | paste -sd,
+}
+
+# swap_in TARGET SOURCE ASIDE: the tables of TARGET go to the new database
+# ASIDE and those of SOURCE to TARGET, in one statement (all or none move).
+# A table with triggers cannot move to another database: the triggers go
+# first and come back with the schema.
+swap_in() {
+    local target=$1 source=$2 aside=$3 moves name
+    admin -e "DROP DATABASE IF EXISTS \`$aside\`; CREATE DATABASE \`$aside\`" || return 1
+    for name in "$target" "$source"; do
+        admin "$name" <<<"$(code_drops "$name" | grep '^DROP TRIGGER' || true)" || return 1
+    done
+    moves=$(table_moves "$target" "$aside") && moves+=${moves:+,}$(table_moves "$source" "$target") &&
+        admin -e "RENAME TABLE $moves"
+}
+
+# What restore leaves behind however it ends: its files, and the loader's
+# account and database while the load is under way.
+restore_plain="" restore_options="" restore_loading=""
+end_restore() {
+    rm -f "$restore_plain" "$restore_options"
+    if [ -n "$restore_loading" ]; then
+        admin -e "DROP USER IF EXISTS 'frontdesk_restore'@'localhost'; DROP DATABASE IF EXISTS \`$restore_loading\`" || true
+    fi
+}
+
+# Restores FILE, a backup of the hotel's database, into that database, without
+# trusting the file:
+# - it is loaded into a scratch database by an account of its own with
+#   rights on that database alone (no other database, account or right can
+#   change), through the client's sandbox (no shell or file commands);
+# - only a load that completed is swapped in, in one step; until then the
+#   hotel's database is as it was, and after a failed swap it is again;
+# - the file's triggers, procedures and views are dropped, and this version's
+#   schema, trail, rules and procedure applied;
+# - the program's and the desks' accounts have no rights while the tables
+#   change places, then get exactly those of sql/account.sql again.
+# The state before goes into a backup of its own first.
+restore() {
+    local file=${1:-} target header named before=""
+    target=$(hotel_database)
+    [ -n "$file" ] || fail "restore needs the backup's file"
+    [ -r "$file" ] || fail "cannot read $file"
+    local refusal="$file is not a backup made by $prog backup"
+    local restored="${target}__restoring" replaced="${target}__replaced" loader=frontdesk_restore
+    (umask 077; mkdir -p "$scratchdir")
+    trap end_restore EXIT
+    restore_plain=$(umask 077; mktemp "$scratchdir/restore.XXXXXX")
+    restore_options=$(umask 077; mktemp "$scratchdir/restore-client.XXXXXX")
+    gzip -dc "$file" >"$restore_plain" 2>/dev/null || fail "$refusal (not a whole gzip file)"
+    header=$(head -n 1 "$restore_plain")
+    [[ $header =~ ^--\ Front\ desk\ backup\ of\ database\ \`([A-Za-z0-9_]+)\`, ]] || fail "$refusal (no backup header)"
+    named=${BASH_REMATCH[1]}
+    tail -n 1 "$restore_plain" | grep -q '^-- Dump completed' || fail "$refusal (it was cut short)"
+    [ "$named" = "$target" ] ||
+        fail "$file is a backup of \`$named\`, not of \`$target\`; nothing changed (FRONTDESK_DATABASE names the database to restore)"
+    # Definers name accounts of the machine the backup came from, and the
+    # dump sets the database's character set around each procedure: neither
+    # is the loader's to do, and the code they belong to is replaced below.
+    sed -i -E -e 's/DEFINER=`[^`]*`@`[^`]*`//g' \
+        -e '/^\/\*!50003 ALTER DATABASE `[A-Za-z0-9_]+` CHARACTER SET [A-Za-z0-9_]+ COLLATE [A-Za-z0-9_]+ \*\/ ;;?$/d' \
+        "$restore_plain"
+    if grep -Eiq '^[[:space:]]*(/\*[!M]*[0-9]*[[:space:]]*)?(USE[[:space:]`]|CONNECT[[:space:]]|\\[ur]|(CREATE|DROP|ALTER)[[:space:]]+(DATABASE|SCHEMA))' \
+        "$restore_plain"; then
+        fail "$file names a database (USE, CONNECT or CREATE/DROP/ALTER DATABASE), which a backup of $prog does not; nothing changed"
+    fi
+    start
+    if [ -n "$(admin -N -e "SELECT 1 FROM information_schema.schemata WHERE schema_name = '$target'")" ]; then
+        # Apart from the kept backups, so that it never pushes one out (the
+        # very one being restored, say); these are kept until removed by hand.
+        before=$(FRONTDESK_DATABASE=$target take_backup "$backupsdir/before-restore" 0)
+        echo "the state before the restore: $before"
+    fi
+    local unchanged="$target is as it was${before:+ (its state before is also in $before)}" password
+    password=$(random_password)
+    printf '[client]\npassword=%s\n' "$password" >"$restore_options"
+    restore_loading=$restored
+    admin <<<"DROP DATABASE IF EXISTS \`$restored\`;
+CREATE DATABASE \`$restored\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
+DROP USER IF EXISTS '$loader'@'localhost';
+CREATE USER '$loader'@'localhost' IDENTIFIED BY '$password';
+GRANT ALL PRIVILEGES ON \`$restored\`.* TO '$loader'@'localhost';"
+    mariadb --defaults-file="$restore_options" --socket="$socket" --user="$loader" --sandbox --local-infile=0 \
+        --default-character-set=utf8mb4 "$restored" <"$restore_plain" ||
+        fail "the restore of $file failed part way; $unchanged"
+    admin -e "DROP USER '$loader'@'localhost'"
+    [ -n "$(admin -N -e "SELECT 1 FROM information_schema.tables WHERE table_schema = '$restored' AND table_name = 'bill'")" ] ||
+        fail "$file restores no bills; $unchanged"
+    admin "$restored" <<<"$(code_drops "$restored")"
+    upgrade_database "$restored" || fail "the restored data does not take this version's schema; $unchanged"
+
+    # No account writes while the tables change places.
+    local accounts=() entry
+    declare -A rights=()
+    mapfile -t accounts < <(rights_holders)
+    for entry in "${accounts[@]}"; do
+        rights[$entry]=$(databases_of "${entry%@*}" "${entry#*@}" | grep -vxF -e "$restored" -e "$replaced" | paste -sd' ' || true)
+        admin -e "REVOKE ALL PRIVILEGES, GRANT OPTION FROM $(grantee "${entry%@*}" "${entry#*@}")"
+    done
+    local program
+    program=$(program_grantee)
+    if [ -n "${rights[$program]+set}" ] && [[ " ${rights[$program]} " != *" $target "* ]]; then
+        rights[$program]+=" $target"
+    fi
+    local outcome=restored
+    restore_loading=""
+    admin -e "CREATE DATABASE IF NOT EXISTS \`$target\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"
+    if swap_in "$target" "$restored" "$replaced" && upgrade_database "$target"; then
+        admin -e "DROP DATABASE \`$replaced\`; DROP DATABASE \`$restored\`"
+    elif { [ -z "$(table_moves "$replaced" "$target")" ] || swap_in "$target" "$replaced" "$restored"; } &&
+        upgrade_database "$target"; then
+        # The previous tables are back where they were (or never left), with
+        # this version's code.
+        outcome="failed; $unchanged"
+        admin -e "DROP DATABASE IF EXISTS \`$replaced\`; DROP DATABASE IF EXISTS \`$restored\`" || true
+    else
+        outcome="failed, and $target could not be put back: its previous tables are in \`$replaced\` or \`$restored\`${before:+; its state before is in $before}"
+    fi
+    for entry in "${accounts[@]}"; do
+        # shellcheck disable=SC2086 # database names, which hold no blanks
+        reset_rights "${entry%@*}" "${entry#*@}" ${rights[$entry]}
+    done
+    [ "$outcome" = restored ] || fail "the restore of $file $outcome"
+    echo "restored $target from $file"
+}
+
