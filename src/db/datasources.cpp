@@ -2,6 +2,10 @@
 
 #include "db/odbchandle.h"
 
+#include <QFile>
+
+#include <odbcinst.h>
+
 bool dataSourceDefined(const QString &name)
 {
     const OdbcHandle environment(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
@@ -25,4 +29,14 @@ bool dataSourceDefined(const QString &name)
             return true;
         direction = SQL_FETCH_NEXT;
     }
+}
+
+void forgetReadDataSourceValues(const QString &scratchFolder)
+{
+    const QString scratch = scratchFolder + QStringLiteral("/.frontdesk-scratch.ini");
+    const bool written = SQLWritePrivateProfileString("frontdesk", "scratch", "1",
+                                                      QFile::encodeName(scratch).constData());
+    QFile::remove(scratch);
+    if (!written)
+        throw Failure::fileAccess(scratch, QStringLiteral("unixODBC could not write it"));
 }

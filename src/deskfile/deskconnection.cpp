@@ -1,6 +1,7 @@
 #include "deskfile/deskconnection.h"
 
 #include "db/connection.h"
+#include "db/datasources.h"
 #include "db/desk.h"
 #include "deskfile/deskfile.h"
 #include "deskfile/deskinstaller.h"
@@ -21,6 +22,9 @@ ConnectedDesk connectThisDesk(const QString &path)
     const DeskFile desk = DeskFile::read(path);
     const DeskPlaces places = DeskPlaces::ofThisUser();
     installDesk(desk, places);
+    // An earlier connect of this process (another desk file tried in the
+    // dialog) may have left what it read of the file in unixODBC's memory.
+    forgetReadDataSourceValues(places.certificateFolder);
     try {
         Connection connection;
         openWindowConnection(connection);
