@@ -1,8 +1,8 @@
 // Two desks on one database: one on the server's socket with the program's
 // account, one over TCP and TLS with an account of its own, made by
 // `scripts/db add-desk` and installed by `scripts/dsn --from` as on a desk
-// PC, each named in the trail by its own account; and the connections the
-// server must refuse.
+// PC (or by `frontdesk --connect` with its desk file), each named in the
+// trail by its own account; and the connections the server must refuse.
 #include "desk.h"
 #include "entrywindow.h"
 #include "historyview.h"
@@ -104,6 +104,7 @@ private slots:
     void cleanup();
     void deskFilesReadableByOwnerOnlyAndNoPasswordPrinted();
     void tlsDeskWorksEncryptedUnderItsOwnAccount();
+    void deskConnectedByItsDeskFileSavesOverTls();
     void eachSeesTheOthersBills();
     void samePairSavedAtBothIsStoredOnceAndTheSecondIsTold();
     void lookupAndReportAlikeAtBoth();
@@ -203,7 +204,9 @@ void TestDesks::deskFilesReadableByOwnerOnlyAndNoPasswordPrinted()
     QVERIFY(ownerOnly(m_deskFolder, true));
     for (const QString &folder : {installed, m_deskFolder}) {
         const QStringList files = QDir(folder).entryList(QDir::Files);
-        QCOMPARE(files.size(), folder == installed ? 3 : 4);
+        // The desk's folder: its odbc.ini, the three certificates' files and
+        // the same in one file, NAME.frontdesk-desk.
+        QCOMPARE(files.size(), folder == installed ? 3 : 5);
         for (const QString &file : files)
             QVERIFY2(ownerOnly(folder + u'/' + file, false), qPrintable(folder + u'/' + file));
     }
@@ -231,6 +234,58 @@ void TestDesks::tlsDeskWorksEncryptedUnderItsOwnAccount()
     m_tlsDesk->send({QStringLiteral("sql"), QStringLiteral("update kamar set tarif = 0")});
     QCOMPARE(m_tlsDesk->failures.size(), 1);
     QVERIFY2(m_tlsDesk->failures.takeFirst().startsWith(QLatin1String("1142 ")), "a desk changed a room's rate");
+}
+
+// The desk PC connected as the administrator tells it to: the program
+// itself (`frontdesk --connect`, no display) installs the desk's file into a
+// home whose path has blanks, '&', '#', ';' and '='; that desk, verifying
+// the server and showing its own certificate, saves a bill over TLS.
+void TestDesks::deskConnectedByItsDeskFileSavesOverTls()
+{
+    const QString home = m_files.filePath(QStringLiteral("file pc & #2; a=b"));
+    QVERIFY(QDir().mkpath(home));
+    const QString deskFile = m_deskFolder + QStringLiteral("/tstdesk.frontdesk-desk");
+    const QString password = iniValue(readFile(deskFile), QStringLiteral("PASSWORD"));
+    QVERIFY(password.size() >= 16);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_files.filePath(QStringLiteral("not-read")));
+    environment.insert(QStringLiteral("ODBCINI"), home + QStringLiteral("/.odbc.ini"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(variable));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(FRONTDESK_PROGRAM), {QStringLiteral("--connect"), deskFile});
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(out + error));
+    QCOMPARE(out, QStringLiteral("This desk is connected to %1 (database hotel_test).\n").arg(Served));
+    QVERIFY(!out.contains(password) && !error.contains(password));
+    const QString ini = home + QStringLiteral("/.odbc.ini");
+    QVERIFY(ownerOnly(ini, false));
+    QVERIFY(ownerOnly(home + QStringLiteral("/.config/frontdesk/desk"), true));
+    QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("not-read"))));
+
+    DeskProcess desk(ini);
+    QCOMPARE(desk.send({QStringLiteral("sql"), QStringLiteral("select current_user() as account"),
+                        QStringLiteral("account")}),
+             QStringList{QStringLiteral("desk_tstdesk@%")});
+    const QStringList cipher = desk.send(
+        {QStringLiteral("sql"), QStringLiteral("SHOW STATUS LIKE 'Ssl_cipher'"), QStringLiteral("Value")});
+    QVERIFY2(cipher.size() == 1 && !cipher.first().isEmpty(), qPrintable(cipher.join(u',')));
+    desk.send({QStringLiteral("save"), QStringLiteral("D1"), QStringLiteral("By the desk file"), QStringLiteral("101"),
+               QStringLiteral("2"), iso(Day)});
+    QCOMPARE(desk.failures, QStringList());
+
+    Connection database;
+    database.open(WisnaraConnectionString);
+    ResultSet rows = database.query(
+        QStringLiteral("select namatamu, lamainap from bill where noktp = 'D1' and tanggalcekout = ?"), {iso(Day)});
+    QVERIFY(rows.next());
+    QCOMPARE(rows.value(u"namatamu").text, std::optional<QString>(QStringLiteral("By the desk file")));
+    QCOMPARE(rows.value(u"lamainap").text, std::optional<QString>(QStringLiteral("2")));
 }
 
 void TestDesks::eachSeesTheOthersBills()
