@@ -138,11 +138,6 @@ int runFrontDesk(QApplication &application)
 {
     nameProgram();
     installTranslations(application);
-    QCommandLineParser parser;
-    processCommandLine(parser, application);
-    if (parser.isSet(ConnectOption))
-        return connectFromCommandLine(parser.value(ConnectOption));
-
     try {
         if (!dataSourceDefined(QStringLiteral("wisnara"))) {
             ConnectDeskDialog connect;

@@ -15,8 +15,7 @@ int frontDeskMain(int argc, char *argv[]);
 // 1. Then creates the entry window, runs its load step and shows it, and
 // runs the event loop. A data source that cannot be opened is shown as a
 // message and ends the program with exit status 1, before the window is
-// shown. Given --connect FILE on the application's command line, runs
-// connectFromCommandLine instead.
+// shown. The command line is frontDeskMain's: this reads none of it.
 int runFrontDesk(QApplication &application);
 
 // frontdesk --connect FILE: installs the desk file and proves the

@@ -44,7 +44,7 @@ enum : qint64 {
 class DeskFile
 {
 public:
-    static constexpr qsizetype MaximumSize = 64 * 1024;  // bytes
+    static constexpr qsizetype MaximumSize = qsizetype(64) * 1024;  // bytes
 
     // The keys [wisnara] may hold, as scripts/db writes them.
     static const QStringList &allowedKeys();

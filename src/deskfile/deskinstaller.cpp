@@ -39,7 +39,7 @@ QByteArray line(const QString &key, const QByteArray &value)
 // read back another one.
 QByteArray pathValue(const QString &path)
 {
-    const QByteArray encoded = QFile::encodeName(path);
+    QByteArray encoded = QFile::encodeName(path);
     const bool roundTrips = QFile::decodeName(encoded) == path;
     bool control = false;
     for (const char c : encoded)
@@ -88,7 +88,7 @@ DeskPlaces DeskPlaces::ofThisUser()
 
 QString userOdbcIni()
 {
-    const QString fromEnvironment = qEnvironmentVariable("ODBCINI");
+    QString fromEnvironment = qEnvironmentVariable("ODBCINI");
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     const passwd *entry = getpwuid(getuid());
