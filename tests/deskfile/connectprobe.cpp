@@ -47,7 +47,11 @@ int main(int argc, char *argv[])
             say(QStringLiteral("failure: %1").arg(shownFailureNumber(box->text())));
             box->accept();
         } else if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
+            // Typed into its file name field as a clerk would (selectFile
+            // leaves the field as it is while the field has the focus).
             chooser->selectFile(fileToPick);
+            if (auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(fileToPick);
             static_cast<QDialog *>(chooser)->accept();  // as its Open button does
         } else if (!modal) {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -87,7 +91,10 @@ int main(int argc, char *argv[])
     answer.start();
     drive.start();
     QTimer::singleShot(20000, &application, [] {
-        say(QStringLiteral("nothing happened for 20 s"));
+        QWidget *modal = QApplication::activeModalWidget();
+        say(QStringLiteral("nothing happened for 20 s; in front: %1 %2")
+                .arg(QString::fromLatin1(modal ? modal->metaObject()->className() : "nothing"),
+                     modal ? modal->objectName() : QString()));
         QCoreApplication::exit(99);
     });
     return runFrontDesk(application);
