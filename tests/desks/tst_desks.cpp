@@ -121,6 +121,9 @@ private:
 
     QString m_wasServing;
     QTemporaryDir m_files;
+    // unixODBC's system folder for the desk PCs: the machine's drivers, no
+    // data source (this machine's /etc/odbc.ini may define "wisnara").
+    QString m_system;
     QString m_deskFolder;
     QString m_deskIni;     // as installed on the desk PC
     QString m_removedIni;  // a desk's installed file, after its desk was removed
@@ -137,13 +140,23 @@ QString TestDesks::installDesk(const QString &folder, const QString &home)
     const QString ini = home + QStringLiteral("/.odbc.ini");
     mustRun(QStringLiteral("dsn"), {QStringLiteral("--from"), folder},
             {QStringLiteral("HOME=") + m_files.filePath(QStringLiteral("not-read")), QStringLiteral("ODBCINI=") + ini,
-             QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")});
+             QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+             QStringLiteral("ODBCSYSINI=") + m_system});
     return ini;
 }
 
 void TestDesks::initTestCase()
 {
     QVERIFY(m_files.isValid());
+    QProcess odbcinst;
+    odbcinst.start(QStringLiteral("odbcinst"), {QStringLiteral("-j")});
+    QVERIFY(odbcinst.waitForFinished(30000));
+    const QRegularExpression drivers(QStringLiteral("^DRIVERS\\.*: (.*)$"), QRegularExpression::MultilineOption);
+    const QString driversFile = drivers.match(QString::fromLocal8Bit(odbcinst.readAllStandardOutput())).captured(1);
+    m_system = m_files.filePath(QStringLiteral("system"));
+    QVERIFY(QDir().mkpath(m_system));
+    writeFile(m_system + QStringLiteral("/odbcinst.ini"), readFile(driversFile));
+    writeFile(m_system + QStringLiteral("/odbc.ini"), {});
     m_wasServing = mustRun(QStringLiteral("db"), {QStringLiteral("serve")}).trimmed();
     mustRun(QStringLiteral("db"), {QStringLiteral("serve"), Served});
     // Left by a run that was stopped; none is there after a whole run.
@@ -454,7 +467,8 @@ void TestDesks::installLeavesTheHotelsOwnDataSourceAlone()
     writeFile(ini, own);
     const ScriptRun run = runScript(QStringLiteral("dsn"), {QStringLiteral("--from"), m_deskFolder},
                                     {QStringLiteral("HOME=") + home, QStringLiteral("ODBCINI=") + ini,
-                                     QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")});
+                                     QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+                                     QStringLiteral("ODBCSYSINI=") + m_system});
     QCOMPARE(run.status, 1);
     QVERIFY2(run.output.contains(QLatin1String("left alone")), qPrintable(run.output));
     QCOMPARE(readFile(ini), own);
