@@ -29,6 +29,8 @@
 // 5003    no bill with the identity-card number and check-out date in question
 // 5004    rows read on after the connection they came from closed (a reconnect,
 //         the connection opened again or destroyed)
+// 5100-5119  a desk file refused, or one that cannot be installed
+//         (src/deskfile/deskfile.h, DeskFileFailure, lists them)
 class Failure : public std::exception
 {
 public:

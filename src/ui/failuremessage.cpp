@@ -15,17 +15,21 @@ namespace {
 
 std::unique_ptr<QMessageBox> failureBox(QWidget *parent, const Failure &failure)
 {
-    QString heading = FailureMessage::tr("Run-time error '%1'").arg(failure.number());
-    if (!failure.sqlState().isEmpty())
-        heading += QStringLiteral(" (SQLSTATE %1)").arg(failure.sqlState());
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, programName(),
-                                             failureExplanation(failure) + QStringLiteral("\n\n") + heading
-                                                 + QStringLiteral(":\n\n") + failure.description(),
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, programName(), failureText(failure),
                                              QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("FailureMessage"));
     return box;
 }
 }  // namespace
+
+QString failureText(const Failure &failure)
+{
+    QString heading = FailureMessage::tr("Run-time error '%1'").arg(failure.number());
+    if (!failure.sqlState().isEmpty())
+        heading += QStringLiteral(" (SQLSTATE %1)").arg(failure.sqlState());
+    return failureExplanation(failure) + QStringLiteral("\n\n") + heading + QStringLiteral(":\n\n")
+           + failure.description();
+}
 
 QString programName()
 {
@@ -70,6 +74,25 @@ QString failureExplanation(const Failure &failure)
     case 5003:
         return FailureMessage::tr(
             "That bill is no longer there. Press \"Tampil\" to see the day's bills as they are now.");
+    case 5100:
+    case 5101:
+    case 5102:
+    case 5103:
+    case 5104:
+    case 5105:
+    case 5106:
+    case 5107:
+        return FailureMessage::tr(
+            "This desk file cannot be used: nothing was installed. Ask the administrator for the desk's file "
+            "as scripts/db add-desk made it, and open that one.");
+    case 5108:
+        return FailureMessage::tr(
+            "This PC already has a data source \"wisnara\" of its own, which the program leaves alone. Ask the "
+            "administrator.");
+    case 5109:
+    case 5110:
+        return FailureMessage::tr(
+            "The desk file cannot be installed for this PC's user: nothing was changed. Ask the administrator.");
     case 6: return FailureMessage::tr("An amount is too large to compute. Check the room's rate and the nights.");
     case 13:
         return FailureMessage::tr(

@@ -19,6 +19,10 @@ QString failureExplanation(const Failure &failure);
 // connection to it was lost.
 bool isServerUnreachable(const Failure &failure);
 
+// The failure as its message says it: the explanation, then the heading
+// with the number (and SQLSTATE), then the description.
+QString failureText(const Failure &failure);
+
 // Shows a failure to the clerk as one modal message: the explanation first,
 // then the number and the description it came with; returns when the clerk
 // has closed it.

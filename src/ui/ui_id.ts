@@ -55,6 +55,18 @@
         <source>The action was not completed. Note the number below and tell the administrator if it happens again.</source>
         <translation>Tindakan tidak selesai. Catat nomor di bawah ini dan beri tahu administrator bila terjadi lagi.</translation>
     </message>
+    <message>
+        <source>This desk file cannot be used: nothing was installed. Ask the administrator for the desk&apos;s file as scripts/db add-desk made it, and open that one.</source>
+        <translation>Berkas meja ini tidak dapat dipakai: tidak ada yang dipasang. Minta kepada administrator berkas meja seperti yang dibuat scripts/db add-desk, lalu buka berkas itu.</translation>
+    </message>
+    <message>
+        <source>This PC already has a data source &quot;wisnara&quot; of its own, which the program leaves alone. Ask the administrator.</source>
+        <translation>PC ini sudah punya sumber data &quot;wisnara&quot; sendiri, yang dibiarkan oleh program. Tanyakan kepada administrator.</translation>
+    </message>
+    <message>
+        <source>The desk file cannot be installed for this PC&apos;s user: nothing was changed. Ask the administrator.</source>
+        <translation>Berkas meja tidak dapat dipasang untuk pengguna PC ini: tidak ada yang diubah. Tanyakan kepada administrator.</translation>
+    </message>
 </context>
 <context>
     <name>JobRunner</name>

@@ -1,8 +1,8 @@
 // Two desks on one database: one on the server's socket with the program's
 // account, one over TCP and TLS with an account of its own, made by
 // `scripts/db add-desk` and installed by `scripts/dsn --from` as on a desk
-// PC, each named in the trail by its own account; and the connections the
-// server must refuse.
+// PC (or by `frontdesk --connect` with its desk file), each named in the
+// trail by its own account; and the connections the server must refuse.
 #include "desk.h"
 #include "entrywindow.h"
 #include "historyview.h"
@@ -104,6 +104,7 @@ private slots:
     void cleanup();
     void deskFilesReadableByOwnerOnlyAndNoPasswordPrinted();
     void tlsDeskWorksEncryptedUnderItsOwnAccount();
+    void deskConnectedByItsDeskFileSavesOverTls();
     void eachSeesTheOthersBills();
     void samePairSavedAtBothIsStoredOnceAndTheSecondIsTold();
     void lookupAndReportAlikeAtBoth();
@@ -120,6 +121,9 @@ private:
 
     QString m_wasServing;
     QTemporaryDir m_files;
+    // unixODBC's system folder for the desk PCs: the machine's drivers, no
+    // data source (this machine's /etc/odbc.ini may define "wisnara").
+    QString m_system;
     QString m_deskFolder;
     QString m_deskIni;     // as installed on the desk PC
     QString m_removedIni;  // a desk's installed file, after its desk was removed
@@ -136,13 +140,23 @@ QString TestDesks::installDesk(const QString &folder, const QString &home)
     const QString ini = home + QStringLiteral("/.odbc.ini");
     mustRun(QStringLiteral("dsn"), {QStringLiteral("--from"), folder},
             {QStringLiteral("HOME=") + m_files.filePath(QStringLiteral("not-read")), QStringLiteral("ODBCINI=") + ini,
-             QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")});
+             QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+             QStringLiteral("ODBCSYSINI=") + m_system});
     return ini;
 }
 
 void TestDesks::initTestCase()
 {
     QVERIFY(m_files.isValid());
+    QProcess odbcinst;
+    odbcinst.start(QStringLiteral("odbcinst"), {QStringLiteral("-j")});
+    QVERIFY(odbcinst.waitForFinished(30000));
+    const QRegularExpression drivers(QStringLiteral("^DRIVERS\\.*: (.*)$"), QRegularExpression::MultilineOption);
+    const QString driversFile = drivers.match(QString::fromLocal8Bit(odbcinst.readAllStandardOutput())).captured(1);
+    m_system = m_files.filePath(QStringLiteral("system"));
+    QVERIFY(QDir().mkpath(m_system));
+    writeFile(m_system + QStringLiteral("/odbcinst.ini"), readFile(driversFile));
+    writeFile(m_system + QStringLiteral("/odbc.ini"), {});
     m_wasServing = mustRun(QStringLiteral("db"), {QStringLiteral("serve")}).trimmed();
     mustRun(QStringLiteral("db"), {QStringLiteral("serve"), Served});
     // Left by a run that was stopped; none is there after a whole run.
@@ -203,8 +217,8 @@ void TestDesks::deskFilesReadableByOwnerOnlyAndNoPasswordPrinted()
     QVERIFY(ownerOnly(m_deskFolder, true));
     for (const QString &folder : {installed, m_deskFolder}) {
         const QStringList files = QDir(folder).entryList(QDir::Files);
-        // The desk's folder: its data source, the three certificate files
-        // and the same in one file.
+        // The desk's folder: its odbc.ini, the three certificates' files and
+        // the same in one file, NAME.frontdesk-desk.
         QCOMPARE(files.size(), folder == installed ? 3 : 5);
         for (const QString &file : files)
             QVERIFY2(ownerOnly(folder + u'/' + file, false), qPrintable(folder + u'/' + file));
@@ -233,6 +247,58 @@ void TestDesks::tlsDeskWorksEncryptedUnderItsOwnAccount()
     m_tlsDesk->send({QStringLiteral("sql"), QStringLiteral("update kamar set tarif = 0")});
     QCOMPARE(m_tlsDesk->failures.size(), 1);
     QVERIFY2(m_tlsDesk->failures.takeFirst().startsWith(QLatin1String("1142 ")), "a desk changed a room's rate");
+}
+
+// The desk PC connected as the administrator tells it to: the program
+// itself (`frontdesk --connect`, no display) installs the desk's file into a
+// home whose path has blanks, '&', '#', ';' and '='; that desk, verifying
+// the server and showing its own certificate, saves a bill over TLS.
+void TestDesks::deskConnectedByItsDeskFileSavesOverTls()
+{
+    const QString home = m_files.filePath(QStringLiteral("file pc & #2; a=b"));
+    QVERIFY(QDir().mkpath(home));
+    const QString deskFile = m_deskFolder + QStringLiteral("/tstdesk.frontdesk-desk");
+    const QString password = iniValue(readFile(deskFile), QStringLiteral("PASSWORD"));
+    QVERIFY(password.size() >= 16);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_files.filePath(QStringLiteral("not-read")));
+    environment.insert(QStringLiteral("ODBCINI"), home + QStringLiteral("/.odbc.ini"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(variable));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(FRONTDESK_PROGRAM), {QStringLiteral("--connect"), deskFile});
+    QVERIFY(program.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(out + error));
+    QCOMPARE(out, QStringLiteral("This desk is connected to %1 (database hotel_test).\n").arg(Served));
+    QVERIFY(!out.contains(password) && !error.contains(password));
+    const QString ini = home + QStringLiteral("/.odbc.ini");
+    QVERIFY(ownerOnly(ini, false));
+    QVERIFY(ownerOnly(home + QStringLiteral("/.config/frontdesk/desk"), true));
+    QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("not-read"))));
+
+    DeskProcess desk(ini);
+    QCOMPARE(desk.send({QStringLiteral("sql"), QStringLiteral("select current_user() as account"),
+                        QStringLiteral("account")}),
+             QStringList{QStringLiteral("desk_tstdesk@%")});
+    const QStringList cipher = desk.send(
+        {QStringLiteral("sql"), QStringLiteral("SHOW STATUS LIKE 'Ssl_cipher'"), QStringLiteral("Value")});
+    QVERIFY2(cipher.size() == 1 && !cipher.first().isEmpty(), qPrintable(cipher.join(u',')));
+    desk.send({QStringLiteral("save"), QStringLiteral("D1"), QStringLiteral("By the desk file"), QStringLiteral("101"),
+               QStringLiteral("2"), iso(Day)});
+    QCOMPARE(desk.failures, QStringList());
+
+    Connection database;
+    database.open(WisnaraConnectionString);
+    ResultSet rows = database.query(
+        QStringLiteral("select namatamu, lamainap from bill where noktp = 'D1' and tanggalcekout = ?"), {iso(Day)});
+    QVERIFY(rows.next());
+    QCOMPARE(rows.value(u"namatamu").text, std::optional<QString>(QStringLiteral("By the desk file")));
+    QCOMPARE(rows.value(u"lamainap").text, std::optional<QString>(QStringLiteral("2")));
 }
 
 void TestDesks::eachSeesTheOthersBills()
@@ -401,7 +467,8 @@ void TestDesks::installLeavesTheHotelsOwnDataSourceAlone()
     writeFile(ini, own);
     const ScriptRun run = runScript(QStringLiteral("dsn"), {QStringLiteral("--from"), m_deskFolder},
                                     {QStringLiteral("HOME=") + home, QStringLiteral("ODBCINI=") + ini,
-                                     QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config")});
+                                     QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+                                     QStringLiteral("ODBCSYSINI=") + m_system});
     QCOMPARE(run.status, 1);
     QVERIFY2(run.output.contains(QLatin1String("left alone")), qPrintable(run.output));
     QCOMPARE(readFile(ini), own);

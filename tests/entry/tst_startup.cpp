@@ -50,13 +50,19 @@ void TestStartup::listingEmptiesTheEntryAndPutsCheckOutOnToday()
     QCOMPARE(entry.picker("ListViewDTPicker")->date(), QDate(2012, 10, 29));
 }
 
+// A data source "wisnara" that is defined but leads nowhere is a failure
+// of start-up as ever (a PC where it is not defined at all is asked for its
+// desk file instead: tests/deskfile).
 void TestStartup::unreachableDataSourceIsShownAndEndsWithFailureStatus()
 {
-    QTemporaryFile noSources;
-    QVERIFY(noSources.open());
+    QTemporaryFile nowhere;
+    QVERIFY(nowhere.open());
+    nowhere.write("[wisnara]\nDriver = MariaDB Unicode\nSOCKET = /nonexistent/mariadbd.sock\nDATABASE = hotel\n"
+                  "USER = frontdesk\n");
+    nowhere.flush();
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ODBCINI"), noSources.fileName());
+    environment.insert(QStringLiteral("ODBCINI"), nowhere.fileName());
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(STARTUP_PROBE), {});
     QVERIFY(program.waitForFinished(30000));
@@ -64,7 +70,7 @@ void TestStartup::unreachableDataSourceIsShownAndEndsWithFailureStatus()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QString shown = QString::fromLocal8Bit(program.readAllStandardOutput());
-    QVERIFY2(shown.contains(QLatin1String("IM002")), qPrintable(shown));
+    QVERIFY2(shownFailureNumber(shown) == 2002, qPrintable(shown));
     QCOMPARE(shownFailureCount(shown), 1);
 }
 

@@ -1,0 +1,209 @@
+#include "deskfile/deskinstaller.h"
+
+#include "deskfile/deskfile.h"
+#include "failure/failure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <optional>
+
+#include <pwd.h>
+#include <unistd.h>
+
+// The context of the installer's texts in the translations.
+class DeskInstallerText
+{
+    Q_DECLARE_TR_FUNCTIONS(DeskInstallerText)
+};
+
+namespace {
+
+// unixODBC reads a line of its files into 1,000 bytes, the line end
+// included: a longer line is cut (measured with unixODBC 2.3.11).
+constexpr qsizetype LongestLine = 998;
+
+constexpr QFile::Permissions OwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions OwnerFolder = OwnerFile | QFile::ExeOwner;
+
+QByteArray line(const QString &key, const QByteArray &value)
+{
+    return key.toUtf8().leftJustified(11, ' ') + " = " + value + '\n';
+}
+
+// A path as a value of the unixODBC file, refused where unixODBC would
+// read back another one.
+QByteArray pathValue(const QString &path)
+{
+    QByteArray encoded = QFile::encodeName(path);
+    const bool roundTrips = QFile::decodeName(encoded) == path;
+    bool control = false;
+    for (const char c : encoded)
+        control = control || quint8(c) < 0x20 || quint8(c) == 0x7f;
+    if (!roundTrips || control || encoded != encoded.trimmed()) {
+        throw Failure(DeskFileFailure::NotRepresentable,
+                      DeskInstallerText::tr("The path %1 cannot be written into a unixODBC file as it is (it holds a "
+                                            "control character or a character the system's file names cannot hold).")
+                          .arg(QDir::toNativeSeparators(path)));
+    }
+    return encoded;
+}
+
+// The name of the section a line heads ("[name]" after blanks), if it heads one.
+std::optional<QByteArray> sectionName(const QByteArray &text)
+{
+    const QByteArray trimmed = text.trimmed();
+    const qsizetype end = trimmed.indexOf(']');
+    if (!trimmed.startsWith('[') || end < 0)
+        return std::nullopt;
+    return trimmed.mid(1, end - 1).trimmed();
+}
+
+bool isWisnara(const QByteArray &name)
+{
+    return name.compare("wisnara", Qt::CaseInsensitive) == 0;
+}
+
+void writeWhole(const QString &path, const QByteArray &contents)
+{
+    QSaveFile file(path);
+    // Owner-only before the first byte is written.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerFile) || file.write(contents) != contents.size()
+        || !file.commit()) {
+        throw Failure::fileAccess(path, file.errorString());
+    }
+}
+
+}  // namespace
+
+DeskPlaces DeskPlaces::ofThisUser()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/frontdesk/desk"),
+            userOdbcIni()};
+}
+
+QString userOdbcIni()
+{
+    QString fromEnvironment = qEnvironmentVariable("ODBCINI");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const passwd *entry = getpwuid(getuid());
+    if (!entry || !entry->pw_dir) {
+        throw Failure::fileAccess(QStringLiteral("~/.odbc.ini"),
+                                  DeskInstallerText::tr("this user has no home folder in the system's list of users"));
+    }
+    return QFile::decodeName(entry->pw_dir) + QStringLiteral("/.odbc.ini");
+}
+
+QByteArray wisnaraSection(const DeskFile &desk, const QString &certificateFolder)
+{
+    QByteArray section = "[wisnara]\n";
+    section += (SetUpMarker + QStringLiteral(": frontdesk --connect, the hotel's server ") + desk.serverAddress()
+                + u'.')
+                   .toUtf8()
+               + '\n';
+    for (const auto &[key, value] : desk.keys()) {
+        if (key != QLatin1String("Driver") && key != QLatin1String("CHARSET"))
+            section += line(key, value.toUtf8());
+    }
+    const QString folder = QDir::cleanPath(certificateFolder);
+    section += line(QStringLiteral("SSLCA"), pathValue(folder + QStringLiteral("/ca.pem")));
+    section += line(QStringLiteral("SSLCERT"), pathValue(folder + QStringLiteral("/desk-cert.pem")));
+    section += line(QStringLiteral("SSLKEY"), pathValue(folder + QStringLiteral("/desk-key.pem")));
+    section += line(QStringLiteral("Driver"), "MariaDB Unicode");
+    section += line(QStringLiteral("CHARSET"), "utf8mb4");
+    for (const QByteArray &written : section.split('\n')) {
+        if (written.size() > LongestLine) {
+            throw Failure(DeskFileFailure::NotRepresentable,
+                          DeskInstallerText::tr("A line of the data source \"wisnara\" would be longer than the %1 "
+                                                "bytes unixODBC reads (%2 bytes, a path or a value too long).")
+                              .arg(LongestLine)
+                              .arg(written.size()));
+        }
+    }
+    return section;
+}
+
+QByteArray withWisnaraSection(const QByteArray &odbcIni, const QByteArray &section, const QString &fileName)
+{
+    QList<QByteArray> lines = odbcIni.split('\n');
+    const bool endsInLineEnd = odbcIni.endsWith('\n');
+    if (endsInLineEnd)
+        lines.removeLast();  // the empty text after the last line end
+
+    QByteArray result;
+    bool inside = false;  // in a "wisnara" section, whose lines are left out
+    bool ours = false;    // that section has the set-up's marker
+    bool written = false;
+    const auto closeSection = [&] {
+        if (inside && !ours) {
+            throw Failure(DeskFileFailure::OwnDataSource,
+                          DeskInstallerText::tr("%1 holds a data source \"wisnara\" of this PC's own, which the front "
+                                                "desk's set-up did not write: it is left as it is. Remove it from "
+                                                "that file first to connect this desk with a desk file.")
+                              .arg(QDir::toNativeSeparators(fileName)));
+        }
+    };
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QByteArray &text = lines[index];
+        if (const std::optional<QByteArray> name = sectionName(text)) {
+            closeSection();
+            const bool after = inside;
+            inside = isWisnara(*name);
+            ours = false;
+            if (inside) {
+                if (!written)
+                    result += section;
+                written = true;
+                continue;
+            }
+            if (after)
+                result += '\n';  // a blank line between ours and the section after it
+        }
+        if (inside) {
+            ours = ours || text.trimmed().startsWith(SetUpMarker.toUtf8());
+            continue;
+        }
+        result += text;
+        if (index + 1 < lines.size() || endsInLineEnd)
+            result += '\n';
+    }
+    closeSection();
+    if (!written) {
+        if (!result.isEmpty() && !result.endsWith('\n'))
+            result += '\n';
+        if (!result.isEmpty() && !result.endsWith("\n\n"))
+            result += '\n';
+        result += section;
+    }
+    return result;
+}
+
+void installDesk(const DeskFile &desk, const DeskPlaces &places)
+{
+    QByteArray existing;
+    QFile current(places.odbcIni);
+    if (current.exists()) {
+        if (!current.open(QIODevice::ReadOnly) || QFileInfo(places.odbcIni).isDir()) {
+            throw Failure(DeskFileFailure::UnreadableOdbcIni,
+                          DeskInstallerText::tr("%1 cannot be read: %2; nothing is changed.")
+                              .arg(QDir::toNativeSeparators(places.odbcIni), current.errorString()));
+        }
+        existing = current.readAll();
+        current.close();
+    }
+    const QByteArray section = wisnaraSection(desk, places.certificateFolder);
+    const QByteArray odbcIni = withWisnaraSection(existing, section, places.odbcIni);
+
+    const QString folder = QDir::cleanPath(places.certificateFolder);
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, OwnerFolder))
+        throw Failure::fileAccess(folder, DeskInstallerText::tr("the folder cannot be made owner-only"));
+    writeWhole(folder + QStringLiteral("/ca.pem"), desk.caCertificate());
+    writeWhole(folder + QStringLiteral("/desk-cert.pem"), desk.deskCertificate());
+    writeWhole(folder + QStringLiteral("/desk-key.pem"), desk.deskKey());
+    writeWhole(places.odbcIni, odbcIni);
+}
