@@ -104,12 +104,14 @@ CREATE OR REPLACE TRIGGER bill_tutuphari_delete
     CALL tutuphari_periksa(OLD.tanggalcekout) //
 
 -- What a row says of when, by whom and from which desk comes from the
--- server; a reopening needs a reason that is not blank.
+-- server; a reopening needs a reason that is not blank (blanks, tabs and
+-- line ends around it are dropped).
 CREATE OR REPLACE TRIGGER tutuphari_dari_server
     BEFORE INSERT ON tutuphari FOR EACH ROW
 BEGIN
     SET NEW.waktu = NOW(6), NEW.akun = USER(), NEW.meja = LEFT(@frontdesk_desk, 255);
-    IF NEW.tindakan = 'reopen' AND TRIM(COALESCE(NEW.alasan, '')) = '' THEN
+    SET NEW.alasan = REGEXP_REPLACE(NEW.alasan, '^[[:space:]]+|[[:space:]]+$', '');
+    IF NEW.tindakan = 'reopen' AND COALESCE(NEW.alasan, '') = '' THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45013, MESSAGE_TEXT = 'Alasan membuka kembali hari wajib diisi';
     END IF;
 END //
@@ -191,7 +193,7 @@ BEGIN
     IF in_tanggal IS NULL THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45016, MESSAGE_TEXT = 'Hari yang dibuka tidak disebut';
     END IF;
-    IF TRIM(COALESCE(in_alasan, '')) = '' THEN
+    IF COALESCE(REGEXP_REPLACE(in_alasan, '^[[:space:]]+|[[:space:]]+$', ''), '') = '' THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45013, MESSAGE_TEXT = 'Alasan membuka kembali hari wajib diisi';
     END IF;
     SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
@@ -200,7 +202,7 @@ BEGIN
         SET v_pesan = CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' tidak sedang ditutup');
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45012, MESSAGE_TEXT = v_pesan;
     END IF;
-    INSERT INTO tutuphari (tanggalcekout, tindakan, alasan) VALUES (in_tanggal, 'reopen', TRIM(in_alasan));
+    INSERT INTO tutuphari (tanggalcekout, tindakan, alasan) VALUES (in_tanggal, 'reopen', in_alasan);
     COMMIT;
 END //
 
