@@ -70,6 +70,18 @@ QString failureExplanation(const Failure &failure)
     case 5003:
         return FailureMessage::tr(
             "That bill is no longer there. Press \"Tampil\" to see the day's bills as they are now.");
+    // The server's numbers for closing the day (sql/tutuphari.sql).
+    case 45010:
+        return FailureMessage::tr(
+            "This check-out day is closed: its bills cannot be added, corrected, moved or deleted. A manager "
+            "can reopen the day (\"Reopen Day\" in the report window) with a reason.");
+    case 45011: return FailureMessage::tr("This day is closed already.");
+    case 45012: return FailureMessage::tr("This day is not closed, so there is nothing to reopen.");
+    case 45013: return FailureMessage::tr("Say why the day is reopened: the reason is required.");
+    case 45014:
+        return FailureMessage::tr(
+            "The day's bills changed while it was being closed. Look at the report again, then close the day "
+            "once more.");
     case 6: return FailureMessage::tr("An amount is too large to compute. Check the room's rate and the nights.");
     case 13:
         return FailureMessage::tr(

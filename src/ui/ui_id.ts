@@ -55,6 +55,26 @@
         <source>The action was not completed. Note the number below and tell the administrator if it happens again.</source>
         <translation>Tindakan tidak selesai. Catat nomor di bawah ini dan beri tahu administrator bila terjadi lagi.</translation>
     </message>
+    <message>
+        <source>This day is closed already.</source>
+        <translation>Hari ini sudah ditutup sebelumnya.</translation>
+    </message>
+    <message>
+        <source>This day is not closed, so there is nothing to reopen.</source>
+        <translation>Hari ini tidak sedang ditutup, jadi tidak ada yang dibuka kembali.</translation>
+    </message>
+    <message>
+        <source>Say why the day is reopened: the reason is required.</source>
+        <translation>Sebutkan mengapa hari ini dibuka kembali: alasannya wajib diisi.</translation>
+    </message>
+    <message>
+        <source>The day&apos;s bills changed while it was being closed. Look at the report again, then close the day once more.</source>
+        <translation>Tagihan hari ini berubah saat sedang ditutup. Lihat laporannya lagi, lalu tutup hari sekali lagi.</translation>
+    </message>
+    <message>
+        <source>This check-out day is closed: its bills cannot be added, corrected, moved or deleted. A manager can reopen the day (&quot;Reopen Day&quot; in the report window) with a reason.</source>
+        <translation>Hari cek out ini sudah ditutup: tagihannya tidak dapat ditambah, dikoreksi, dipindah, atau dihapus. Seorang manajer dapat membuka kembali hari itu (&quot;Buka Kembali&quot; di jendela laporan) dengan alasan.</translation>
+    </message>
 </context>
 <context>
     <name>JobRunner</name>
