@@ -107,5 +107,9 @@
         <source>Why is %1 reopened? The reason is kept with the reopening.</source>
         <translation>Mengapa %1 dibuka kembali? Alasannya disimpan bersama pembukaan kembali.</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <translation>Hari</translation>
+    </message>
 </context>
 </TS>

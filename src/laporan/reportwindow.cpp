@@ -183,8 +183,14 @@ void ReportWindow::buildToolBar(const Actions &actions)
     bar->addWidget(exportButton);
     bar->addSeparator();
     bar->addAction(actions.month);
-    bar->addSeparator();
-    bar->addActions({actions.closeDay, actions.reopenDay});
+    // Closing and reopening the day on a toolbar of their own, under the
+    // first, which has no room left at the window's first size.
+    addToolBarBreak();
+    QToolBar *dayBar = QMainWindow::addToolBar(tr("Day"));
+    dayBar->setObjectName(QStringLiteral("DayToolBar"));
+    dayBar->setMovable(false);
+    dayBar->setFocusPolicy(Qt::NoFocus);
+    dayBar->addActions({actions.closeDay, actions.reopenDay});
 }
 
 void ReportWindow::connectActions(const Actions &actions)

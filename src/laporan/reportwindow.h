@@ -26,8 +26,9 @@ class ReportPageView;
 // "PageNumber", and the actions "FirstPage", "PreviousPage", "NextPage",
 // "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
 // "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
-// menu "ExportMenu" of the tool button "ExportButton", "CloseDay" and
-// "ReopenDay"; above the page, the labels "ClosedNotice" and "SealNotice".
+// menu "ExportMenu" of the tool button "ExportButton"; "CloseDay" and
+// "ReopenDay" on a second toolbar, "DayToolBar"; above the page, the labels
+// "ClosedNotice" and "SealNotice".
 //
 // With a data environment and the report's day, "CloseDay" ("Tutup Hari")
 // lists what needs a look, asks the clerk ("CloseDayQuestion"), seals the

@@ -6,15 +6,22 @@
 // only and needs a reason.
 #include "entrywindow.h"
 #include "failurenumber.h"
+#include "finishedjob.h"
 #include "speakingmain.h"
+#include "xlsxcells.h"
 
 #include "close/closestatements.h"
+#include "history/historywindow.h"
+#include "historyview.h"
 #include "laporan/reportwindow.h"
+#include "month/monthwindow.h"
 
 #include <QAction>
 #include <QInputDialog>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -56,6 +63,9 @@ private slots:
     void entryWindowShowsTheRefusalAndKeepsTheFields_data();
     void entryWindowShowsTheRefusalAndKeepsTheFields();
     void onlyAManagerIsOfferedToReopen();
+    void historyShowsClosesAndReopenings();
+    void monthMarksClosedAndOpenDays();
+    void workbookMarksTheClosedDay();
 
 private:
     ReportWindow *openReport(QDate day = Day);
@@ -87,10 +97,11 @@ void TestCloseWindow::cleanup()
         runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
         m_managerAdded = false;
     }
-    administer(QStringLiteral("truncate table tutuphari; delete from bill where tanggalcekout in ('%1', '%2', '%3'); "
-                              "delete from segel where tanggalcekout = '%1'; delete from kamar where idkamar in "
-                              "('Z1', 'Z0')")
-                   .arg(sqlDay(Day), sqlDay(EarlierOpenDay), sqlDay(LongBeforeOpenDay)));
+    administer(
+        QStringLiteral("truncate table tutuphari; delete from bill where tanggalcekout in ('%1', '%2', '%3'); "
+                       "delete from segel where tanggalcekout in ('%1', '%2'); delete from kamar where idkamar in "
+                       "('Z1', 'Z0')")
+            .arg(sqlDay(Day), sqlDay(EarlierOpenDay), sqlDay(LongBeforeOpenDay)));
 }
 
 ReportWindow *TestCloseWindow::openReport(QDate day)
@@ -125,9 +136,11 @@ void TestCloseWindow::closingFromTheReportWindow()
     QVERIFY(action(window, "CloseDay")->isEnabled());
     QVERIFY(!action(window, "ReopenDay")->isEnabled());
 
-    // "No" changes nothing.
+    // "No" changes nothing. The shortcut reaches the action with its menu closed.
     m_entry->failures.answerQuestions(QMessageBox::No);
-    action(window, "CloseDay")->trigger();
+    QCOMPARE(action(window, "CloseDay")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    QApplication::setActiveWindow(window);
+    QTest::keySequence(window, action(window, "CloseDay")->shortcut());
     const QStringList asked = m_entry->failures.takeQuestions();
     QCOMPARE(asked.size(), 1);
     const QString question = asked.first();
@@ -239,6 +252,76 @@ void TestCloseWindow::onlyAManagerIsOfferedToReopen()
     QVERIFY2(notice.endsWith(QLatin1String("\"Tamu B200 pindah ke kamar Z1\".")), qPrintable(notice));
     QVERIFY(action(window, "CloseDay")->isEnabled());
     QVERIFY(!action(window, "ReopenDay")->isEnabled());
+}
+
+void TestCloseWindow::historyShowsClosesAndReopenings()
+{
+    attachHistory(*m_entry->window);  // as the program's start-up does
+    closeDay(m_entry->database, Day, std::nullopt);
+    administer(QStringLiteral("call tutuphari_buka('%1', 'Kamar B200 dibetulkan')").arg(sqlDay(Day)));
+    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry->click("TampilCommand");
+    QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
+    HistoryWindow *history = shownHistory();
+    QVERIFY(history && history->isVisible());
+    const QStringList lines = historyLines(history);
+    // Newest first: the reopening, the close, the three bills added (then
+    // the changes of earlier tests' bills of the day).
+    QVERIFY(lines.size() >= 5);
+    QCOMPARE(lines[0], QStringLiteral("Hari dibuka kembali · Alasan: Kamar B200 dibetulkan"));
+    QCOMPARE(lines[1], QStringLiteral("Hari ditutup · 3 tagihan, total Rp800.000"));
+    for (int line = 2; line < 5; ++line)
+        // "Kembalikan" where an earlier test deleted the same bill.
+        QVERIFY2(lines[line].startsWith(QStringLiteral("Tambah · "))
+                     || lines[line].startsWith(QStringLiteral("Kembalikan · ")),
+                 qPrintable(lines[line]));
+    const QStringList rows = historyRows(history);
+    QVERIFY2(rows[0].startsWith(QLatin1String("root@localhost||Hari dibuka kembali")), qPrintable(rows[0]));
+    QVERIFY2(rows[1].startsWith(QLatin1String("frontdesk@localhost|")), qPrintable(rows[1]));
+    // A close is no deleted bill: nothing to bring back.
+    history->close();
+}
+
+void TestCloseWindow::monthMarksClosedAndOpenDays()
+{
+    closeDay(m_entry->database, Day, std::nullopt);
+    ReportWindow *window = openReport();
+    action(window, "Bulanan")->trigger();
+    MonthWindow *month = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("Bulanan") && widget->isVisible())
+            month = qobject_cast<MonthWindow *>(widget);
+    }
+    QVERIFY(month);
+    QCOMPARE(month->closedDays(), std::vector<QDate>{Day});
+    auto *table = month->findChild<QTableWidget *>(QStringLiteral("MonthTable"));
+    QCOMPARE(table->item(Day.day() - 1, 0)->text(), QStringLiteral("Rabu, 20 Agustus 2031 (ditutup)"));
+    QCOMPARE(table->item(EarlierOpenDay.day() - 1, 0)->text(), QStringLiteral("Selasa, 5 Agustus 2031"));
+    QCOMPARE(month->findChild<QLabel *>(QStringLiteral("MonthOpenDays"))->text(),
+             QStringLiteral("Hari bertagihan yang belum ditutup (1): 5"));
+    month->close();
+}
+
+void TestCloseWindow::workbookMarksTheClosedDay()
+{
+    closeDay(m_entry->database, Day, std::nullopt);
+    QTemporaryDir files;
+    ReportWindow *window = openReport();
+    const QString shown = files.filePath(QStringLiteral("hari.xlsx"));
+    QCOMPARE(
+        finishedJob(window->outputs().jobs(), [&] { window->exportShownDayTo(ReportWindow::FileKind::Xlsx, shown); }),
+        WorkOutcome::Done);
+    QVERIFY(
+        xlsxPart(shown, QStringLiteral("xl/sharedStrings.xml")).contains(QLatin1String("Total Pendapatan (ditutup)")));
+
+    // Several days: only the closed one is marked.
+    const QString range = files.filePath(QStringLiteral("hari-hari.xlsx"));
+    QCOMPARE(finishedJob(window->outputs().jobs(),
+                         [&] { window->exportDaysTo(EarlierOpenDay, Day, ReportWindow::FileKind::Xlsx, range); }),
+             WorkOutcome::Done);
+    const QString strings = xlsxPart(range, QStringLiteral("xl/sharedStrings.xml"));
+    QVERIFY2(strings.contains(QLatin1String("Total Pendapatan (ditutup)")), qPrintable(strings));
+    QVERIFY2(strings.contains(QLatin1String(">Total Pendapatan<")), qPrintable(strings));
 }
 
 int main(int argc, char *argv[])
