@@ -66,17 +66,14 @@ BEGIN
     RETURN v_tindakan <=> 'close';
 END //
 
--- Refuses (45010) a change of a bill of a closed day; called by the triggers
--- on bill alone.
-CREATE OR REPLACE PROCEDURE tutuphari_periksa(IN in_tanggal DATE)
-    READS SQL DATA
+-- Refuses a change of a bill of a closed day (45010, the day named); called
+-- by the triggers on bill alone, once they found the day closed.
+CREATE OR REPLACE PROCEDURE tutuphari_tolak(IN in_tanggal DATE)
+    NO SQL
     SQL SECURITY DEFINER
 BEGIN
-    DECLARE v_pesan VARCHAR(128);
-    IF in_tanggal IS NOT NULL AND tutuphari_ditutup(in_tanggal) THEN
-        SET v_pesan = CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup');
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_pesan;
-    END IF;
+    DECLARE v_pesan VARCHAR(128) DEFAULT CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup');
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_pesan;
 END //
 
 -- The lock. The check runs after the row is written, in the same statement
@@ -84,24 +81,44 @@ END //
 -- trail row is written): by then the change holds its row's locks in the
 -- day index, so a close counting the day either waited for it (and counts
 -- it) or made it wait until the close committed, and the check then sees
--- that close. A check before the row would let a change that passed it
--- land after a close that did not count it.
+-- that close: it reads the day's latest row as committed now (a locking
+-- read), in one lookup of the day's index, inline (a stored routine is
+-- called only to refuse), as it runs for every save.
+-- A check before the row would let a change that passed it land after a
+-- close that did not count it.
 CREATE OR REPLACE TRIGGER bill_tutuphari_insert
     AFTER INSERT ON bill FOR EACH ROW PRECEDES bill_riwayat_insert
-    CALL tutuphari_periksa(NEW.tanggalcekout) //
+BEGIN
+    DECLARE v_tindakan VARCHAR(6) DEFAULT NULL;
+    SELECT tindakan INTO v_tindakan FROM tutuphari
+     WHERE tanggalcekout = NEW.tanggalcekout
+     ORDER BY tanggalcekout DESC, idtutuphari DESC LIMIT 1 LOCK IN SHARE MODE;
+    IF v_tindakan = 'close' THEN
+        CALL tutuphari_tolak(NEW.tanggalcekout);
+    END IF;
+END //
 
 CREATE OR REPLACE TRIGGER bill_tutuphari_update
     AFTER UPDATE ON bill FOR EACH ROW PRECEDES bill_riwayat_update
 BEGIN
-    CALL tutuphari_periksa(OLD.tanggalcekout);
-    IF NEW.tanggalcekout <> OLD.tanggalcekout THEN
-        CALL tutuphari_periksa(NEW.tanggalcekout);
+    IF tutuphari_ditutup(OLD.tanggalcekout) THEN
+        CALL tutuphari_tolak(OLD.tanggalcekout);
+    END IF;
+    IF NEW.tanggalcekout <> OLD.tanggalcekout AND tutuphari_ditutup(NEW.tanggalcekout) THEN
+        CALL tutuphari_tolak(NEW.tanggalcekout);
     END IF;
 END //
 
 CREATE OR REPLACE TRIGGER bill_tutuphari_delete
     AFTER DELETE ON bill FOR EACH ROW PRECEDES bill_riwayat_delete
-    CALL tutuphari_periksa(OLD.tanggalcekout) //
+BEGIN
+    IF tutuphari_ditutup(OLD.tanggalcekout) THEN
+        CALL tutuphari_tolak(OLD.tanggalcekout);
+    END IF;
+END //
+
+-- The checker of an earlier version of this file, now inline.
+DROP PROCEDURE IF EXISTS tutuphari_periksa //
 
 -- What a row says of when, by whom and from which desk comes from the
 -- server; a reopening needs a reason that is not blank (blanks, tabs and
