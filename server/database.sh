@@ -30,6 +30,8 @@
 #   rights_holders         "USER@HOST" a line for each that grant_rights gave
 #                          rights to
 #   program_grantee        the "USER@HOST" of them that the program uses
+#   login_role             the role an account logs in with when it is no
+#                          manager (NONE: none)
 #   after_server_certificate
 #                          called when the server's key and certificate are new
 # shellcheck shell=bash disable=SC2154 # the includer sets what is described above
@@ -95,6 +97,7 @@ upgrade_database() {
     admin -e "CREATE DATABASE IF NOT EXISTS \`$name\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci" &&
         admin "$name" <"$sqldir/schema.sql" &&
         admin "$name" <"$sqldir/riwayat.sql" &&
+        admin "$name" <"$sqldir/tutuphari.sql" &&
         apply_checks "$name"
 }
 
@@ -330,6 +333,37 @@ serve() {
             fi
             echo "serving desks on $1, TLS only (the desks trust $tlsdir/ca.pem)" ;;
     esac
+}
+
+# --- Managers: who may reopen a closed day ---
+
+# The account of a user name: NAME@localhost or desk_NAME@%.
+manager_account() {
+    local user=${1:-} host
+    [[ $user =~ ^[A-Za-z0-9_-]{1,80}$ ]] ||
+        fail "a manager is named by an account's user name, e.g. $(program_grantee | cut -d@ -f1) or desk_front2"
+    start
+    host=$(admin -N -e "SELECT host FROM mysql.user WHERE user = '$user' AND is_role = 'N' AND host IN ('localhost', '%')
+                        ORDER BY host = 'localhost' DESC LIMIT 1")
+    [ -n "$host" ] || fail "there is no account $user"
+    echo "'$user'@'$host'"
+}
+
+# A connection opened afterwards has the role; open ones keep what they had.
+add_manager() {
+    local who
+    who=$(manager_account "${1:-}")
+    admin -e "GRANT frontdesk_manager TO $who; SET DEFAULT ROLE frontdesk_manager FOR $who"
+}
+
+remove_manager() {
+    local who user host
+    who=$(manager_account "${1:-}")
+    user=${who%%\'@*}; user=${user#\'}
+    host=${who##*@\'}; host=${host%\'}
+    [ -n "$(admin -N -e "SELECT 1 FROM mysql.roles_mapping WHERE user = '$user' AND host = '$host'
+                         AND role = 'frontdesk_manager'")" ] || fail "$1 is no manager"
+    admin -e "SET DEFAULT ROLE $(login_role) FOR $who; REVOKE frontdesk_manager FROM $who"
 }
 
 # Drops an account (USER HOST) and ends its open connections, which would

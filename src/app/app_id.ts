@@ -8,8 +8,8 @@
         <translation>Resepsionis hotel: tagihan tamu dan laporan pendapatan harian.</translation>
     </message>
     <message>
-        <source>Connects this PC as a desk with the desk file FILE (made by scripts/db add-desk), then ends.</source>
-        <translation>Menghubungkan PC ini sebagai meja dengan berkas meja FILE (dibuat oleh scripts/db add-desk), lalu selesai.</translation>
+        <source>Connects this PC as a desk with the desk file FILE (made by frontdesk-admin add-desk), then ends.</source>
+        <translation>Menghubungkan PC ini sebagai meja dengan berkas meja FILE (dibuat oleh frontdesk-admin add-desk), lalu selesai.</translation>
     </message>
     <message>
         <source>FILE</source>

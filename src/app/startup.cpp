@@ -44,7 +44,7 @@ void processCommandLine(QCommandLineParser &parser, const QCoreApplication &appl
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(ConnectOption,
                                         CommandLine::tr("Connects this PC as a desk with the desk file FILE (made by "
-                                                        "scripts/db add-desk), then ends."),
+                                                        "frontdesk-admin add-desk), then ends."),
                                         CommandLine::tr("FILE")));
     parser.process(application);
     if (!parser.positionalArguments().isEmpty()) {

@@ -26,7 +26,7 @@ enum : qint64 {
 };
 }
 
-// A desk file (NAME.frontdesk-desk, written by `scripts/db add-desk`) read
+// A desk file (NAME.frontdesk-desk, written by `frontdesk-admin add-desk` or `scripts/db add-desk`) read
 // and checked: the data source "wisnara" to connect to and the three
 // certificates the desk needs. It comes from outside the program, so
 // nothing of it is trusted until parse() has accepted all of it:

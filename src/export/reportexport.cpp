@@ -17,6 +17,7 @@ namespace {
 constexpr qint64 ProgressStep = 256;
 
 const QString DayTotalLabel = QStringLiteral("Total Pendapatan");
+const QString ClosedDayTotalLabel = QStringLiteral("Total Pendapatan (ditutup)");
 const QString GrandTotalLabel = QStringLiteral("Total Keseluruhan");
 
 // How a column's cells are written.
@@ -185,7 +186,7 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
         const Amount dayTotal = reportTotal(layout, rows);
         grandTotal += dayTotal;
         sheet.date(row, 0, day.day->day, true);
-        sheet.text(row, labelColumn, DayTotalLabel, true);
+        sheet.text(row, labelColumn, day.day->closed ? ClosedDayTotalLabel : DayTotalLabel, true);
         sheet.number(row, amountColumn, dayTotal, XlsxSheet::NumberFormat::Amount, true);
         ++row;
     }

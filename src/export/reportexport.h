@@ -16,6 +16,7 @@ struct ReportDay
 {
     QDate day;
     const RowSet *rows;
+    bool closed = false;  // the day is closed ("Tutup Hari"): the XLSX says so on its total row
 };
 
 // Exports for the accountant: one row per bill of the given days, in their
@@ -34,7 +35,8 @@ struct ReportDay
 // nights and the running number as whole numbers; every text as a text cell
 // (identity-card numbers keep their leading zeros, a text beginning with '='
 // stays text). After each day's bills a bold row "Total Pendapatan" with the
-// day's total, at the end "Total Keseluruhan" with the grand total.
+// day's total ("Total Pendapatan (ditutup)" for a closed day), at the end
+// "Total Keseluruhan" with the grand total.
 // Throws Failure 6 for an amount that a spreadsheet number (a double) cannot
 // hold to the ten-thousandth, rather than write another amount.
 WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,

@@ -45,6 +45,7 @@ std::vector<RiwayatEntry> readDayHistory(Connection &connection, QDate day)
                            rows.value(meja).text,
                            rows.value(tindakan).text.value_or(QString()),
                            {},
+                           {},
                            {}};
         for (int field = 0; field < BillFieldCount; ++field) {
             entry.lama[field] = rows.value(lama[field]);

@@ -26,9 +26,12 @@ struct RiwayatEntry
     QString waktu;                // server time, "yyyy-mm-dd hh:mm:ss.ffffff"
     QString akun;                 // USER() of the session: account@client host
     std::optional<QString> meja;  // the desk the client declared; Null when none
-    QString tindakan;             // "insert", "update" or "delete"
+    QString tindakan;             // "insert", "update" or "delete"; "close" or "reopen" for the day's closing
     BillValues lama;
     BillValues baru;
+    // A close or reopening of the day (tindakan "close"/"reopen", all bill
+    // values Null): what it recorded, as the clerk reads it. Else empty.
+    QString note;
 };
 
 // Every recorded change of a bill whose check-out date before or after the

@@ -91,5 +91,23 @@
         <source>Changes of the bills checking out on %1, newest first</source>
         <translation>Perubahan tagihan dengan tanggal cek out %1, terbaru di atas</translation>
     </message>
+    <message>
+        <source>Day closed</source>
+        <translation>Hari ditutup</translation>
+    </message>
+    <message>
+        <source>Day reopened</source>
+        <translation>Hari dibuka kembali</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s), total %1</source>
+        <translation>
+            <numerusform>%n tagihan, total %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Alasan: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1,10 +1,12 @@
 #include "history/historywindow.h"
 
+#include "close/closestatements.h"
 #include "conversions/conversions.h"
 #include "db/desk.h"
 #include "entry/entryform.h"
 #include "entry/entrystatements.h"
 #include "failure/failure.h"
+#include "report/reportformat.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"
@@ -20,6 +22,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +112,10 @@ QString actionCaption(const RiwayatEntry &entry, bool restored)
         return HistoryWindow::tr("Corrected");
     if (entry.tindakan == QLatin1String("delete"))
         return HistoryWindow::tr("Deleted");
+    if (entry.tindakan == QLatin1String("close"))
+        return HistoryWindow::tr("Day closed");
+    if (entry.tindakan == QLatin1String("reopen"))
+        return HistoryWindow::tr("Day reopened");
     return entry.tindakan;
 }
 
@@ -291,6 +299,25 @@ HistoryWindow::HistoryWindow(QWidget *parent)
 
 HistoryWindow::~HistoryWindow() = default;
 
+// The day's closes and reopenings among its changes of bills, newest first.
+static void mergeDayClosings(std::vector<RiwayatEntry> &entries, const std::vector<DayClosing> &closings)
+{
+    for (const DayClosing &closing : closings) {
+        RiwayatEntry entry;
+        entry.waktu = closing.waktu;
+        entry.akun = closing.akun;
+        entry.meja = closing.meja;
+        entry.tindakan = closing.closed ? QStringLiteral("close") : QStringLiteral("reopen");
+        entry.note = closing.closed ? HistoryWindow::tr("%n bill(s), total %1", nullptr, int(closing.bills))
+                                          .arg(formatReportAmount(closing.total))
+                                    : HistoryWindow::tr("Reason: %1").arg(closing.reason);
+        entries.push_back(std::move(entry));
+    }
+    // Newest first, as the trail is read; the stamps sort as text.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const RiwayatEntry &one, const RiwayatEntry &other) { return one.waktu > other.waktu; });
+}
+
 void HistoryWindow::open(QDate day)
 {
     m_day = day;
@@ -302,6 +329,7 @@ void HistoryWindow::open(QDate day)
     if (!m_connection.isOpen())
         openWindowConnection(m_connection);
     m_entries = readDayHistory(m_connection, day);
+    mergeDayClosings(m_entries, readDayClosings(m_connection, day));
     showEntries();
     bringToFront(*this);
 }
@@ -347,7 +375,9 @@ void HistoryWindow::showEntries()
         item->setText(AkunColumn, entry.akun);
         item->setText(MejaColumn, meja);
         item->setText(TindakanColumn, action);
-        item->setText(TagihanColumn, lineParts.join(PartSeparator));
+        item->setText(TagihanColumn, entry.note.isEmpty() ? lineParts.join(PartSeparator) : entry.note);
+        if (!entry.note.isEmpty())
+            tipLines << entry.note;
         const QString tip = tipLines.join(u'\n');
         for (int column = 0; column < ColumnCount; ++column)
             item->setToolTip(column, tip);

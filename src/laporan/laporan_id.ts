@@ -95,5 +95,21 @@
         <source>Report</source>
         <translation>Laporan</translation>
     </message>
+    <message>
+        <source>Close Day</source>
+        <translation>Tutup Hari</translation>
+    </message>
+    <message>
+        <source>Reopen Day</source>
+        <translation>Buka Kembali</translation>
+    </message>
+    <message>
+        <source>Why is %1 reopened? The reason is kept with the reopening.</source>
+        <translation>Mengapa %1 dibuka kembali? Alasannya disimpan bersama pembukaan kembali.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Hari</translation>
+    </message>
 </context>
 </TS>

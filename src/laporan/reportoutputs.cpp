@@ -1,5 +1,7 @@
 #include "laporan/reportoutputs.h"
 
+#include "close/closestatements.h"
+
 #include "db/connection.h"
 #include "db/desk.h"
 #include "export/reportexport.h"
@@ -15,6 +17,8 @@
 #include <QPrinter>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 
@@ -152,12 +156,20 @@ void ReportOutputs::startShownDayJob(const QString &label, QStringView way, Repo
 void ReportOutputs::exportShownDayTo(FileKind kind, const QString &fileName, const QString &label)
 {
     const QDate day = m_day;
-    startShownDayJob(label, sealWayOf(kind),
-                     [kind, day, fileName](const ReportRenderer &report, const WorkProgress &progress) {
-                         if (kind == FileKind::Pdf)
-                             return exportReportToPdf(report, fileName, defaultReportPageLayout(), progress);
-                         return writeDays(kind, report.layout(), {ReportDay{day, &report.rows()}}, fileName, progress);
-                     });
+    // Whether the day is closed, as the file says, read when the export starts.
+    bool closed = false;
+    if (m_environment && day.isValid() && kind == FileKind::Xlsx && !runShowingFailure(m_window, [&] {
+            const std::optional<DayClosing> latest = latestDayClosing(m_environment->hotelConnection(), day);
+            closed = latest && latest->closed;
+        }))
+        return;
+    startShownDayJob(
+        label, sealWayOf(kind),
+        [kind, day, closed, fileName](const ReportRenderer &report, const WorkProgress &progress) {
+            if (kind == FileKind::Pdf)
+                return exportReportToPdf(report, fileName, defaultReportPageLayout(), progress);
+            return writeDays(kind, report.layout(), {ReportDay{day, &report.rows(), closed}}, fileName, progress);
+        });
 }
 
 void ReportOutputs::exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName, const QString &label)
@@ -186,9 +198,12 @@ void ReportOutputs::exportDaysTo(QDate from, QDate to, FileKind kind, const QStr
                 if (!mayContinue(progress, qint64(rows.size()), count))
                     return WorkOutcome::Cancelled;
             }
+            const std::vector<QDate> closed = closedDays(connection, from, to);
             std::vector<ReportDay> days;
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                days.push_back({from.addDays(qint64(i)), &rows[i]});
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const QDate day = from.addDays(qint64(i));
+                days.push_back({day, &rows[i], std::binary_search(closed.cbegin(), closed.cend(), day)});
+            }
             const WorkOutcome outcome = writeDays(kind, layout, days, fileName, progress);
             if (outcome == WorkOutcome::Done) {
                 for (const ReportDay &day : days)

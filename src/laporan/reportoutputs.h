@@ -56,6 +56,10 @@ public:
     // job's own, to one XLSX or CSV file.
     void exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName, const QString &label);
 
+    // Compares the shown day with its last seal again (after a seal recorded
+    // elsewhere, as closing the day records one).
+    void recheckSeal() { checkSeal(); }
+
     JobRunner *jobs() const { return m_jobs; }
     bool isCheckingSeal() const { return m_sealCheck != nullptr; }
 

@@ -1,5 +1,7 @@
 #include "laporan/reportwindow.h"
 
+#include "close/dayclosing.h"
+
 #include "db/connection.h"
 #include "db/desk.h"
 #include "export/exportdaysdialog.h"
@@ -13,6 +15,7 @@
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"
+#include "ui/question.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -65,6 +69,7 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     : QMainWindow(parent)
     , m_layout(layout)
     , m_notice(new QLabel(this))
+    , m_closedNotice(new QLabel(this))
     , m_view(new ReportPageView(this))
     , m_pageNumber(new QSpinBox(this))
     , m_pageCountLabel(new QLabel(this))
@@ -83,10 +88,19 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
         QStringLiteral("QLabel { background: #fff3cd; color: #5c4400; border-bottom: 1px solid #e0c36c;"
                        " padding: 6px 8px; }"));
     m_notice->hide();
+    // Whether the day is closed stands above the page too, never on it.
+    m_closedNotice->setObjectName(QStringLiteral("ClosedNotice"));
+    m_closedNotice->setWordWrap(true);
+    m_closedNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_closedNotice->setStyleSheet(
+        QStringLiteral("QLabel { background: #e2ecf7; color: #1d3a5c; border-bottom: 1px solid #9fb8d6;"
+                       " padding: 6px 8px; }"));
+    m_closedNotice->hide();
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    column->addWidget(m_closedNotice);
     column->addWidget(m_notice);
     column->addWidget(m_view, 1);
     setCentralWidget(central);
@@ -122,6 +136,8 @@ ReportWindow::Actions ReportWindow::makeActions()
         makeAction(this, QStringLiteral("ExportDays"), tr("Export Days..."),
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
         makeAction(this, QStringLiteral("Bulanan"), QStringLiteral("Bulanan"), QKeySequence(Qt::CTRL | Qt::Key_M)),
+        makeAction(this, QStringLiteral("CloseDay"), tr("Close Day"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)),
+        makeAction(this, QStringLiteral("ReopenDay"), tr("Reopen Day"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)),
     };
 }
 
@@ -167,6 +183,14 @@ void ReportWindow::buildToolBar(const Actions &actions)
     bar->addWidget(exportButton);
     bar->addSeparator();
     bar->addAction(actions.month);
+    // Closing and reopening the day on a toolbar of their own, under the
+    // first, which has no room left at the window's first size.
+    addToolBarBreak();
+    QToolBar *dayBar = QMainWindow::addToolBar(tr("Day"));
+    dayBar->setObjectName(QStringLiteral("DayToolBar"));
+    dayBar->setMovable(false);
+    dayBar->setFocusPolicy(Qt::NoFocus);
+    dayBar->addActions({actions.closeDay, actions.reopenDay});
 }
 
 void ReportWindow::connectActions(const Actions &actions)
@@ -190,6 +214,8 @@ void ReportWindow::connectActions(const Actions &actions)
     connect(actions.exportToCsv, &QAction::triggered, this, &ReportWindow::exportToCsv);
     connect(actions.exportDays, &QAction::triggered, this, &ReportWindow::exportDays);
     connect(actions.month, &QAction::triggered, this, &ReportWindow::showMonth);
+    connect(actions.closeDay, &QAction::triggered, this, &ReportWindow::closeShownDay);
+    connect(actions.reopenDay, &QAction::triggered, this, &ReportWindow::reopenShownDay);
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -197,7 +223,7 @@ ReportWindow::~ReportWindow() = default;
 void ReportWindow::setDataEnvironment(LaporanDataEnvironment *environment)
 {
     m_outputs->setDataEnvironment(environment);
-    updatePageControls();
+    refreshClosing();
 }
 
 void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
@@ -206,8 +232,73 @@ void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
     report->setCaption(DateHeadingSection, DateHeadingControl, dateHeading);
     m_day = day;
     m_view->setReport(report);
-    updatePageControls();
     m_outputs->setShown(std::move(report), day);
+    refreshClosing();
+}
+
+QString ReportWindow::closedNotice() const
+{
+    return m_closedNotice->isHidden() ? QString() : m_closedNotice->text();
+}
+
+void ReportWindow::refreshClosing()
+{
+    m_dayClosed = false;
+    m_mayReopen = false;
+    QString notice;
+    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
+    if (environment && m_day.isValid()) {
+        runShowingFailure(this, [&] {
+            Connection &connection = environment->hotelConnection();
+            const std::optional<DayClosing> latest = latestDayClosing(connection, m_day);
+            m_dayClosed = latest && latest->closed;
+            m_mayReopen = mayReopenDays(connection);
+            notice = closingNotice(latest, speechLocale());
+        });
+    }
+    m_closedNotice->setText(notice);
+    m_closedNotice->setVisible(!notice.isEmpty());
+    updatePageControls();
+}
+
+void ReportWindow::closeShownDay()
+{
+    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
+    if (!environment || !m_day.isValid())
+        return;
+    const QDate day = m_day;
+    bool closed = false;
+    runShowingFailure(this, [&] {
+        Connection &connection = environment->hotelConnection();
+        // The day as it stands now, which the seal and the close then record.
+        const RowSet rows = tagihanSelect(connection, day);
+        const CloseReview review = reviewBeforeClosing(connection, m_layout, day, rows);
+        if (!askClerk(this, QStringLiteral("CloseDayQuestion"), closeQuestion(review, day, speechLocale())))
+            return;
+        closeDayWithSeal(connection, m_layout, day, rows);
+        closed = true;
+    });
+    if (closed)
+        m_outputs->recheckSeal();
+    refreshClosing();
+}
+
+void ReportWindow::reopenShownDay()
+{
+    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
+    if (!environment || !m_day.isValid())
+        return;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ReopenReason"));
+    dialog.setWindowTitle(tr("Reopen Day"));
+    dialog.setLabelText(tr("Why is %1 reopened? The reason is kept with the reopening.")
+                            .arg(speechLocale().toString(m_day, QLocale::LongFormat)));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QDate day = m_day;
+    runShowingFailure(this, [&] { reopenDay(environment->hotelConnection(), day, dialog.textValue()); });
+    refreshClosing();
 }
 
 void ReportWindow::showNotice(const QString &text)
@@ -246,6 +337,8 @@ void ReportWindow::updatePageControls()
     const bool withData = m_outputs->dataEnvironment() != nullptr;
     m_actions.exportDays->setEnabled(withData);
     m_actions.month->setEnabled(withData);
+    m_actions.closeDay->setEnabled(withData && m_day.isValid() && !m_dayClosed);
+    m_actions.reopenDay->setEnabled(withData && m_day.isValid() && m_dayClosed && m_mayReopen);
     m_zoomLabel->setText(QStringLiteral("%1%").arg(std::lround(m_view->zoom() * 100)));
 }
 

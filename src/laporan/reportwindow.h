@@ -26,8 +26,16 @@ class ReportPageView;
 // "PageNumber", and the actions "FirstPage", "PreviousPage", "NextPage",
 // "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
 // "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
-// menu "ExportMenu" of the tool button "ExportButton"; above the page, the
-// label "SealNotice".
+// menu "ExportMenu" of the tool button "ExportButton"; "CloseDay" and
+// "ReopenDay" on a second toolbar, "DayToolBar"; above the page, the labels
+// "ClosedNotice" and "SealNotice".
+//
+// With a data environment and the report's day, "CloseDay" ("Tutup Hari")
+// lists what needs a look, asks the clerk ("CloseDayQuestion"), seals the
+// day as it now prints and closes it; "ReopenDay" ("Buka Kembali"), enabled
+// for a manager's connection on a closed day, asks for the reason (the
+// dialog "ReopenReason") and reopens it. ClosedNotice says whether the day is
+// closed or was reopened, above the page and never on it.
 //
 // With a data environment and the report's day, printing and every export
 // record the seal of each day they put out, and a day whose report now
@@ -69,7 +77,8 @@ public:
     int pageCount() const;
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }
-    QString sealNotice() const;  // empty when none is shown
+    QString sealNotice() const;    // empty when none is shown
+    QString closedNotice() const;  // empty when none is shown
 
     // The work behind the export actions once the file is chosen, started
     // in the background: it shows its progress, seals each day it wrote once
@@ -90,8 +99,10 @@ public slots:
     void exportToPdf();   // QFileDialog, then every page to the file
     void exportToXlsx();  // the shown day, to a file chosen in QFileDialog
     void exportToCsv();
-    void exportDays();  // ExportDaysDialog, then QFileDialog
-    void showMonth();   // "Bulanan": the shown day's month in a window of its own
+    void exportDays();      // ExportDaysDialog, then QFileDialog
+    void showMonth();       // "Bulanan": the shown day's month in a window of its own
+    void closeShownDay();   // "Tutup Hari": review, ask, seal and close the shown day
+    void reopenShownDay();  // "Buka Kembali": ask for the reason, reopen the shown day
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -103,6 +114,7 @@ private:
         QAction *firstPage, *previousPage, *nextPage, *lastPage;
         QAction *zoomOut, *zoomIn, *fitWidth;
         QAction *print, *exportToPdf, *exportToXlsx, *exportToCsv, *exportDays, *month;
+        QAction *closeDay, *reopenDay;
     };
     Actions makeActions();
     void buildToolBar(const Actions &actions);
@@ -112,10 +124,17 @@ private:
     QString chooseFile(FileKind kind, const QString &suggestedName);  // empty when the clerk cancels
     void exportShownDayAs(FileKind kind);                             // asks for the file, then exportShownDayTo
     void showNotice(const QString &text);
+    // Reads the shown day's latest close or reopening and whether this
+    // connection may reopen days: ClosedNotice and the two actions follow.
+    // A failure is shown to the clerk.
+    void refreshClosing();
 
     const ReportLayout &m_layout;
     QDate m_day;
     QLabel *m_notice;
+    QLabel *m_closedNotice;
+    bool m_dayClosed = false;
+    bool m_mayReopen = false;
     ReportPageView *m_view;
     QSpinBox *m_pageNumber;
     QLabel *m_pageCountLabel;

@@ -1,5 +1,7 @@
 #include "month/monthwindow.h"
 
+#include "close/closestatements.h"
+
 #include "failure/failure.h"
 #include "month/amountaxis.h"
 #include "report/reportformat.h"
@@ -110,6 +112,7 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
     , m_connection(std::move(connection))
     , m_month(new QDateEdit(this))
     , m_summary(new QLabel(this))
+    , m_openDays(new QLabel(this))
     , m_chart(new QChart())
     , m_chartView(new QChartView(m_chart, this))
     , m_table(new QTableWidget(this))
@@ -139,6 +142,9 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
     m_summary->setObjectName(QStringLiteral("MonthSummary"));
     m_summary->setWordWrap(true);
     m_summary->setMargin(6);
+    m_openDays->setObjectName(QStringLiteral("MonthOpenDays"));
+    m_openDays->setWordWrap(true);
+    m_openDays->setMargin(6);
     m_chartView->setObjectName(QStringLiteral("MonthChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(260);
@@ -155,6 +161,7 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
     auto *column = new QVBoxLayout(central);
     column->addWidget(m_summary);
     column->addWidget(m_chartView, 3);
+    column->addWidget(m_openDays);
     column->addWidget(m_table, 2);
     setCentralWidget(central);
     resize(820, 720);
@@ -177,6 +184,7 @@ void MonthWindow::showMonth(QDate dayInMonth)
 {
     const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
     std::vector<DayIncome> days = monthIncome(m_connection(), first.year(), first.month());
+    std::vector<QDate> closed = ::closedDays(m_connection(), first, first.addMonths(1).addDays(-1));
     monthTotal(days);  // an overflowing month fails here, before anything changes
     Amount lowest;
     Amount highest;
@@ -187,11 +195,21 @@ void MonthWindow::showMonth(QDate dayInMonth)
     const std::vector<Amount> marks = amountAxisMarks(lowest, highest);
     m_first = first;
     m_days = std::move(days);
+    m_closed = std::move(closed);
     {
         const QSignalBlocker blocker(m_month);
         m_month->setDate(first);
     }
     m_summary->setText(summary());
+    QStringList open;
+    for (const DayIncome &day : m_days) {
+        if (day.bills > 0 && !std::binary_search(m_closed.cbegin(), m_closed.cend(), day.day))
+            open << QString::number(day.day.day());
+    }
+    m_openDays->setText(open.isEmpty() ? QStringLiteral("Semua hari bertagihan bulan ini sudah ditutup")
+                                       : QStringLiteral("Hari bertagihan yang belum ditutup (%1): %2")
+                                             .arg(open.size())
+                                             .arg(open.join(QStringLiteral(", "))));
 
     auto *bars = new QBarSet(QStringLiteral("Pendapatan"));
     QStringList categories;
@@ -229,8 +247,10 @@ void MonthWindow::showMonth(QDate dayInMonth)
     m_table->setRowCount(int(m_days.size()));
     for (int row = 0; row < int(m_days.size()); ++row) {
         const DayIncome &day = m_days[std::size_t(row)];
-        const QString cells[] = {Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy")),
-                                 QString::number(day.bills), formatReportAmount(day.total)};
+        QString date = Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy"));
+        if (std::binary_search(m_closed.cbegin(), m_closed.cend(), day.day))
+            date += QStringLiteral(" (ditutup)");
+        const QString cells[] = {date, QString::number(day.bills), formatReportAmount(day.total)};
         for (int column = 0; column < 3; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column > 0)

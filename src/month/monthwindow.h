@@ -42,7 +42,9 @@ PagedDocument monthDocument(std::shared_ptr<const MonthPage> page, const QString
 // Object names: the window "Bulanan", the month picker "Month", the actions
 // "PreviousMonth", "NextMonth", "PrintMonth", "ExportMonthToPdf", the label
 // "MonthSummary", the chart view "MonthChart" (its one bar set "Pendapatan"),
-// the table "MonthTable" (Tanggal, Jumlah Tagihan, Total Pendapatan).
+// the table "MonthTable" (Tanggal, Jumlah Tagihan, Total Pendapatan; a
+// closed day's date followed by "(ditutup)"), and above the table the label
+// "MonthOpenDays" with the month's days that have bills and are not closed.
 class MonthWindow : public QMainWindow
 {
     Q_OBJECT
@@ -58,6 +60,7 @@ public:
     void showMonth(QDate dayInMonth);
     QDate month() const { return m_first; }  // its first day
     const std::vector<DayIncome> &days() const { return m_days; }
+    const std::vector<QDate> &closedDays() const { return m_closed; }  // of the month, in order
 
     // The month's page as it stands now, for a print or an export.
     std::shared_ptr<const MonthPage> page() const;
@@ -80,8 +83,10 @@ private:
     std::function<Connection &()> m_connection;
     QDate m_first;
     std::vector<DayIncome> m_days;
+    std::vector<QDate> m_closed;
     QDateEdit *m_month;
     QLabel *m_summary;
+    QLabel *m_openDays;
     QChart *m_chart;
     QChartView *m_chartView;
     QTableWidget *m_table;

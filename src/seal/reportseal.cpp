@@ -163,8 +163,9 @@ QString sealNotice(const std::optional<Seal> &seal, const PrintedDay &now, const
     if (!seal || seal->digest == now.digest)
         return {};
     const int differing = differingLines(seal->lines, now.lines);
-    const QString how = seal->way == SealWay::Printed
-                            ? translated(QT_TRANSLATE_NOOP("ReportSeal", "printed"))
+    const QString how = seal->way == SealWay::Printed ? translated(QT_TRANSLATE_NOOP("ReportSeal", "printed"))
+                        : seal->way == SealWay::Closed
+                            ? translated(QT_TRANSLATE_NOOP("ReportSeal", "sealed as the day was closed"))
                             : translated(QT_TRANSLATE_NOOP("ReportSeal", "exported to %1")).arg(seal->way);
     const QString byWhom
         = seal->desk && !seal->desk->isEmpty()

@@ -59,6 +59,7 @@ inline constexpr QStringView Printed = u"Print";
 inline constexpr QStringView Pdf = u"PDF";
 inline constexpr QStringView Xlsx = u"XLSX";
 inline constexpr QStringView Csv = u"CSV";
+inline constexpr QStringView Closed = u"Close";  // sealed as the day was closed ("Tutup Hari")
 }  // namespace SealWay
 
 // Records a seal of the day. The server fills in the time, the account

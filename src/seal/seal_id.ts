@@ -31,5 +31,9 @@
         <source>This day has changed since its report was last %1 on %2. Total then %3, now %4; %5.</source>
         <translation>Isi laporan tanggal ini sudah berubah sejak terakhir %1 pada %2. Total saat itu %3, sekarang %4; %5.</translation>
     </message>
+    <message>
+        <source>sealed as the day was closed</source>
+        <translation>disegel saat hari ditutup</translation>
+    </message>
 </context>
 </TS>

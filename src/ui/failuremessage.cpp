@@ -84,7 +84,7 @@ QString failureExplanation(const Failure &failure)
     case 5107:
         return FailureMessage::tr(
             "This desk file cannot be used: nothing was installed. Ask the administrator for the desk's file "
-            "as scripts/db add-desk made it, and open that one.");
+            "as frontdesk-admin add-desk made it, and open that one.");
     case 5108:
         return FailureMessage::tr(
             "This PC already has a data source \"wisnara\" of its own, which the program leaves alone. Ask the "
@@ -93,6 +93,18 @@ QString failureExplanation(const Failure &failure)
     case 5110:
         return FailureMessage::tr(
             "The desk file cannot be installed for this PC's user: nothing was changed. Ask the administrator.");
+    // The server's numbers for closing the day (sql/tutuphari.sql).
+    case 45010:
+        return FailureMessage::tr(
+            "This check-out day is closed: its bills cannot be added, corrected, moved or deleted. A manager "
+            "can reopen the day (\"Reopen Day\" in the report window) with a reason.");
+    case 45011: return FailureMessage::tr("This day is closed already.");
+    case 45012: return FailureMessage::tr("This day is not closed, so there is nothing to reopen.");
+    case 45013: return FailureMessage::tr("Say why the day is reopened: the reason is required.");
+    case 45014:
+        return FailureMessage::tr(
+            "The day's bills changed while it was being closed. Look at the report again, then close the day "
+            "once more.");
     case 6: return FailureMessage::tr("An amount is too large to compute. Check the room's rate and the nights.");
     case 13:
         return FailureMessage::tr(

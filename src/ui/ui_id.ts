@@ -56,8 +56,8 @@
         <translation>Tindakan tidak selesai. Catat nomor di bawah ini dan beri tahu administrator bila terjadi lagi.</translation>
     </message>
     <message>
-        <source>This desk file cannot be used: nothing was installed. Ask the administrator for the desk&apos;s file as scripts/db add-desk made it, and open that one.</source>
-        <translation>Berkas meja ini tidak dapat dipakai: tidak ada yang dipasang. Minta kepada administrator berkas meja seperti yang dibuat scripts/db add-desk, lalu buka berkas itu.</translation>
+        <source>This desk file cannot be used: nothing was installed. Ask the administrator for the desk&apos;s file as frontdesk-admin add-desk made it, and open that one.</source>
+        <translation>Berkas meja ini tidak dapat dipakai: tidak ada yang dipasang. Minta kepada administrator berkas meja seperti yang dibuat frontdesk-admin add-desk, lalu buka berkas itu.</translation>
     </message>
     <message>
         <source>This PC already has a data source &quot;wisnara&quot; of its own, which the program leaves alone. Ask the administrator.</source>
@@ -66,6 +66,26 @@
     <message>
         <source>The desk file cannot be installed for this PC&apos;s user: nothing was changed. Ask the administrator.</source>
         <translation>Berkas meja tidak dapat dipasang untuk pengguna PC ini: tidak ada yang diubah. Tanyakan kepada administrator.</translation>
+    </message>
+    <message>
+        <source>This check-out day is closed: its bills cannot be added, corrected, moved or deleted. A manager can reopen the day (&quot;Reopen Day&quot; in the report window) with a reason.</source>
+        <translation>Hari cek out ini sudah ditutup: tagihannya tidak dapat ditambah, dikoreksi, dipindah, atau dihapus. Seorang manajer dapat membuka kembali hari itu (&quot;Buka Kembali&quot; di jendela laporan) dengan alasan.</translation>
+    </message>
+    <message>
+        <source>This day is closed already.</source>
+        <translation>Hari ini sudah ditutup sebelumnya.</translation>
+    </message>
+    <message>
+        <source>This day is not closed, so there is nothing to reopen.</source>
+        <translation>Hari ini tidak sedang ditutup, jadi tidak ada yang dibuka kembali.</translation>
+    </message>
+    <message>
+        <source>Say why the day is reopened: the reason is required.</source>
+        <translation>Sebutkan mengapa hari ini dibuka kembali: alasannya wajib diisi.</translation>
+    </message>
+    <message>
+        <source>The day&apos;s bills changed while it was being closed. Look at the report again, then close the day once more.</source>
+        <translation>Tagihan hari ini berubah saat sedang ditutup. Lihat laporannya lagi, lalu tutup hari sekali lagi.</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,9 @@
 // load balancer; the same bill saved on two nodes at once; a node killed
 // while the desks save, and its return; the whole cluster crashed and
 // started again; a node whose data is lost; a cluster that lost its
-// majority; what status and stop say of a node that runs but does not
-// answer. Figures (start, time without service, rejoin, restart) are
-// printed as QINFO lines.
+// majority; a day closed on one node, refused on the others; what status
+// and stop say of a node that runs but does not answer. Figures (start,
+// time without service, rejoin, restart) are printed as QINFO lines.
 #include "desk.h"
 #include "failurenumber.h"
 
@@ -20,7 +20,8 @@
 
 namespace {
 const QDate Day(2033, 5, 5);
-const QDate CrashDay(2033, 5, 6);  // the bills saved before the whole cluster crashes
+const QDate CrashDay(2033, 5, 6);   // the bills saved before the whole cluster crashes
+const QDate ClosedDay(2033, 5, 7);  // closed on one node
 const int CrashBills = 50;
 const int Nodes = 3;
 QString iso(QDate day)
@@ -67,6 +68,7 @@ private slots:
     void cleanupTestCase();
     void desksOnTwoNodesSeeEachOthersBills();
     void samePairSavedOnTwoNodesAtOnceIsStoredOnce();
+    void dayClosedOnOneNodeRefusesChangesOnTheOthers();
     void killedNodeLosesNoBillAndRejoinsIncrementally();
     void wholeClusterCrashRestartsFromTheMostAdvancedNode();
     void nodeWhoseDataIsLostJoinsByFullTransfer();
@@ -204,6 +206,36 @@ void TestCluster::samePairSavedOnTwoNodesAtOnceIsStoredOnce()
     QCOMPARE(numbers.value(1062) + numbers.value(1213), rounds);
     qInfo("the same pair on two nodes at once, %d times: 1062 %d times, 1213 %d times", rounds, numbers.value(1062),
           numbers.value(1213));
+}
+
+void TestCluster::dayClosedOnOneNodeRefusesChangesOnTheOthers()
+{
+    m_node2Desk->send(save(QStringLiteral("T1"), QStringLiteral("Before the close"), ClosedDay));
+    // Closed through node 1's own client; the lock and the close replicate.
+    onNode(1, QStringLiteral("call tutuphari_tutup('%1', null)").arg(iso(ClosedDay)));
+    m_node2Desk->send(save(QStringLiteral("T2"), QStringLiteral("After the close"), ClosedDay));
+    const QStringList told = m_node2Desk->failures;
+    m_node2Desk->failures.clear();
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(shownFailureNumber(told.first()), qint64(45010));
+    for (int node = 1; node <= Nodes; ++node) {
+        QCOMPARE(onNode(node, QStringLiteral("select group_concat(noktp) from bill where tanggalcekout = '%1'")
+                                  .arg(iso(ClosedDay)))
+                     .trimmed(),
+                 QStringLiteral("T1"));
+        QCOMPARE(onNode(node, QStringLiteral("select concat(tindakan, ' ', jumlahtagihan) from tutuphari "
+                                             "where tanggalcekout = '%1'")
+                                  .arg(iso(ClosedDay)))
+                     .trimmed(),
+                 QStringLiteral("close 1"));
+    }
+    // Node 3's own client is refused as well.
+    const ScriptRun direct = runScript(
+        QStringLiteral("cluster"),
+        {QStringLiteral("sql"), QStringLiteral("3"), QStringLiteral("hotel"), QStringLiteral("-e"),
+         QStringLiteral("delete from bill where tanggalcekout = '%1'").arg(iso(ClosedDay))},
+        cluster());
+    QVERIFY2(direct.output.contains(QLatin1String("ERROR 45010 (45000)")), qPrintable(direct.output));
 }
 
 void TestCluster::killedNodeLosesNoBillAndRejoinsIncrementally()

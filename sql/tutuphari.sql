@@ -1,0 +1,231 @@
+-- Closing the day ("Tutup Hari"): a closed day's bills cannot change, by any
+-- account or client, until a manager reopens it with a reason. Run after
+-- schema.sql and riwayat.sql by an administrator, inside the hotel's
+-- database: the triggers and procedures run with their creator's rights.
+-- Safe to run again (it keeps existing rows).
+--
+-- The program's own error numbers, raised by the server:
+--   45010  a change of a bill whose check-out day is closed (insert into it,
+--         update within it, update moving into or out of it, delete)
+--   45011  closing a day that is closed already
+--   45012  reopening a day that is not closed
+--   45013  reopening without a reason
+--   45014  closing with a seal that is not of the day's bills as they stand
+--         (the day changed between printing the seal and closing)
+--   45015  changing or deleting a row of tutuphari
+--   45016  closing or reopening without a day
+
+-- One row per close and per reopening of a day, oldest first; the day is
+-- closed while its latest row is a close. akun is USER() of the session,
+-- meja the desk it declared (@frontdesk_desk, as in riwayat), waktu the
+-- server's time; all three are filled by the server whatever a client
+-- writes. A close keeps the day's bill count and exact total (the report's
+-- "Total Pendapatan": the sum of rate times nights of the bills whose room
+-- and nights are known) and the seal the closing desk printed of the day
+-- (idsegel, Null when it printed none); a reopening keeps its reason.
+CREATE TABLE IF NOT EXISTS tutuphari (
+    idtutuphari   BIGINT UNSIGNED NOT NULL AUTO_INCREMENT,
+    tanggalcekout DATE            NOT NULL,
+    tindakan      ENUM('close', 'reopen') NOT NULL,
+    waktu         DATETIME(6)     NOT NULL,
+    akun          VARCHAR(400)    NOT NULL,
+    meja          VARCHAR(255)    NULL,
+    jumlahtagihan INT             NULL,
+    total         DECIMAL(30, 4)  NULL,
+    idsegel       BIGINT          NULL,
+    alasan        VARCHAR(500)    NULL,
+    PRIMARY KEY (idtutuphari),
+    -- The day's latest row in one index lookup.
+    KEY tutuphari_tanggalcekout (tanggalcekout, idtutuphari)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+DELIMITER //
+
+-- "12 Desember 2026": the day in Indonesian, whatever lc_time_names says.
+CREATE OR REPLACE FUNCTION tutuphari_nama_hari(in_tanggal DATE) RETURNS VARCHAR(40)
+    DETERMINISTIC
+    NO SQL
+    SQL SECURITY DEFINER
+RETURN CONCAT(DAYOFMONTH(in_tanggal), ' ',
+              ELT(MONTH(in_tanggal), 'Januari', 'Februari', 'Maret', 'April', 'Mei', 'Juni', 'Juli',
+                  'Agustus', 'September', 'Oktober', 'November', 'Desember'),
+              ' ', YEAR(in_tanggal)) //
+
+-- Whether the day is closed, read as committed now (a locking read), so that
+-- a statement waiting for a close to commit sees that close.
+CREATE OR REPLACE FUNCTION tutuphari_ditutup(in_tanggal DATE) RETURNS BOOLEAN
+    READS SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    DECLARE v_tindakan VARCHAR(6) DEFAULT NULL;
+    SELECT tindakan INTO v_tindakan FROM tutuphari
+     WHERE tanggalcekout = in_tanggal
+     ORDER BY tanggalcekout DESC, idtutuphari DESC
+     LIMIT 1
+     LOCK IN SHARE MODE;
+    RETURN v_tindakan <=> 'close';
+END //
+
+-- Refuses a change of a bill of a closed day (45010, the day named); called
+-- by the triggers on bill alone, once they found the day closed.
+CREATE OR REPLACE PROCEDURE tutuphari_tolak(IN in_tanggal DATE)
+    NO SQL
+    SQL SECURITY DEFINER
+BEGIN
+    DECLARE v_pesan VARCHAR(128) DEFAULT CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup');
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_pesan;
+END //
+
+-- The lock. The check runs after the row is written, in the same statement
+-- (a refusal undoes the row, and it precedes the trail's trigger, so no
+-- trail row is written): by then the change holds its row's locks in the
+-- day index, so a close counting the day either waited for it (and counts
+-- it) or made it wait until the close committed, and the check then sees
+-- that close: it reads the day's latest row as committed now (a locking
+-- read), in one lookup of the day's index, inline (a stored routine is
+-- called only to refuse), as it runs for every save.
+-- A check before the row would let a change that passed it land after a
+-- close that did not count it.
+CREATE OR REPLACE TRIGGER bill_tutuphari_insert
+    AFTER INSERT ON bill FOR EACH ROW PRECEDES bill_riwayat_insert
+BEGIN
+    DECLARE v_tindakan VARCHAR(6) DEFAULT NULL;
+    SELECT tindakan INTO v_tindakan FROM tutuphari
+     WHERE tanggalcekout = NEW.tanggalcekout
+     ORDER BY tanggalcekout DESC, idtutuphari DESC LIMIT 1 LOCK IN SHARE MODE;
+    IF v_tindakan = 'close' THEN
+        CALL tutuphari_tolak(NEW.tanggalcekout);
+    END IF;
+END //
+
+CREATE OR REPLACE TRIGGER bill_tutuphari_update
+    AFTER UPDATE ON bill FOR EACH ROW PRECEDES bill_riwayat_update
+BEGIN
+    IF tutuphari_ditutup(OLD.tanggalcekout) THEN
+        CALL tutuphari_tolak(OLD.tanggalcekout);
+    END IF;
+    IF NEW.tanggalcekout <> OLD.tanggalcekout AND tutuphari_ditutup(NEW.tanggalcekout) THEN
+        CALL tutuphari_tolak(NEW.tanggalcekout);
+    END IF;
+END //
+
+CREATE OR REPLACE TRIGGER bill_tutuphari_delete
+    AFTER DELETE ON bill FOR EACH ROW PRECEDES bill_riwayat_delete
+BEGIN
+    IF tutuphari_ditutup(OLD.tanggalcekout) THEN
+        CALL tutuphari_tolak(OLD.tanggalcekout);
+    END IF;
+END //
+
+-- The checker of an earlier version of this file, now inline.
+DROP PROCEDURE IF EXISTS tutuphari_periksa //
+
+-- What a row says of when, by whom and from which desk comes from the
+-- server; a reopening needs a reason that is not blank (blanks, tabs and
+-- line ends around it are dropped).
+CREATE OR REPLACE TRIGGER tutuphari_dari_server
+    BEFORE INSERT ON tutuphari FOR EACH ROW
+BEGIN
+    SET NEW.waktu = NOW(6), NEW.akun = USER(), NEW.meja = LEFT(@frontdesk_desk, 255);
+    SET NEW.alasan = REGEXP_REPLACE(NEW.alasan, '^[[:space:]]+|[[:space:]]+$', '');
+    IF NEW.tindakan = 'reopen' AND COALESCE(NEW.alasan, '') = '' THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45013, MESSAGE_TEXT = 'Alasan membuka kembali hari wajib diisi';
+    END IF;
+END //
+
+CREATE OR REPLACE TRIGGER tutuphari_tetap_update
+    BEFORE UPDATE ON tutuphari FOR EACH ROW
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
+        MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus' //
+
+CREATE OR REPLACE TRIGGER tutuphari_tetap_delete
+    BEFORE DELETE ON tutuphari FOR EACH ROW
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
+        MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus' //
+
+-- Closes a day: counts and totals its bills as the report does and records
+-- the close, in one transaction of its own (an open transaction of the
+-- caller is committed first). The count is a locking read of the day's
+-- range of the day index: a change of the day that is under way is waited
+-- for and counted; one that comes later waits for this close and is then
+-- refused (45010). in_idsegel, when given, is the seal the desk printed of
+-- the day as it closes it; a seal of another day, count or total is refused
+-- (45014): the day changed since it was printed.
+CREATE OR REPLACE PROCEDURE tutuphari_tutup(IN in_tanggal DATE, IN in_idsegel BIGINT)
+    MODIFIES SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    DECLARE v_jumlah INT;
+    DECLARE v_total DECIMAL(30, 4);
+    DECLARE v_cocok INT DEFAULT 0;
+    DECLARE v_pesan VARCHAR(128);
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    BEGIN
+        ROLLBACK;
+        RESIGNAL;
+    END;
+    IF in_tanggal IS NULL THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45016, MESSAGE_TEXT = 'Hari yang ditutup tidak disebut';
+    END IF;
+    -- Locking reads take the gaps of the range only below READ COMMITTED's
+    -- isolation.
+    SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
+    START TRANSACTION;
+    SELECT COUNT(*), COALESCE(SUM(kamar.tarif * bill.lamainap), 0)
+      INTO v_jumlah, v_total
+      FROM bill
+      LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
+     WHERE bill.tanggalcekout = in_tanggal
+      LOCK IN SHARE MODE;
+    IF tutuphari_ditutup(in_tanggal) THEN
+        SET v_pesan = CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup sebelumnya');
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45011, MESSAGE_TEXT = v_pesan;
+    END IF;
+    IF in_idsegel IS NOT NULL THEN
+        SELECT COUNT(*) INTO v_cocok FROM segel
+         WHERE idsegel = in_idsegel AND tanggalcekout = in_tanggal AND jumlahtagihan = v_jumlah AND total = v_total;
+        IF v_cocok = 0 THEN
+            SET v_pesan = CONCAT('Tagihan hari ', tutuphari_nama_hari(in_tanggal),
+                                 ' berubah setelah dicetak; tutup hari sekali lagi');
+            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45014, MESSAGE_TEXT = v_pesan;
+        END IF;
+    END IF;
+    INSERT INTO tutuphari (tanggalcekout, tindakan, jumlahtagihan, total, idsegel)
+    VALUES (in_tanggal, 'close', v_jumlah, v_total, in_idsegel);
+    COMMIT;
+END //
+
+-- Reopens a closed day with a reason (45012 when it is not closed, 45013
+-- without a reason). Only the role frontdesk_manager may execute it.
+CREATE OR REPLACE PROCEDURE tutuphari_buka(IN in_tanggal DATE, IN in_alasan VARCHAR(500))
+    MODIFIES SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    DECLARE v_pesan VARCHAR(128);
+    DECLARE EXIT HANDLER FOR SQLEXCEPTION
+    BEGIN
+        ROLLBACK;
+        RESIGNAL;
+    END;
+    IF in_tanggal IS NULL THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45016, MESSAGE_TEXT = 'Hari yang dibuka tidak disebut';
+    END IF;
+    IF COALESCE(REGEXP_REPLACE(in_alasan, '^[[:space:]]+|[[:space:]]+$', ''), '') = '' THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45013, MESSAGE_TEXT = 'Alasan membuka kembali hari wajib diisi';
+    END IF;
+    SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
+    START TRANSACTION;
+    IF NOT tutuphari_ditutup(in_tanggal) THEN
+        SET v_pesan = CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' tidak sedang ditutup');
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45012, MESSAGE_TEXT = v_pesan;
+    END IF;
+    INSERT INTO tutuphari (tanggalcekout, tindakan, alasan) VALUES (in_tanggal, 'reopen', in_alasan);
+    COMMIT;
+END //
+
+DELIMITER ;
+
+-- The managers' role: reopening a day. scripts/db add-manager grants it to
+-- an account as its default role.
+CREATE ROLE IF NOT EXISTS frontdesk_manager;
+GRANT EXECUTE ON PROCEDURE tutuphari_buka TO frontdesk_manager;

@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id_ID" sourcelanguage="en">
+<context>
+    <name>DayClosingText</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>dan %n lainnya</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Close %1? Its bills can then not be added, corrected or deleted, at any desk, until a manager reopens the day.</source>
+        <translation>Tutup %1? Tagihannya lalu tidak dapat ditambah, dikoreksi, atau dihapus, di meja mana pun, sampai seorang manajer membuka kembali hari itu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s) with a room that is not in the room list: %1</source>
+        <translation>
+            <numerusform>%n tagihan dengan kamar yang tidak ada di daftar kamar: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s) of amount zero: %1</source>
+        <translation>
+            <numerusform>%n tagihan bernilai nol: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n earlier day(s) with bills still open: %1</source>
+        <translation>
+            <numerusform>%n hari sebelumnya yang bertagihan masih terbuka: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the report now differs from the one last printed or exported</source>
+        <translation>laporannya kini berbeda dari yang terakhir dicetak atau diekspor</translation>
+    </message>
+    <message>
+        <source>Look first:</source>
+        <translation>Periksa dulu:</translation>
+    </message>
+    <message numerus="yes">
+        <source>This day is closed: closed by %1 on %2 with %n bill(s), total %3. Its bills cannot change until a manager reopens it.</source>
+        <translation>
+            <numerusform>Hari ini sudah ditutup: ditutup oleh %1 pada %2 dengan %n tagihan, total %3. Tagihannya tidak dapat berubah sampai seorang manajer membukanya kembali.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This day was closed and has been reopened by %1 on %2: &quot;%3&quot;.</source>
+        <translation>Hari ini pernah ditutup dan telah dibuka kembali oleh %1 pada %2: &quot;%3&quot;.</translation>
+    </message>
+</context>
+</TS>

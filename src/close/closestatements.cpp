@@ -1,0 +1,107 @@
+// The statements of closing the day (see closestatements.h).
+#include "close/closestatements.h"
+
+#include "db/connection.h"
+
+namespace {
+const QString CloseWithSeal = QStringLiteral("{ CALL tutuphari_tutup(?, ?) }");
+const QString CloseWithoutSeal = QStringLiteral("{ CALL tutuphari_tutup(?, NULL) }");
+const QString Reopen = QStringLiteral("{ CALL tutuphari_buka(?, ?) }");
+const QString DayClosings = QStringLiteral(
+    "select idtutuphari, tanggalcekout, tindakan, date_format(waktu, '%Y-%m-%d %H:%i:%s.%f') as waktu, akun, meja, "
+    "jumlahtagihan, total, idsegel, alasan from tutuphari where tanggalcekout = ? order by idtutuphari");
+const QString LatestDayClosing = QStringLiteral(
+    "select idtutuphari, tanggalcekout, tindakan, date_format(waktu, '%Y-%m-%d %H:%i:%s.%f') as waktu, akun, meja, "
+    "jumlahtagihan, total, idsegel, alasan from tutuphari where tanggalcekout = ? "
+    "order by tanggalcekout desc, idtutuphari desc limit 1");
+const QString ManagerRole = QStringLiteral(
+    "select count(*) as n from information_schema.enabled_roles where role_name = 'frontdesk_manager'");
+// A day's latest row through the day index, for each day of a range.
+const QString OpenDaysWithBills = QStringLiteral(
+    "select d.tanggalcekout from (select distinct tanggalcekout from bill where tanggalcekout between ? and ?) d "
+    "where coalesce((select t.tindakan = 'close' from tutuphari t where t.tanggalcekout = d.tanggalcekout "
+    "order by t.tanggalcekout desc, t.idtutuphari desc limit 1), 0) = 0 order by d.tanggalcekout");
+const QString ClosedDays = QStringLiteral(
+    "select d.tanggalcekout from (select distinct tanggalcekout from tutuphari where tanggalcekout between ? and ?) d "
+    "where (select t.tindakan from tutuphari t where t.tanggalcekout = d.tanggalcekout "
+    "order by t.tanggalcekout desc, t.idtutuphari desc limit 1) = 'close' order by d.tanggalcekout");
+
+QString sqlDate(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}
+
+std::vector<DayClosing> readClosings(Connection &connection, const QString &sql, QDate day)
+{
+    std::vector<DayClosing> result;
+    ResultSet rows = connection.query(sql, {sqlDate(day)});
+    while (rows.next()) {
+        DayClosing closing;
+        closing.id = rows.value(u"idtutuphari").text.value_or(QString()).toLongLong();
+        closing.day = QDate::fromString(rows.value(u"tanggalcekout").text.value_or(QString()), Qt::ISODate);
+        closing.closed = rows.value(u"tindakan").text == QStringLiteral("close");
+        closing.waktu = rows.value(u"waktu").text.value_or(QString());
+        closing.akun = rows.value(u"akun").text.value_or(QString());
+        closing.meja = rows.value(u"meja").text;
+        closing.bills = rows.value(u"jumlahtagihan").text.value_or(QString()).toLongLong();
+        if (const std::optional<QString> total = rows.value(u"total").text)
+            closing.total = Amount::fromDecimalText(*total);
+        if (const std::optional<QString> seal = rows.value(u"idsegel").text)
+            closing.seal = seal->toLongLong();
+        closing.reason = rows.value(u"alasan").text.value_or(QString());
+        result.push_back(std::move(closing));
+    }
+    return result;
+}
+
+std::vector<QDate> readDays(Connection &connection, const QString &sql, QDate first, QDate last)
+{
+    std::vector<QDate> days;
+    ResultSet rows = connection.query(sql, {sqlDate(first), sqlDate(last)});
+    while (rows.next())
+        days.push_back(QDate::fromString(rows.value(0).text.value_or(QString()), Qt::ISODate));
+    return days;
+}
+}  // namespace
+
+void closeDay(Connection &connection, QDate day, std::optional<qint64> seal)
+{
+    if (seal)
+        connection.execute(CloseWithSeal, {sqlDate(day), QString::number(*seal)});
+    else
+        connection.execute(CloseWithoutSeal, {sqlDate(day)});
+}
+
+void reopenDay(Connection &connection, QDate day, const QString &reason)
+{
+    connection.execute(Reopen, {sqlDate(day), reason});
+}
+
+std::vector<DayClosing> readDayClosings(Connection &connection, QDate day)
+{
+    return readClosings(connection, DayClosings, day);
+}
+
+std::optional<DayClosing> latestDayClosing(Connection &connection, QDate day)
+{
+    std::vector<DayClosing> latest = readClosings(connection, LatestDayClosing, day);
+    if (latest.empty())
+        return std::nullopt;
+    return std::move(latest.front());
+}
+
+bool mayReopenDays(Connection &connection)
+{
+    ResultSet rows = connection.query(ManagerRole, {});
+    return rows.next() && rows.value(u"n").text.value_or(QString()).toLongLong() > 0;
+}
+
+std::vector<QDate> openDaysWithBills(Connection &connection, QDate first, QDate last)
+{
+    return readDays(connection, OpenDaysWithBills, first, last);
+}
+
+std::vector<QDate> closedDays(Connection &connection, QDate first, QDate last)
+{
+    return readDays(connection, ClosedDays, first, last);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "money/amount.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Connection;
+
+// Closing the day ("Tutup Hari") as the database keeps it (sql/tutuphari.sql):
+// one row of tutuphari per close and per reopening of a day. While a day's
+// latest row is a close, the server refuses every change of a bill of that
+// day, from any account, with ClosedDayNumber. Every function throws Failure
+// with the data source's number and text; values are always bound.
+
+// The server's own numbers for closing the day (sql/tutuphari.sql).
+constexpr qint64 ClosedDayNumber = 45010;      // a change of a bill of a closed day
+constexpr qint64 ClosedAlreadyNumber = 45011;  // closing a day closed already
+constexpr qint64 NotClosedNumber = 45012;      // reopening a day that is open
+constexpr qint64 NoReasonNumber = 45013;       // reopening without a reason
+constexpr qint64 SealChangedNumber = 45014;    // the day changed after its seal was printed
+constexpr qint64 RecordsFixedNumber = 45015;   // changing or deleting a close or a reopening
+
+// One close or reopening of a day.
+struct DayClosing
+{
+    qint64 id = 0;                // idtutuphari, in the order they happened
+    QDate day;                    // the check-out day closed or reopened
+    bool closed = false;          // a close; false: a reopening
+    QString waktu;                // the server's time, "yyyy-mm-dd hh:mm:ss.ffffff"
+    QString akun;                 // USER() of the session that did it
+    std::optional<QString> meja;  // the desk it declared; Null when none
+    qint64 bills = 0;             // a close: the day's bill count then
+    Amount total;                 // a close: the day's exact total then (the report's)
+    std::optional<qint64> seal;   // a close: idsegel of the seal it printed, if any
+    QString reason;               // a reopening: why
+};
+
+// Closes the day: the server counts and totals its bills and records the
+// close in one transaction; a change of the day under way is counted, a later
+// one refused. seal, when given, is the seal the desk printed of the day as
+// it closes it; the server refuses it (SealChangedNumber) when the day's
+// bills no longer match it. ClosedAlreadyNumber when the day is closed.
+void closeDay(Connection &connection, QDate day, std::optional<qint64> seal);
+
+// Reopens a closed day with a reason (not blank). Only a connection with the
+// role frontdesk_manager may (1370 otherwise); NotClosedNumber for an open
+// day, NoReasonNumber without a reason.
+void reopenDay(Connection &connection, QDate day, const QString &reason);
+
+// The day's closes and reopenings, oldest first.
+std::vector<DayClosing> readDayClosings(Connection &connection, QDate day);
+
+// The day's latest close or reopening; none when it was never closed.
+std::optional<DayClosing> latestDayClosing(Connection &connection, QDate day);
+
+// Whether the connection may reopen days: its session has the role
+// frontdesk_manager enabled (directly or through another role).
+bool mayReopenDays(Connection &connection);
+
+// The days from first to last (inclusive) that have bills and are not closed,
+// in order.
+std::vector<QDate> openDaysWithBills(Connection &connection, QDate first, QDate last);
+
+// The days from first to last (inclusive) that are closed now, in order.
+std::vector<QDate> closedDays(Connection &connection, QDate first, QDate last);

@@ -1,0 +1,555 @@
+// Closing the day against the real test database: every change of a closed
+// day's bills is refused by the server with 45010 and the day's name, from
+// the program's connection, the MariaDB client, isql and the administrator's
+// client alike, before and after the server restarts, with nothing changed
+// and no trail row; a close racing saves counts exactly the saves that
+// landed; only a manager reopens, with a reason, and a second close records
+// the day as it is then.
+#include "failurenumber.h"
+#include "projectscripts.h"
+
+#include "close/closestatements.h"
+#include "db/connection.h"
+#include "db/desk.h"
+#include "failure/failure.h"
+#include "report/laporandataenvironment.h"
+#include "report/reportcolumns.h"
+#include "report/reportlayout.h"
+
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+const QDate Day(2032, 4, 1);
+const QDate OtherDay(2032, 4, 2);
+const QDate RaceDay(2032, 5, 9);
+const QString DayClosed = QStringLiteral("Hari 1 April 2032 sudah ditutup");
+const QString InsertBill = QStringLiteral(
+    "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)values (?, ?, ?, ?, ?)");
+
+QString sqlDay(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}
+
+Connection::Options deskOptions()
+{
+    Connection::Options options;
+    options.desk = thisDesk();
+    return options;
+}
+
+// Every bill of the two days, "noktp|tanggalcekout|namatamu|idkamar|lamainap", in key order.
+QStringList billsOfTheDays(Connection &connection)
+{
+    ResultSet rows = connection.query(
+        QStringLiteral("select noktp, tanggalcekout, namatamu, idkamar, lamainap from bill "
+                       "where tanggalcekout in (?, ?) order by noktp, tanggalcekout"),
+        {sqlDay(Day), sqlDay(OtherDay)});
+    QStringList result;
+    while (rows.next()) {
+        QStringList fields;
+        for (int column = 0; column < 5; ++column)
+            fields << rows.value(column).text.value_or(QStringLiteral("<null>"));
+        result << fields.join(u'|');
+    }
+    return result;
+}
+
+// The trail's row count and last id.
+QString trail(Connection &connection)
+{
+    ResultSet rows = connection.query(
+        QStringLiteral("select count(*) as n, coalesce(max(idriwayat), 0) as last from riwayat"), {});
+    rows.next();
+    return *rows.value(u"n").text + u'/' + *rows.value(u"last").text;
+}
+
+qint64 billCount(Connection &connection, QDate day)
+{
+    ResultSet rows = connection.query(QStringLiteral("select count(*) as n from bill where tanggalcekout = ?"),
+                                      {sqlDay(day)});
+    rows.next();
+    return rows.value(u"n").text->toLongLong();
+}
+
+// The day's total as the printed report adds it up.
+Amount reportTotalOf(Connection &connection, QDate day)
+{
+    return reportTotal(laporanDataReportLayout(), tagihanSelect(connection, day));
+}
+
+// Runs SQL through the MariaDB client as the program's account (its
+// password in a file of the test's own, never on the command line); its
+// output and error output.
+QString programAccountClient(const QString &sql)
+{
+    QTemporaryFile options;
+    if (!options.open())
+        qFatal("no temporary file");
+    options.write("[client]\npassword=" + runDatabaseScript({QStringLiteral("password")}).trimmed() + '\n');
+    options.flush();
+    const QString socket = QString::fromLocal8Bit(runDatabaseScript({QStringLiteral("socket")}).trimmed());
+    QProcess client;
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(QStringLiteral("mariadb"),
+                 {QStringLiteral("--defaults-file=") + options.fileName(), QStringLiteral("--socket=") + socket,
+                  QStringLiteral("--user=frontdesk"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql});
+    client.waitForFinished(60000);
+    return QString::fromUtf8(client.readAll());
+}
+
+// Runs SQL through isql on the data source "wisnara" (the test's ODBCINI);
+// its output.
+QString isqlClient(const QString &sql)
+{
+    QProcess client;
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(QStringLiteral("isql"), {QStringLiteral("-v"), QStringLiteral("-b"), QStringLiteral("wisnara")});
+    client.write(sql.toUtf8() + '\n');
+    client.closeWriteChannel();
+    client.waitForFinished(60000);
+    return QString::fromUtf8(client.readAll());
+}
+
+// The administrator's client (scripts/db sql) on the test database; its output.
+QString administratorClient(const QString &sql)
+{
+    return runScript(QStringLiteral("db"),
+                     {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql})
+        .output;
+}
+}  // namespace
+
+class TestCloseDay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void changeOfAClosedDayIsRefused_data();
+    void changeOfAClosedDayIsRefused();
+    void otherClientsAreRefusedToo_data();
+    void otherClientsAreRefusedToo();
+    void closeRecordsTheReportsCountAndTotal();
+    void lockHoldsAfterTheServerRestarts();
+    void closesAndReopeningsCannotBeRewritten_data();
+    void closesAndReopeningsCannotBeRewritten();
+    void onlyAManagerReopensWithAReason();
+    void reopenedDayTakesChangesAndClosesAgain();
+    void sealOfAnotherStateOfTheDayIsRefused();
+    void closeRacingSavesCountsExactlyTheSavesThatLanded();
+
+private:
+    void closeTheDayWithBills();
+
+    Connection m_program;
+    bool m_managerAdded = false;
+};
+
+void TestCloseDay::initTestCase()
+{
+    m_program.open(WisnaraConnectionString, deskOptions());
+}
+
+void TestCloseDay::init()
+{
+    administer(QStringLiteral("insert into bill values ('K1', '%1', 'Budi', '201', 3), ('K2', '%1', 'Sari', '101', 2), "
+                              "('K3', '%1', 'Tanpa Kamar', null, 1), ('K8', '%2', 'Bayu', '101', 1)")
+                   .arg(sqlDay(Day), sqlDay(OtherDay)));
+}
+
+void TestCloseDay::cleanup()
+{
+    if (m_managerAdded) {
+        runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
+        m_managerAdded = false;
+    }
+    // The administrator alone may empty the record of closes (no trigger
+    // fires on truncate), which opens every day again.
+    administer(QStringLiteral("truncate table tutuphari; delete from bill where tanggalcekout in ('%1', '%2', '%3')")
+                   .arg(sqlDay(Day), sqlDay(OtherDay), sqlDay(RaceDay)));
+}
+
+void TestCloseDay::closeTheDayWithBills()
+{
+    closeDay(m_program, Day, std::nullopt);
+}
+
+void TestCloseDay::changeOfAClosedDayIsRefused_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("values");
+    const QString day = sqlDay(Day);
+    const QString other = sqlDay(OtherDay);
+    QTest::newRow("a new bill slips into the closed day")
+        << InsertBill
+        << QStringList{QStringLiteral("K9"), day, QStringLiteral("Baru"), QStringLiteral("101"), QStringLiteral("1")};
+    QTest::newRow("a name corrected within the closed day")
+        << QStringLiteral("update bill set namatamu = ? where noktp = ? and tanggalcekout = ?")
+        << QStringList{QStringLiteral("Budiman"), QStringLiteral("K1"), day};
+    QTest::newRow("nights raised within the closed day")
+        << QStringLiteral("update bill set idkamar = ?, lamainap = ? where noktp = ? and tanggalcekout = ?")
+        << QStringList{QStringLiteral("S1"), QStringLiteral("9"), QStringLiteral("K2"), day};
+    QTest::newRow("a bill of another day moved into the closed day")
+        << QStringLiteral("update bill set tanggalcekout = ? where noktp = ? and tanggalcekout = ?")
+        << QStringList{day, QStringLiteral("K8"), other};
+    QTest::newRow("a bill moved out of the closed day")
+        << QStringLiteral("update bill set tanggalcekout = ? where noktp = ? and tanggalcekout = ?")
+        << QStringList{other, QStringLiteral("K2"), day};
+    QTest::newRow("a bill of the closed day deleted")
+        << QStringLiteral("delete from bill where noktp = ? and tanggalcekout = ?")
+        << QStringList{QStringLiteral("K2"), day};
+    QTest::newRow("the whole closed day deleted")
+        << QStringLiteral("delete from bill where tanggalcekout = ?") << QStringList{day};
+    QTest::newRow("replace's hidden delete of a closed day's bill")
+        << QStringLiteral("replace into bill values (?, ?, ?, ?, ?)")
+        << QStringList{QStringLiteral("K1"), day, QStringLiteral("Ganti"), QStringLiteral("101"), QStringLiteral("1")};
+    QTest::newRow("an update that only names the closed day's bill")
+        << QStringLiteral("update bill set lamainap = lamainap + 0, namatamu = concat(namatamu, ?) "
+                          "where tanggalcekout = ?")
+        << QStringList{QStringLiteral("."), day};
+}
+
+void TestCloseDay::changeOfAClosedDayIsRefused()
+{
+    QFETCH(QString, sql);
+    QFETCH(QStringList, values);
+    closeTheDayWithBills();
+    const QStringList bills = billsOfTheDays(m_program);
+    const QString trailBefore = trail(m_program);
+    try {
+        m_program.execute(sql, values);
+        QFAIL("the change of the closed day went through");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), ClosedDayNumber);
+        QVERIFY2(failure.description().endsWith(DayClosed), qPrintable(failure.description()));
+        QCOMPARE(failure.sqlState(), QStringLiteral("45000"));
+    }
+    QCOMPARE(billsOfTheDays(m_program), bills);
+    QCOMPARE(trail(m_program), trailBefore);
+    // The open day beside it still takes changes.
+    m_program.execute(QStringLiteral("update bill set namatamu = ? where noktp = ? and tanggalcekout = ?"),
+                      {QStringLiteral("Bayu Lain"), QStringLiteral("K8"), sqlDay(OtherDay)});
+}
+
+void TestCloseDay::otherClientsAreRefusedToo_data()
+{
+    QTest::addColumn<QString>("client");  // "mariadb", "isql" or "administrator"
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("refusal");  // what the client prints of the refusal
+    const QString day = sqlDay(Day);
+    const QString other = sqlDay(OtherDay);
+    const QStringList numbered{QStringLiteral("ERROR 45010 (45000) at line 1: ") + DayClosed};
+    // isql shows the SQLSTATE and the text, not the number.
+    const QStringList odbc{QStringLiteral("[45000]"), DayClosed};
+    const QList<std::pair<const char *, QString>> changes{
+        {"insert", QStringLiteral("insert into bill values ('K9', '%1', 'Baru', '101', 1)").arg(day)},
+        {"update within", QStringLiteral("update bill set lamainap = 7 where tanggalcekout = '%1'").arg(day)},
+        {"update into",
+         QStringLiteral("update bill set tanggalcekout = '%1' where tanggalcekout = '%2'").arg(day, other)},
+        {"update out of",
+         QStringLiteral("update bill set tanggalcekout = '%2' where noktp = 'K2' and tanggalcekout = '%1'")
+             .arg(day, other)},
+        {"delete", QStringLiteral("delete from bill where tanggalcekout = '%1'").arg(day)},
+    };
+    for (const auto &[name, sql] : changes) {
+        QTest::addRow("MariaDB client as the program's account: %s", name)
+            << QStringLiteral("mariadb") << sql << numbered;
+        QTest::addRow("isql on wisnara: %s", name) << QStringLiteral("isql") << sql << odbc;
+        QTest::addRow("administrator's client: %s", name) << QStringLiteral("administrator") << sql << numbered;
+    }
+}
+
+void TestCloseDay::otherClientsAreRefusedToo()
+{
+    QFETCH(QString, client);
+    QFETCH(QString, sql);
+    QFETCH(QStringList, refusal);
+    closeTheDayWithBills();
+    const QStringList bills = billsOfTheDays(m_program);
+    const QString trailBefore = trail(m_program);
+    QString output;
+    if (client == QLatin1String("mariadb"))
+        output = programAccountClient(sql);
+    else if (client == QLatin1String("isql"))
+        output = isqlClient(sql);
+    else
+        output = administratorClient(sql);
+    for (const QString &piece : refusal)
+        QVERIFY2(output.contains(piece), qPrintable(output));
+    QCOMPARE(billsOfTheDays(m_program), bills);
+    QCOMPARE(trail(m_program), trailBefore);
+}
+
+void TestCloseDay::closeRecordsTheReportsCountAndTotal()
+{
+    // A rate with ten-thousandths, so that the total is checked to the last digit.
+    administer(QStringLiteral("insert into kamar values ('T9', 'Uji Tutup', 123456.7891) "
+                              "on duplicate key update tarif = 123456.7891; "
+                              "insert into bill values ('K4', '%1', 'Pecahan', 'T9', 3)")
+                   .arg(sqlDay(Day)));
+    const QString start = [this] {
+        ResultSet rows = m_program.query(QStringLiteral("select date_format(now(6), '%Y-%m-%d %H:%i:%s.%f') as t"), {});
+        rows.next();
+        return *rows.value(u"t").text;
+    }();
+    closeDay(m_program, Day, std::nullopt);
+    const std::vector<DayClosing> closings = readDayClosings(m_program, Day);
+    QCOMPARE(closings.size(), std::size_t(1));
+    const DayClosing &close = closings.front();
+    QVERIFY(close.closed);
+    QCOMPARE(close.day, Day);
+    QCOMPARE(close.bills, qint64(4));
+    QCOMPARE(close.bills, billCount(m_program, Day));
+    QCOMPARE(close.total.toDecimalText(), reportTotalOf(m_program, Day).toDecimalText());
+    QCOMPARE(close.total.toDecimalText(), QStringLiteral("2220370.3673"));  // 1350000 + 500000 + 370370.3673
+    QCOMPARE(close.akun, QStringLiteral("frontdesk@localhost"));
+    QCOMPARE(close.meja, std::optional(thisDesk()));
+    QVERIFY2(start <= close.waktu, qPrintable(start + u' ' + close.waktu));
+    QVERIFY(!close.seal);
+    QCOMPARE(latestDayClosing(m_program, Day)->id, close.id);
+    QVERIFY(!latestDayClosing(m_program, OtherDay));
+    QCOMPARE(closedDays(m_program, Day, OtherDay), std::vector<QDate>{Day});
+    QCOMPARE(openDaysWithBills(m_program, Day, OtherDay), std::vector<QDate>{OtherDay});
+    // A second close of the closed day is refused and records nothing.
+    QCOMPARE(failureOf(m_program, QStringLiteral("{ CALL tutuphari_tutup(?, NULL) }"), {sqlDay(Day)}),
+             ClosedAlreadyNumber);
+    QCOMPARE(readDayClosings(m_program, Day).size(), std::size_t(1));
+    administer(QStringLiteral("truncate table tutuphari; delete from bill where noktp = 'K4'; "
+                              "delete from kamar where idkamar = 'T9'"));
+}
+
+void TestCloseDay::lockHoldsAfterTheServerRestarts()
+{
+    closeTheDayWithBills();
+    const QStringList bills = billsOfTheDays(m_program);
+    runDatabaseScript({QStringLiteral("restart")});
+    // The program's connection finds itself cut off and connects again.
+    QCOMPARE(failureOf(m_program, QStringLiteral("delete from bill where tanggalcekout = ?"), {sqlDay(Day)}),
+             ClosedDayNumber);
+    QVERIFY(
+        programAccountClient(QStringLiteral("update bill set lamainap = 5 where tanggalcekout = '%1'").arg(sqlDay(Day)))
+            .contains(QStringLiteral("ERROR 45010 (45000)")));
+    QCOMPARE(billsOfTheDays(m_program), bills);
+}
+
+void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
+{
+    QTest::addColumn<bool>("byAdministrator");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<qint64>("refusal");
+    QTest::newRow("program rewrites a close's total")
+        << false << QStringLiteral("update tutuphari set total = 0") << qint64(1142);
+    QTest::newRow("program erases a close") << false << QStringLiteral("delete from tutuphari") << qint64(1142);
+    QTest::newRow("program forges a reopening")
+        << false
+        << QStringLiteral(
+               "insert into tutuphari (tanggalcekout, tindakan, alasan) values ('2032-04-01', 'reopen', 'x')")
+        << qint64(1142);
+    QTest::newRow("program reopens through the clerk's procedure")
+        << false << QStringLiteral("call tutuphari_buka('2032-04-01', 'x')") << qint64(1370);
+    QTest::newRow("administrator rewrites a close's total")
+        << true << QStringLiteral("update tutuphari set total = 0") << RecordsFixedNumber;
+    QTest::newRow("administrator erases a close")
+        << true << QStringLiteral("delete from tutuphari") << RecordsFixedNumber;
+    QTest::newRow("administrator reopens without a reason")
+        << true
+        << QStringLiteral(
+               "insert into tutuphari (tanggalcekout, tindakan, alasan) values ('2032-04-01', 'reopen', ' ')")
+        << NoReasonNumber;
+}
+
+void TestCloseDay::closesAndReopeningsCannotBeRewritten()
+{
+    QFETCH(bool, byAdministrator);
+    QFETCH(QString, sql);
+    QFETCH(qint64, refusal);
+    closeTheDayWithBills();
+    const std::vector<DayClosing> before = readDayClosings(m_program, Day);
+    if (byAdministrator) {
+        const QString output = administratorClient(sql);
+        QVERIFY2(output.contains(QStringLiteral("ERROR %1 (").arg(refusal)), qPrintable(output));
+    } else {
+        QCOMPARE(failureOf(m_program, sql), refusal);
+    }
+    const std::vector<DayClosing> after = readDayClosings(m_program, Day);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.front().total.toDecimalText(), before.front().total.toDecimalText());
+    QCOMPARE(failureOf(m_program, QStringLiteral("delete from bill where tanggalcekout = ?"), {sqlDay(Day)}),
+             ClosedDayNumber);
+}
+
+void TestCloseDay::onlyAManagerReopensWithAReason()
+{
+    closeTheDayWithBills();
+    QVERIFY(!mayReopenDays(m_program));
+    try {
+        reopenDay(m_program, Day, QStringLiteral("Salah hitung"));
+        QFAIL("a clerk reopened the day");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), qint64(1370));
+    }
+    runDatabaseScript({QStringLiteral("add-manager"), QStringLiteral("frontdesk")});
+    m_managerAdded = true;
+    // A connection opened from now on has the role; one opened before keeps what it had.
+    Connection manager;
+    manager.open(WisnaraConnectionString, deskOptions());
+    QVERIFY(mayReopenDays(manager));
+    QVERIFY(!mayReopenDays(m_program));
+    for (const QString &blank : {QString(), QStringLiteral("   "), QStringLiteral("\t\n")}) {
+        try {
+            reopenDay(manager, Day, blank);
+            QFAIL("a day reopened without a reason");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.number(), NoReasonNumber);
+        }
+    }
+    QCOMPARE(failureOf(manager, QStringLiteral("{ CALL tutuphari_buka(?, ?) }"),
+                       {sqlDay(OtherDay), QStringLiteral("Hari yang tidak ditutup")}),
+             NotClosedNumber);
+    reopenDay(manager, Day, QStringLiteral("  Tamu K2 menginap semalam lagi  "));
+    const std::vector<DayClosing> closings = readDayClosings(m_program, Day);
+    QCOMPARE(closings.size(), std::size_t(2));
+    QVERIFY(!closings.back().closed);
+    QCOMPARE(closings.back().reason, QStringLiteral("Tamu K2 menginap semalam lagi"));
+    QCOMPARE(closings.back().akun, QStringLiteral("frontdesk@localhost"));
+    QCOMPARE(closings.back().meja, std::optional(thisDesk()));
+
+    runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
+    m_managerAdded = false;
+    Connection clerkAgain;
+    clerkAgain.open(WisnaraConnectionString, deskOptions());
+    QVERIFY(!mayReopenDays(clerkAgain));
+}
+
+void TestCloseDay::reopenedDayTakesChangesAndClosesAgain()
+{
+    closeTheDayWithBills();
+    const Amount first = latestDayClosing(m_program, Day)->total;
+    administer(QStringLiteral("call tutuphari_buka('%1', 'Dibuka oleh administrator')").arg(sqlDay(Day)));
+    const QString trailBefore = trail(m_program);
+    m_program.execute(QStringLiteral("update bill set lamainap = ? where noktp = ? and tanggalcekout = ?"),
+                      {QStringLiteral("3"), QStringLiteral("K2"), sqlDay(Day)});
+    m_program.execute(InsertBill, {QStringLiteral("K5"), sqlDay(Day), QStringLiteral("Tambahan"), QStringLiteral("101"),
+                                   QStringLiteral("1")});
+    QVERIFY(trail(m_program) != trailBefore);
+    closeDay(m_program, Day, std::nullopt);
+    const std::vector<DayClosing> closings = readDayClosings(m_program, Day);
+    QCOMPARE(closings.size(), std::size_t(3));
+    QCOMPARE(closings.back().bills, qint64(4));
+    QCOMPARE(closings.back().total.toDecimalText(), reportTotalOf(m_program, Day).toDecimalText());
+    QCOMPARE((closings.back().total - first).toDecimalText(), QStringLiteral("500000.0000"));
+    QCOMPARE(closings[1].akun, QStringLiteral("root@localhost"));
+    QCOMPARE(
+        failureOf(m_program, InsertBill,
+                  {QStringLiteral("K6"), sqlDay(Day), QStringLiteral("A"), QStringLiteral("101"), QStringLiteral("1")}),
+        ClosedDayNumber);
+}
+
+void TestCloseDay::sealOfAnotherStateOfTheDayIsRefused()
+{
+    // A seal of the day as it stood, then a bill added before the close.
+    administer(QStringLiteral("insert into segel (tanggalcekout, jumlahtagihan, total, digest, baris, cara) "
+                              "values ('%1', 3, 1850000, repeat('0', 64), '', 'Cetak')")
+                   .arg(sqlDay(Day)));
+    ResultSet rows = m_program.query(QStringLiteral("select max(idsegel) as id from segel where tanggalcekout = ?"),
+                                     {sqlDay(Day)});
+    rows.next();
+    const qint64 seal = rows.value(u"id").text->toLongLong();
+    m_program.execute(InsertBill, {QStringLiteral("K7"), sqlDay(Day), QStringLiteral("Terlambat"),
+                                   QStringLiteral("101"), QStringLiteral("1")});
+    QCOMPARE(
+        failureOf(m_program, QStringLiteral("{ CALL tutuphari_tutup(?, ?) }"), {sqlDay(Day), QString::number(seal)}),
+        SealChangedNumber);
+    QVERIFY(!latestDayClosing(m_program, Day));
+    m_program.execute(QStringLiteral("delete from bill where noktp = ? and tanggalcekout = ?"),
+                      {QStringLiteral("K7"), sqlDay(Day)});
+    closeDay(m_program, Day, seal);
+    QCOMPARE(latestDayClosing(m_program, Day)->seal, std::optional(seal));
+    administer(QStringLiteral("delete from segel where tanggalcekout = '%1'").arg(sqlDay(Day)));
+}
+
+// Three desks save bills on one day as fast as they can, each on its own
+// connection, while a fourth closes the day; twenty times over.
+void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
+{
+    constexpr int Rounds = 20;
+    constexpr int Savers = 3;
+    const QStringList rooms{QStringLiteral("101"), QStringLiteral("201"), QStringLiteral("S1")};
+    std::array<Connection, Savers> desks;
+    for (Connection &desk : desks)
+        desk.open(WisnaraConnectionString, deskOptions());
+    qint64 allLanded = 0;
+    qint64 allRefused = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        std::atomic<qint64> landed{0};
+        std::atomic<int> finished{0};
+        std::array<qint64, Savers> refused{};
+        std::array<QList<qint64>, Savers> otherFailures;
+        std::vector<std::thread> savers;
+        for (int saver = 0; saver < Savers; ++saver) {
+            savers.emplace_back([&, saver] {
+                for (int bill = 0; refused[saver] < 3 && otherFailures[saver].isEmpty(); ++bill) {
+                    try {
+                        desks[saver].execute(InsertBill, {QStringLiteral("R%1-%2-%3").arg(round).arg(saver).arg(bill),
+                                                          sqlDay(RaceDay), QStringLiteral("Tamu %1").arg(bill),
+                                                          rooms[bill % rooms.size()], QString::number(bill % 4 + 1)});
+                        ++landed;
+                    } catch (const Failure &failure) {
+                        if (failure.number() == ClosedDayNumber) {
+                            // Once one save is refused, every later one is.
+                            ++refused[saver];
+                            if (refused[saver] == 3)
+                                break;
+                        } else {
+                            otherFailures[saver] << failure.number();
+                            break;
+                        }
+                    }
+                }
+                ++finished;
+            });
+        }
+        // The close comes after a number of saves that differs per round.
+        while (landed < 5 + 7 * round && finished < Savers)
+            std::this_thread::yield();
+        std::optional<Failure> closeFailure;
+        try {
+            closeDay(m_program, RaceDay, std::nullopt);
+        } catch (const Failure &failure) {
+            closeFailure = failure;
+            // The savers end once the day is closed; without a close, close it as the administrator.
+            administer(QStringLiteral("call tutuphari_tutup('%1', null)").arg(sqlDay(RaceDay)));
+        }
+        for (std::thread &saver : savers)
+            saver.join();
+        QVERIFY2(!closeFailure, closeFailure ? qPrintable(closeFailure->description()) : "");
+        for (int saver = 0; saver < Savers; ++saver) {
+            QCOMPARE(otherFailures[saver], QList<qint64>());
+            QCOMPARE(refused[saver], qint64(3));
+        }
+        const std::optional<DayClosing> close = latestDayClosing(m_program, RaceDay);
+        QVERIFY(close && close->closed);
+        QCOMPARE(close->bills, landed.load());
+        QCOMPARE(billCount(m_program, RaceDay), landed.load());
+        QCOMPARE(close->total.toDecimalText(), reportTotalOf(m_program, RaceDay).toDecimalText());
+        qInfo("round %2d: %3lld saves landed before the close and were counted, %lld refused after it", round + 1,
+              static_cast<long long>(landed.load()), static_cast<long long>(refused[0] + refused[1] + refused[2]));
+        allLanded += landed;
+        allRefused += refused[0] + refused[1] + refused[2];
+        administer(QStringLiteral("truncate table tutuphari; delete from bill where tanggalcekout = '%1'")
+                       .arg(sqlDay(RaceDay)));
+    }
+    qInfo("%d rounds: %lld saves landed and counted, %lld refused with %lld, no other outcome", Rounds,
+          static_cast<long long>(allLanded), static_cast<long long>(allRefused),
+          static_cast<long long>(ClosedDayNumber));
+}
+
+QTEST_MAIN(TestCloseDay)
+#include "tst_closeday.moc"

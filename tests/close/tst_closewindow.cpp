@@ -1,0 +1,331 @@
+// Closing the day through the real windows on the test database: "Tutup
+// Hari" in the report window lists what needs a look, asks, seals and closes
+// the shown day and says so above the page; the entry window's "Simpan",
+// "Koreksi" and "Hapus" on the closed day show the refusal with its number
+// and keep the fields; "Buka Kembali" is offered to a manager's connection
+// only and needs a reason.
+#include "entrywindow.h"
+#include "failurenumber.h"
+#include "finishedjob.h"
+#include "speakingmain.h"
+#include "xlsxcells.h"
+
+#include "close/closestatements.h"
+#include "history/historywindow.h"
+#include "historyview.h"
+#include "laporan/reportwindow.h"
+#include "month/monthwindow.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QDate Day(2031, 8, 20);
+const QDate EarlierOpenDay(2031, 8, 5);
+const QDate LongBeforeOpenDay(2031, 6, 1);  // beyond the days looked back at
+
+QString sqlDay(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}
+
+// Answers the reason dialog of "Buka Kembali" with a text once it shows.
+void answerReasonWith(const QString &reason)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, reason] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("ReopenReason"))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->setTextValue(reason);
+        dialog->accept();
+    });
+    timer->start();
+}
+}  // namespace
+
+class TestCloseWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void closingFromTheReportWindow();
+    void entryWindowShowsTheRefusalAndKeepsTheFields_data();
+    void entryWindowShowsTheRefusalAndKeepsTheFields();
+    void onlyAManagerIsOfferedToReopen();
+    void historyShowsClosesAndReopenings();
+    void monthMarksClosedAndOpenDays();
+    void workbookMarksTheClosedDay();
+
+private:
+    ReportWindow *openReport(QDate day = Day);
+    QAction *action(ReportWindow *window, const char *name);
+
+    std::unique_ptr<EntryWindow> m_entry;
+    bool m_managerAdded = false;
+};
+
+void TestCloseWindow::init()
+{
+    administer(QStringLiteral("delete from kamar where idkamar in ('Z1', 'Z0'); "
+                              "insert into kamar values ('Z1', 'Kamar Tutup', 400000), ('Z0', 'Kamar Gratis', 0)"));
+    m_entry = std::make_unique<EntryWindow>();
+    m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("Z1"), QStringLiteral("2"));
+    m_entry->addBill(QStringLiteral("B200"), Day, QStringLiteral("Sari"), QStringLiteral("X9"), QStringLiteral("1"));
+    m_entry->addBill(QStringLiteral("C300"), Day, QStringLiteral("Tono"), QStringLiteral("Z0"), QStringLiteral("3"));
+    m_entry->addBill(QStringLiteral("D400"), EarlierOpenDay, QStringLiteral("Dewi"), QStringLiteral("Z1"),
+                     QStringLiteral("1"));
+    m_entry->addBill(QStringLiteral("E500"), LongBeforeOpenDay, QStringLiteral("Eka"), QStringLiteral("Z1"),
+                     QStringLiteral("1"));
+}
+
+void TestCloseWindow::cleanup()
+{
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    m_entry.reset();
+    if (m_managerAdded) {
+        runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
+        m_managerAdded = false;
+    }
+    administer(
+        QStringLiteral("truncate table tutuphari; delete from bill where tanggalcekout in ('%1', '%2', '%3'); "
+                       "delete from segel where tanggalcekout in ('%1', '%2'); delete from kamar where idkamar in "
+                       "('Z1', 'Z0')")
+            .arg(sqlDay(Day), sqlDay(EarlierOpenDay), sqlDay(LongBeforeOpenDay)));
+}
+
+ReportWindow *TestCloseWindow::openReport(QDate day)
+{
+    m_entry->picker("ListViewDTPicker")->setDate(day);
+    m_entry->click("LaporanCommand");
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible()) {
+            if (report->outputs().isCheckingSeal()) {
+                QSignalSpy checked(&report->outputs(), &ReportOutputs::sealChecked);
+                if (!checked.wait(60000))
+                    qFatal("the report's seal was not checked");
+            }
+            return report;
+        }
+    }
+    qFatal("the report window did not open");
+}
+
+QAction *TestCloseWindow::action(ReportWindow *window, const char *name)
+{
+    auto *found = window->findChild<QAction *>(QLatin1String(name));
+    if (!found)
+        qFatal("the report window has no %s", name);
+    return found;
+}
+
+void TestCloseWindow::closingFromTheReportWindow()
+{
+    ReportWindow *window = openReport();
+    QCOMPARE(window->closedNotice(), QString());
+    QVERIFY(action(window, "CloseDay")->isEnabled());
+    QVERIFY(!action(window, "ReopenDay")->isEnabled());
+
+    // "No" changes nothing. The shortcut reaches the action with its menu closed.
+    m_entry->failures.answerQuestions(QMessageBox::No);
+    QCOMPARE(action(window, "CloseDay")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    QApplication::setActiveWindow(window);
+    QTest::keySequence(window, action(window, "CloseDay")->shortcut());
+    const QStringList asked = m_entry->failures.takeQuestions();
+    QCOMPARE(asked.size(), 1);
+    const QString question = asked.first();
+    QVERIFY2(question.startsWith(QLatin1String("CloseDayQuestion|Tutup Rabu, 20 Agustus 2031?")), qPrintable(question));
+    QVERIFY2(question.contains(QLatin1String("1 tagihan dengan kamar yang tidak ada di daftar kamar: B200 (Sari)")),
+             qPrintable(question));
+    QVERIFY2(question.contains(QLatin1String("1 tagihan bernilai nol: C300")), qPrintable(question));
+    QVERIFY2(question.contains(QLatin1String("1 hari sebelumnya yang bertagihan masih terbuka: 05/08/31")),
+             qPrintable(question));
+    QVERIFY2(!question.contains(QLatin1String("01/06/31")), qPrintable(question));
+    QVERIFY(!latestDayClosing(m_entry->database, Day));
+
+    // "Yes": the day is sealed as it prints and closed with that seal.
+    m_entry->failures.answerQuestions(QMessageBox::Yes);
+    action(window, "CloseDay")->trigger();
+    QCOMPARE(m_entry->failures.takeQuestions().size(), 1);
+    const std::optional<DayClosing> close = latestDayClosing(m_entry->database, Day);
+    QVERIFY(close && close->closed);
+    QCOMPARE(close->bills, qint64(3));
+    QCOMPARE(close->total.toDecimalText(), QStringLiteral("800000.0000"));
+    QVERIFY(close->seal);
+    ResultSet seal = m_entry->database.query(
+        QStringLiteral("select jumlahtagihan, total, cara from segel where idsegel = ?"),
+        {QString::number(*close->seal)});
+    QVERIFY(seal.next());
+    QCOMPARE(*seal.value(u"cara").text, QStringLiteral("Close"));
+    QCOMPARE(*seal.value(u"total").text, QStringLiteral("800000.0000"));
+    while (seal.next()) {}
+
+    // Said above the page, never on it; closing again is not offered.
+    const QString notice = window->closedNotice();
+    QVERIFY2(notice.startsWith(QLatin1String("Hari ini sudah ditutup: ditutup oleh frontdesk@localhost di ")),
+             qPrintable(notice));
+    QVERIFY2(notice.contains(QLatin1String("dengan 3 tagihan, total Rp800.000.")), qPrintable(notice));
+    QVERIFY(window->centralWidget()->isAncestorOf(window->findChild<QLabel *>(QStringLiteral("ClosedNotice"))));
+    QVERIFY(!action(window, "CloseDay")->isEnabled());
+    QVERIFY(!action(window, "ReopenDay")->isEnabled());  // the program's account is no manager
+    // The seal the close recorded is of the day as shown: no seal notice.
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("SealNotice"))->isHidden());
+
+    // The report of another day says nothing of it.
+    window = openReport(EarlierOpenDay);
+    QCOMPARE(window->closedNotice(), QString());
+    QVERIFY(action(window, "CloseDay")->isEnabled());
+}
+
+void TestCloseWindow::entryWindowShowsTheRefusalAndKeepsTheFields_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("ktp");
+    QTest::addColumn<QString>("nights");
+    QTest::newRow("Simpan slips a new bill into the closed day")
+        << QStringLiteral("SimpanCommand") << QStringLiteral("F600") << QStringLiteral("2");
+    QTest::newRow("Koreksi changes a closed day's nights")
+        << QStringLiteral("KoreksiCommand") << QStringLiteral("A100") << QStringLiteral("5");
+    QTest::newRow("Hapus deletes a closed day's bill")
+        << QStringLiteral("HapusCommand") << QStringLiteral("A100") << QStringLiteral("2");
+}
+
+void TestCloseWindow::entryWindowShowsTheRefusalAndKeepsTheFields()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, ktp);
+    QFETCH(QString, nights);
+    closeDay(m_entry->database, Day, std::nullopt);
+    const QStringList stored = m_entry->storedBills(Day);
+    m_entry->fill(ktp, QStringLiteral("Budi"), QStringLiteral("Z1"), nights, Day);
+    m_entry->click(button.toLatin1().constData());
+    m_entry->failures.takeQuestions();
+    const QStringList shown = m_entry->failures.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shownFailureNumber(shown.first()), ClosedDayNumber);
+    QVERIFY2(shown.first().startsWith(QLatin1String("Hari cek out ini sudah ditutup")), qPrintable(shown.first()));
+    QVERIFY2(shown.first().contains(QLatin1String("Hari 20 Agustus 2031 sudah ditutup")), qPrintable(shown.first()));
+    QCOMPARE(m_entry->storedBills(Day), stored);
+    QCOMPARE(m_entry->text("KtpText")->text(), ktp);
+    QCOMPARE(m_entry->text("LamaInapText")->text(), nights);
+    QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Budi"));
+}
+
+void TestCloseWindow::onlyAManagerIsOfferedToReopen()
+{
+    closeDay(m_entry->database, Day, std::nullopt);
+    runDatabaseScript({QStringLiteral("add-manager"), QStringLiteral("frontdesk")});
+    m_managerAdded = true;
+    // The report's connection, cut by a restart, connects again with the role.
+    runDatabaseScript({QStringLiteral("restart")});
+    ReportWindow *window = openReport();
+    QVERIFY(!action(window, "CloseDay")->isEnabled());
+    QVERIFY(action(window, "ReopenDay")->isEnabled());
+
+    // No reason: the server refuses, the day stays closed.
+    answerReasonWith(QStringLiteral("   "));
+    action(window, "ReopenDay")->trigger();
+    const QStringList shown = m_entry->failures.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shownFailureNumber(shown.first()), NoReasonNumber);
+    QVERIFY(latestDayClosing(m_entry->database, Day)->closed);
+
+    answerReasonWith(QStringLiteral("Tamu B200 pindah ke kamar Z1"));
+    action(window, "ReopenDay")->trigger();
+    const std::optional<DayClosing> reopened = latestDayClosing(m_entry->database, Day);
+    QVERIFY(reopened && !reopened->closed);
+    QCOMPARE(reopened->reason, QStringLiteral("Tamu B200 pindah ke kamar Z1"));
+    const QString notice = window->closedNotice();
+    QVERIFY2(
+        notice.startsWith(QLatin1String("Hari ini pernah ditutup dan telah dibuka kembali oleh frontdesk@localhost")),
+        qPrintable(notice));
+    QVERIFY2(notice.endsWith(QLatin1String("\"Tamu B200 pindah ke kamar Z1\".")), qPrintable(notice));
+    QVERIFY(action(window, "CloseDay")->isEnabled());
+    QVERIFY(!action(window, "ReopenDay")->isEnabled());
+}
+
+void TestCloseWindow::historyShowsClosesAndReopenings()
+{
+    attachHistory(*m_entry->window);  // as the program's start-up does
+    closeDay(m_entry->database, Day, std::nullopt);
+    administer(QStringLiteral("call tutuphari_buka('%1', 'Kamar B200 dibetulkan')").arg(sqlDay(Day)));
+    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry->click("TampilCommand");
+    QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
+    HistoryWindow *history = shownHistory();
+    QVERIFY(history && history->isVisible());
+    const QStringList lines = historyLines(history);
+    // Newest first: the reopening, the close, the three bills added (then
+    // the changes of earlier tests' bills of the day).
+    QVERIFY(lines.size() >= 5);
+    QCOMPARE(lines[0], QStringLiteral("Hari dibuka kembali · Alasan: Kamar B200 dibetulkan"));
+    QCOMPARE(lines[1], QStringLiteral("Hari ditutup · 3 tagihan, total Rp800.000"));
+    for (int line = 2; line < 5; ++line)
+        // "Kembalikan" where an earlier test deleted the same bill.
+        QVERIFY2(lines[line].startsWith(QStringLiteral("Tambah · "))
+                     || lines[line].startsWith(QStringLiteral("Kembalikan · ")),
+                 qPrintable(lines[line]));
+    const QStringList rows = historyRows(history);
+    QVERIFY2(rows[0].startsWith(QLatin1String("root@localhost||Hari dibuka kembali")), qPrintable(rows[0]));
+    QVERIFY2(rows[1].startsWith(QLatin1String("frontdesk@localhost|")), qPrintable(rows[1]));
+    // A close is no deleted bill: nothing to bring back.
+    history->close();
+}
+
+void TestCloseWindow::monthMarksClosedAndOpenDays()
+{
+    closeDay(m_entry->database, Day, std::nullopt);
+    ReportWindow *window = openReport();
+    action(window, "Bulanan")->trigger();
+    MonthWindow *month = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("Bulanan") && widget->isVisible())
+            month = qobject_cast<MonthWindow *>(widget);
+    }
+    QVERIFY(month);
+    QCOMPARE(month->closedDays(), std::vector<QDate>{Day});
+    auto *table = month->findChild<QTableWidget *>(QStringLiteral("MonthTable"));
+    QCOMPARE(table->item(Day.day() - 1, 0)->text(), QStringLiteral("Rabu, 20 Agustus 2031 (ditutup)"));
+    QCOMPARE(table->item(EarlierOpenDay.day() - 1, 0)->text(), QStringLiteral("Selasa, 5 Agustus 2031"));
+    QCOMPARE(month->findChild<QLabel *>(QStringLiteral("MonthOpenDays"))->text(),
+             QStringLiteral("Hari bertagihan yang belum ditutup (1): 5"));
+    month->close();
+}
+
+void TestCloseWindow::workbookMarksTheClosedDay()
+{
+    closeDay(m_entry->database, Day, std::nullopt);
+    QTemporaryDir files;
+    ReportWindow *window = openReport();
+    const QString shown = files.filePath(QStringLiteral("hari.xlsx"));
+    QCOMPARE(
+        finishedJob(window->outputs().jobs(), [&] { window->exportShownDayTo(ReportWindow::FileKind::Xlsx, shown); }),
+        WorkOutcome::Done);
+    QVERIFY(
+        xlsxPart(shown, QStringLiteral("xl/sharedStrings.xml")).contains(QLatin1String("Total Pendapatan (ditutup)")));
+
+    // Several days: only the closed one is marked.
+    const QString range = files.filePath(QStringLiteral("hari-hari.xlsx"));
+    QCOMPARE(finishedJob(window->outputs().jobs(),
+                         [&] { window->exportDaysTo(EarlierOpenDay, Day, ReportWindow::FileKind::Xlsx, range); }),
+             WorkOutcome::Done);
+    const QString strings = xlsxPart(range, QStringLiteral("xl/sharedStrings.xml"));
+    QVERIFY2(strings.contains(QLatin1String("Total Pendapatan (ditutup)")), qPrintable(strings));
+    QVERIFY2(strings.contains(QLatin1String(">Total Pendapatan<")), qPrintable(strings));
+}
+
+int main(int argc, char *argv[])
+{
+    return runSpeaking<TestCloseWindow>("id_ID.UTF-8", argc, argv);
+}
+#include "tst_closewindow.moc"
