@@ -465,15 +465,20 @@ void TestBackup::hostileOrBrokenBackupChangesNothing()
     QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("written-by-the-backup"))));
 }
 
-// A database of the version before the trail and the seals (no riwayat,
-// segel, triggers or riwayat_tulis), backed up and restored: it comes back
-// with this version's tables and code, and a bill saved then has its trail.
+// A database of the version before the trail, the seals and closing the day
+// (no riwayat, segel, tutuphari, their triggers or routines), backed up and
+// restored: it comes back with this version's tables and code, and a bill
+// saved then has its trail.
 void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
 {
-    freshSql(
-        QStringLiteral("use hotel; drop trigger bill_riwayat_insert; drop trigger bill_riwayat_update; "
-                       "drop trigger bill_riwayat_delete; drop table riwayat, segel; drop procedure riwayat_tulis; "
-                       "insert ignore into bill values ('E1', '2032-05-01', 'Tamu lama', '101', 1)"));
+    freshSql(QStringLiteral(
+        "use hotel; drop trigger bill_riwayat_insert; drop trigger bill_riwayat_update; "
+        "drop trigger bill_riwayat_delete; drop trigger bill_tutuphari_insert; "
+        "drop trigger bill_tutuphari_update; drop trigger bill_tutuphari_delete; "
+        "drop table riwayat, segel, tutuphari; drop procedure riwayat_tulis; drop procedure tutuphari_buka; "
+        "drop procedure tutuphari_tolak; drop procedure tutuphari_tutup; drop function tutuphari_ditutup; "
+        "drop function tutuphari_nama_hari; "
+        "insert ignore into bill values ('E1', '2032-05-01', 'Tamu lama', '101', 1)"));
     const QString file = writeBackup(QStringLiteral("earlier.sql.gz"), freshDump());
     const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
     QVERIFY2(restored.status == 0, qPrintable(restored.output));
@@ -485,11 +490,28 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                                      "select routine_name from information_schema.routines where routine_schema = "
                                      "'hotel' order by 1"))
                  .split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{QStringLiteral("bill"), QStringLiteral("kamar"), QStringLiteral("riwayat"),
-                          QStringLiteral("segel"), QStringLiteral("bill_riwayat_delete"),
-                          QStringLiteral("bill_riwayat_insert"), QStringLiteral("bill_riwayat_update"),
-                          QStringLiteral("segel_dari_server"), QStringLiteral("riwayat_tulis"),
-                          QStringLiteral("tagihan_select")}));
+             (QStringList{QStringLiteral("bill"),
+                          QStringLiteral("kamar"),
+                          QStringLiteral("riwayat"),
+                          QStringLiteral("segel"),
+                          QStringLiteral("tutuphari"),
+                          QStringLiteral("bill_riwayat_delete"),
+                          QStringLiteral("bill_riwayat_insert"),
+                          QStringLiteral("bill_riwayat_update"),
+                          QStringLiteral("bill_tutuphari_delete"),
+                          QStringLiteral("bill_tutuphari_insert"),
+                          QStringLiteral("bill_tutuphari_update"),
+                          QStringLiteral("segel_dari_server"),
+                          QStringLiteral("tutuphari_dari_server"),
+                          QStringLiteral("tutuphari_tetap_delete"),
+                          QStringLiteral("tutuphari_tetap_update"),
+                          QStringLiteral("riwayat_tulis"),
+                          QStringLiteral("tagihan_select"),
+                          QStringLiteral("tutuphari_buka"),
+                          QStringLiteral("tutuphari_ditutup"),
+                          QStringLiteral("tutuphari_nama_hari"),
+                          QStringLiteral("tutuphari_tolak"),
+                          QStringLiteral("tutuphari_tutup")}));
     freshSql(QStringLiteral("update hotel.bill set lamainap = 4 where noktp = 'E1'"));
     QCOMPARE(freshSql(QStringLiteral("select concat_ws(' ', tindakan, lamainap_lama, lamainap_baru) from "
                                      "hotel.riwayat where noktp_baru = 'E1'"))
