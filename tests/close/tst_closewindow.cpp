@@ -7,6 +7,7 @@
 #include "entrywindow.h"
 #include "failurenumber.h"
 #include "finishedjob.h"
+#include "openedreport.h"
 #include "speakingmain.h"
 #include "xlsxcells.h"
 
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -106,19 +106,7 @@ void TestCloseWindow::cleanup()
 
 ReportWindow *TestCloseWindow::openReport(QDate day)
 {
-    m_entry->picker("ListViewDTPicker")->setDate(day);
-    m_entry->click("LaporanCommand");
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible()) {
-            if (report->outputs().isCheckingSeal()) {
-                QSignalSpy checked(&report->outputs(), &ReportOutputs::sealChecked);
-                if (!checked.wait(60000))
-                    qFatal("the report's seal was not checked");
-            }
-            return report;
-        }
-    }
-    qFatal("the report window did not open");
+    return openReportOf(*m_entry, day);
 }
 
 QAction *TestCloseWindow::action(ReportWindow *window, const char *name)

@@ -6,6 +6,7 @@
 #include "entrywindow.h"
 #include "failurenumber.h"
 #include "finishedjob.h"
+#include "openedreport.h"
 
 #include "failure/failure.h"
 #include "laporan/reportwindow.h"
@@ -78,20 +79,7 @@ void TestReportSeal::cleanup()
 
 ReportWindow *TestReportSeal::openReport(QDate day)
 {
-    m_entry->picker("ListViewDTPicker")->setDate(day);
-    m_entry->click("LaporanCommand");
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible()) {
-            // The notice comes once the day is compared with its seal.
-            if (report->outputs().isCheckingSeal()) {
-                QSignalSpy checked(&report->outputs(), &ReportOutputs::sealChecked);
-                if (!checked.wait(60000))
-                    qFatal("the report's seal was not checked");
-            }
-            return report;
-        }
-    }
-    qFatal("the report window did not open");
+    return openReportOf(*m_entry, day);
 }
 
 QString TestReportSeal::exportDay(ReportWindow::FileKind kind)
