@@ -77,7 +77,6 @@ public:
     int pageCount() const;
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }
-    QString sealNotice() const;    // empty when none is shown
     QString closedNotice() const;  // empty when none is shown
 
     // The work behind the export actions once the file is chosen, started
