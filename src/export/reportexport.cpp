@@ -19,6 +19,10 @@ constexpr qint64 ProgressStep = 256;
 const QString DayTotalLabel = QStringLiteral("Total Pendapatan");
 const QString ClosedDayTotalLabel = QStringLiteral("Total Pendapatan (ditutup)");
 const QString GrandTotalLabel = QStringLiteral("Total Keseluruhan");
+// The CSV's last column: whether the bill's day is closed.
+const QString ClosedDayColumnTitle = QStringLiteral("Hari Ditutup");
+const QString ClosedDayYes = QStringLiteral("ya");
+const QString ClosedDayNo = QStringLiteral("tidak");
 
 // How a column's cells are written.
 enum class CellKind { Text, WholeNumber, Amount };
@@ -214,6 +218,7 @@ WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<Report
     csv.addText(CheckOutColumnTitle);
     for (const ExportColumn &cell : cells)
         csv.addText(cell.title);
+    csv.addText(ClosedDayColumnTitle);
     csv.endRecord();
 
     qint64 done = 0;
@@ -235,6 +240,7 @@ WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<Report
                 else
                     csv.addNumber(plainDecimal(numberOf(value, cells[i].kind)));
             }
+            csv.addText(day.day->closed ? ClosedDayYes : ClosedDayNo);
             csv.endRecord();
             if (++done % ProgressStep == 0) {
                 if (file.error() != QFileDevice::NoError)

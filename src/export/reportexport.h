@@ -16,7 +16,7 @@ struct ReportDay
 {
     QDate day;
     const RowSet *rows;
-    bool closed = false;  // the day is closed ("Tutup Hari"): the XLSX says so on its total row
+    bool closed = false;  // the day is closed ("Tutup Hari"): both exports say so
 };
 
 // Exports for the accountant: one row per bill of the given days, in their
@@ -45,7 +45,9 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
 // CSV (see CsvWriter): a header row, then one record per bill and nothing
 // else; amounts and numbers as plain decimals with '.' and at most four
 // decimals ("450000", "1234.5"); an empty field for Null. The bills of a day
-// add up to its printed total.
+// add up to its printed total. After the report's columns a last one, "Hari
+// Ditutup": "ya" for a bill of a closed day, "tidak" otherwise (last, so
+// that a reader taking the columns by their place finds the others there).
 WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
                             const WorkProgress &progress = {});
 

@@ -4,6 +4,7 @@
 // "Koreksi" and "Hapus" on the closed day show the refusal with its number
 // and keep the fields; "Buka Kembali" is offered to a manager's connection
 // only and needs a reason.
+#include "csvrecords.h"
 #include "entrywindow.h"
 #include "failurenumber.h"
 #include "finishedjob.h"
@@ -18,8 +19,10 @@
 #include "month/monthwindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMap>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,6 +69,7 @@ private slots:
     void historyShowsClosesAndReopenings();
     void monthMarksClosedAndOpenDays();
     void workbookMarksTheClosedDay();
+    void csvMarksTheBillsOfTheClosedDay();
 
 private:
     ReportWindow *openReport(QDate day = Day);
@@ -310,6 +314,31 @@ void TestCloseWindow::workbookMarksTheClosedDay()
     const QString strings = xlsxPart(range, QStringLiteral("xl/sharedStrings.xml"));
     QVERIFY2(strings.contains(QLatin1String("Total Pendapatan (ditutup)")), qPrintable(strings));
     QVERIFY2(strings.contains(QLatin1String(">Total Pendapatan<")), qPrintable(strings));
+}
+
+void TestCloseWindow::csvMarksTheBillsOfTheClosedDay()
+{
+    closeDay(m_entry->database, Day, std::nullopt);
+    QTemporaryDir files;
+    ReportWindow *window = openReport();
+    const QString range = files.filePath(QStringLiteral("hari-hari.csv"));
+    QCOMPARE(finishedJob(window->outputs().jobs(),
+                         [&] { window->exportDaysTo(EarlierOpenDay, Day, ReportWindow::FileKind::Csv, range); }),
+             WorkOutcome::Done);
+    QFile read(range);
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    const QList<QStringList> records = readCsvRecords(read.readAll());
+    QCOMPARE(records.value(0).constLast(), QStringLiteral("Hari Ditutup"));
+    QMap<QString, QStringList> marksByDay;
+    for (const QStringList &record : records.mid(1)) {
+        QCOMPARE(record.size(), records[0].size());
+        marksByDay[record[0]].append(record.constLast());
+    }
+    QCOMPARE(marksByDay.keys(), (QStringList{EarlierOpenDay.toString(Qt::ISODate), Day.toString(Qt::ISODate)}));
+    for (const QString &mark : marksByDay[Day.toString(Qt::ISODate)])
+        QCOMPARE(mark, QStringLiteral("ya"));
+    for (const QString &mark : marksByDay[EarlierOpenDay.toString(Qt::ISODate)])
+        QCOMPARE(mark, QStringLiteral("tidak"));
 }
 
 int main(int argc, char *argv[])

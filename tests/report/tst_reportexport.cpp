@@ -233,7 +233,7 @@ void TestReportExport::csvReconcilesWithTheReport()
     QCOMPARE(records.value(0),
              (QStringList{QStringLiteral("Tanggal Cek Out"), QStringLiteral("No"), QStringLiteral("No. KTP"),
                           QStringLiteral("Nama Tamu"), QStringLiteral("Kamar"), QStringLiteral("Tarif"),
-                          QStringLiteral("Lama Inap"), QStringLiteral("Tagihan")}));
+                          QStringLiteral("Lama Inap"), QStringLiteral("Tagihan"), QStringLiteral("Hari Ditutup")}));
     const std::vector<ReportColumn> columns = reportColumns(laporanDataReportLayout());
     static const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+(\\.[0-9]{1,4})?$"));
     qsizetype record = 1;
@@ -241,8 +241,9 @@ void TestReportExport::csvReconcilesWithTheReport()
         Amount dayTotal;
         for (std::size_t bill = 0; bill < day.rows->rowCount(); ++bill, ++record) {
             const QStringList fields = records.value(record);
-            QCOMPARE(fields.size(), 8);
+            QCOMPARE(fields.size(), 9);
             QCOMPARE(fields[0], day.day.toString(Qt::ISODate));
+            QCOMPARE(fields[8], QStringLiteral("tidak"));
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const DbValue value = day.rows->value(bill, day.rows->columnIndex(columns[i].field));
                 const QString &field = fields[qsizetype(i) + 1];
@@ -283,7 +284,7 @@ void TestReportExport::csvReconcilesWithTheReport()
     QCOMPARE(byKtp.value(QStringLiteral("1007")).value(3), QStringLiteral("محمد علي"));
     QCOMPARE(byKtp.value(QStringLiteral("1008")).value(3), QStringLiteral("王小明 😀"));
     QCOMPARE(byKtp.value(QStringLiteral("1009")).value(7), QStringLiteral("-150001.5"));  // stays a number
-    QCOMPARE(byKtp.value(QStringLiteral("1010")).mid(4),
+    QCOMPARE(byKtp.value(QStringLiteral("1010")).mid(4, 4),
              (QStringList{QString(), QString(), QStringLiteral("4"), QString()}));
 }
 
