@@ -6,7 +6,7 @@
 //
 // Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...] [--history-bills N]
 //   --quick  few runs, for a trial
-//   --only   some of startup, lookup, list, opening, pdf, memory, scale (for a profiler),
+//   --only   some of startup, lookup, list, opening, pdf, background, close, memory, scale (for a profiler),
 //            and history, which is not run unless named: it seeds millions of bills
 //   --bills  other day sizes than 100,1000,32766
 //   --history-bills  bills (and trail rows) under "Riwayat", 5,000,000 unless given
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     const QStringList only
-        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,background,memory,scale")).split(u',');
+        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,background,close,memory,scale")).split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
     std::vector<int> dayBills;
     for (const QString &size : option("--bills", QStringLiteral("100,1000,32766")).split(u','))
@@ -90,7 +90,8 @@ int main(int argc, char *argv[])
             measureRoomLookup(runs, table);
         std::vector<double> listMedians;
         for (const int bills : dayBills) {
-            if (!wanted("list") && !wanted("opening") && !wanted("pdf") && !wanted("background") && !wanted("memory"))
+            if (!wanted("list") && !wanted("opening") && !wanted("pdf") && !wanted("background") && !wanted("close")
+                && !wanted("memory"))
                 break;
             out << "seeding " << bills << " bills\n" << Qt::flush;
             day.seed(bills);
@@ -102,6 +103,8 @@ int main(int argc, char *argv[])
                 measureReportPdf(runs, bills, table);
             if (wanted("background") && bills == dayBills.back())
                 measureBackgroundExport(runs, bills, table);
+            if (wanted("close") && bills == dayBills.back())
+                measureCloseDay(runs, bills, table);
         }
         // How "Tampil" grows: time per bill at each size, compared with the
         // second size; linear growth keeps it level.

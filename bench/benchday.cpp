@@ -50,8 +50,37 @@ void BenchDay::seed(int count)
                         .arg(count));
 }
 
+namespace {
+
+void putBackTheRulesOfClosing()
+{
+    administerHotel(QStringLiteral("source %1/sql/tutuphari.sql").arg(QLatin1String(FRONTDESK_SOURCE_DIR)));
+}
+
+}  // namespace
+
+void removeDayClosings(QDate first, QDate last)
+{
+    administerHotel(QStringLiteral("drop trigger if exists tutuphari_tetap_delete;"
+                                   "delete from tutuphari where tanggalcekout between '%1' and '%2';"
+                                   "delete from segel where tanggalcekout between '%1' and '%2'")
+                        .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate)));
+    putBackTheRulesOfClosing();
+}
+
+void setDayLock(bool on)
+{
+    if (on)
+        putBackTheRulesOfClosing();
+    else
+        administerHotel(
+            QStringLiteral("drop trigger if exists bill_tutuphari_insert; drop trigger if exists bill_tutuphari_update;"
+                           " drop trigger if exists bill_tutuphari_delete"));
+}
+
 void BenchDay::remove()
 {
+    removeDayClosings(date(), date());
     // The trail rows the triggers wrote for the day's bills go with them.
     administerHotel(QStringLiteral("delete from bill where tanggalcekout = '%1';"
                                    "delete from riwayat where tanggalcekout_lama = '%1' or tanggalcekout_baru = '%1'")
@@ -149,8 +178,22 @@ void BenchYears::waitUntilWritten()
                         << Qt::flush;
 }
 
+void BenchYears::closeAllButTheMeasuredDay()
+{
+    // The server's trigger fills in the time and the account.
+    administerHotel(QStringLiteral("insert into tutuphari (tanggalcekout, tindakan, waktu, akun, jumlahtagihan, total)"
+                                   " select tanggalcekout, 'close', now(6), '', count(*),"
+                                   " coalesce(sum(tarif * lamainap), 0)"
+                                   " from bill left join kamar on kamar.idkamar = bill.idkamar"
+                                   " where tanggalcekout between '%1' and '%2' and tanggalcekout <> '%3'"
+                                   " group by tanggalcekout")
+                        .arg(firstDay().toString(Qt::ISODate), lastDay().toString(Qt::ISODate),
+                             measuredDay().toString(Qt::ISODate)));
+}
+
 void BenchYears::remove()
 {
+    removeDayClosings(firstDay(), lastDay());
     // A year at a time, so that no one transaction holds millions of rows.
     for (QDate year = firstDay(); year <= lastDay(); year = year.addYears(1)) {
         // The trail rows that the triggers wrote, seeding and removing, go too.

@@ -63,7 +63,10 @@ public:
 
     void seedMeasuredDay();
     void seedOtherDays();  // the rest of the 5,000,000, in chunks
-    void remove();
+    // Closes every day but the measured one, as the administrator: a close
+    // row each, with the day's count and total, as "Tutup Hari" writes.
+    static void closeAllButTheMeasuredDay();
+    void remove();  // the closes of the days too
 
     // The client's EXPLAIN of a statement, as a table, run as the administrator.
     QString explain(const QString &sql) const;
@@ -77,3 +80,13 @@ private:
 // Runs one statement text in the database "hotel" as the server's
 // administrator, with the MariaDB client's options given; what it printed.
 QString administerHotel(const QString &sql, const QStringList &clientOptions = {});
+
+// Removes the closes and reopenings of the check-out days first to last and
+// the seals of those days, which no account may delete: the trigger that
+// refuses it is dropped for the moment and put back from sql/tutuphari.sql
+// (scripts/db start puts it back too, should the benchmark be killed).
+void removeDayClosings(QDate first, QDate last);
+
+// The lock of closed days on or off: its three triggers on bill put back
+// from sql/tutuphari.sql, or dropped.
+void setDayLock(bool on);

@@ -68,8 +68,20 @@ DayActions measureDayActions(const Runs &runs, QDate day, int bills);
 // same day alone in the table (BenchYears seeds and removes them); prints
 // the EXPLAIN of each statement before the table. Each state is measured by
 // a bench_frontdesk of its own (--day-actions-of DAY), so that neither
-// measurement runs after the other in one process.
+// measurement runs after the other in one process. Then, among the same
+// bills, measureSaveAmongClosedYears.
 void measureScale(const Runs &runs, std::vector<BenchRow> &table);
+
+// "Tutup Hari" of the benchmark's day (seeded with that many bills) through
+// the report window, question answered at once, beside the server's close
+// alone; the day is reopened by the administrator after each run.
+void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table);
+
+// With BenchYears seeded: closes every day of the ten years but the measured
+// one, then times saves on that open day, as a statement and through the
+// window's "Simpan", with the lock of closed days and without it (its
+// triggers dropped), in rounds taking turns.
+void measureSaveAmongClosedYears(const Runs &runs, std::vector<BenchRow> &table);
 
 // What such a process does: measures the four actions on the day and
 // prints every sample, a line an action.

@@ -147,4 +147,5 @@ void measureScale(const Runs &runs, std::vector<BenchRow> &table)
                      formatCount(monthBills), formatCount(qint64(month.count())), formatDuration(month.median()),
                      formatDuration(month.p99()), QString(), std::nullopt, QStringLiteral("< 200 ms"),
                      month.median() < monthTarget});
+    measureSaveAmongClosedYears(runs, table);
 }

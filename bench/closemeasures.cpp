@@ -1,0 +1,221 @@
+// "Tutup Hari" of a day of many bills through the report window, and what
+// the lock of closed days costs a save among ten years of closed days.
+#include "benchday.h"
+#include "benchwindow.h"
+#include "measures.h"
+
+#include "close/closestatements.h"
+#include "db/connection.h"
+#include "entry/entrystatements.h"
+#include "laporan/reportoutputs.h"
+#include "laporan/reportwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTextStream>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// Answers "Yes" to the question before closing as soon as it shows, and
+// notes when it showed and when it went, on the clock of the close.
+class CloseQuestionAnswer : public QObject
+{
+public:
+    explicit CloseQuestionAnswer(const QElapsedTimer &clock) : m_clock(clock) { qApp->installEventFilter(this); }
+    ~CloseQuestionAnswer() override { qApp->removeEventFilter(this); }
+    CloseQuestionAnswer(const CloseQuestionAnswer &) = delete;
+    CloseQuestionAnswer &operator=(const CloseQuestionAnswer &) = delete;
+
+    qint64 shownAt = -1;
+    qint64 goneAt = -1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (!box || box->objectName() != QLatin1String("CloseDayQuestion"))
+            return false;
+        if (event->type() == QEvent::Show) {
+            shownAt = m_clock.nsecsElapsed();
+            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Yes)->click(); });
+        } else if (event->type() == QEvent::Hide) {
+            goneAt = m_clock.nsecsElapsed();
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+};
+
+// "Laporan" for the day, and the report window once it has compared the
+// day with its seal (it then knows whether the day is closed).
+ReportWindow &openedReport(BenchWindow &entry, QDate day)
+{
+    entry.find<QDateEdit>("ListViewDTPicker")->setDate(day);
+    entry.click("LaporanCommand");
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *report = qobject_cast<ReportWindow *>(widget); report && report->isVisible()) {
+            if (report->outputs().isCheckingSeal()) {
+                QSignalSpy checked(&report->outputs(), &ReportOutputs::sealChecked);
+                if (!checked.wait(120000))
+                    throw std::runtime_error("the report's seal was never checked");
+            }
+            entry.check();
+            return *report;
+        }
+    }
+    throw std::runtime_error("Laporan opened no report window");
+}
+
+void reopenAsAdministrator(QDate day)
+{
+    administerHotel(QStringLiteral("call tutuphari_buka('%1', 'benchmark')").arg(day.toString(Qt::ISODate)));
+}
+
+// Saves through the window: the fields typed, "Simpan" clicked, the day
+// listed again; the bill's number from "97" and fourteen digits up.
+class WindowSaves
+{
+public:
+    explicit WindowSaves(BenchWindow &entry) : m_entry(entry) {}
+    void save(QDate day)
+    {
+        m_entry.find<QLineEdit>("KtpText")->setText(QStringLiteral("97%1").arg(++m_saved, 14, 10, QLatin1Char('0')));
+        m_entry.find<QLineEdit>("NamaTamuText")->setText(QStringLiteral("Tamu Simpan"));
+        m_entry.find<QLineEdit>("KodeKamarText")->setText(QStringLiteral("101"));
+        m_entry.find<QLineEdit>("LamaInapText")->setText(QStringLiteral("2"));
+        m_entry.find<QDateEdit>("CheckOutDTPicker")->setDate(day);
+        m_entry.click("SimpanCommand");
+        m_entry.check();
+    }
+    qint64 saved() const { return m_saved; }
+
+private:
+    BenchWindow &m_entry;
+    qint64 m_saved = 0;
+};
+
+BenchRow ratioRow(const QString &what, const QString &bills, const Samples &measured, const QString &baselineName,
+                  const Samples &baseline, double target)
+{
+    const double ratio = measured.median() / baseline.median();
+    return {what,
+            bills,
+            QString::number(measured.count()),
+            formatDuration(measured.median()),
+            formatDuration(measured.p99()),
+            QStringLiteral("%1 %2").arg(baselineName, formatDuration(baseline.median())),
+            ratio,
+            target > 0 ? QStringLiteral("<= %1x").arg(target) : QString(),
+            target > 0 ? std::optional<bool>(ratio <= target) : std::nullopt};
+}
+
+}  // namespace
+
+void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table)
+{
+    const QDate day = BenchDay::date();
+    BenchWindow entry;
+    Connection server;
+    server.open(WisnaraConnectionString);
+    Samples window, beforeQuestion, afterYes, procedure;
+    for (RunCounter run(runs.reports, runs.budgetMilliseconds); run.more();) {
+        ReportWindow &report = openedReport(entry, day);
+        QAction *closeAction = report.findChild<QAction *>(QStringLiteral("CloseDay"));
+        if (!closeAction || !closeAction->isEnabled())
+            throw std::runtime_error("Tutup Hari is not offered for the benchmark's day");
+        QElapsedTimer clock;
+        const CloseQuestionAnswer answer(clock);
+        clock.start();
+        closeAction->trigger();
+        const qint64 done = clock.nsecsElapsed();
+        entry.check();
+        if (answer.shownAt < 0 || answer.goneAt < 0 || report.closedNotice().isEmpty())
+            throw std::runtime_error("Tutup Hari did not ask and close the day");
+        // The clerk's reading of the question is not the program's time.
+        window.add(done - (answer.goneAt - answer.shownAt));
+        beforeQuestion.add(answer.shownAt);
+        afterYes.add(done - answer.goneAt);
+        reopenAsAdministrator(day);
+
+        procedure.time([&] { closeDay(server, day, std::nullopt); });
+        reopenAsAdministrator(day);
+    }
+    removeDayClosings(day, day);
+
+    const QString count = formatCount(bills);
+    table.push_back(ratioRow(QStringLiteral("Tutup Hari: click to the day closed, the question's time left out"), count,
+                             window, QStringLiteral("the server's close alone (tutuphari_tutup)"), procedure, 0));
+    const auto part = [&](const QString &what, const Samples &samples) {
+        table.push_back({what,
+                         count,
+                         QString::number(samples.count()),
+                         formatDuration(samples.median()),
+                         formatDuration(samples.p99()),
+                         {},
+                         std::nullopt,
+                         {},
+                         std::nullopt});
+    };
+    part(QStringLiteral("  of which before the question (the day read, the review)"), beforeQuestion);
+    part(QStringLiteral("  of which after Yes (the seal recorded, the day closed, the notice)"), afterYes);
+    part(QStringLiteral("  the server's close alone: count, total, record (tutuphari_tutup)"), procedure);
+}
+
+void measureSaveAmongClosedYears(const Runs &runs, std::vector<BenchRow> &table)
+{
+    QTextStream out(stdout);
+    const QDate day = BenchYears::measuredDay();
+    out << "closing every day from " << BenchYears::firstDay().toString(Qt::ISODate) << " to "
+        << BenchYears::lastDay().toString(Qt::ISODate) << " but " << day.toString(Qt::ISODate) << "\n"
+        << Qt::flush;
+    BenchYears::closeAllButTheMeasuredDay();
+
+    BenchWindow entry;
+    WindowSaves windowSaves(entry);
+    Connection connection;
+    connection.open(WisnaraConnectionString);
+    qint64 statementSaves = 0;
+    const auto saveStatement = [&] {
+        insertBill(connection, BillFields{QStringLiteral("96%1").arg(++statementSaves, 14, 10, QLatin1Char('0')), day,
+                                          QStringLiteral("Tamu Simpan"), QStringLiteral("101"), QStringLiteral("2")});
+    };
+
+    // Rounds with and without the lock in turn, so that neither always
+    // follows the other; without it is the save as it was before days
+    // could be closed: the three triggers of the lock on bill dropped.
+    constexpr int StatementsPerRound = 200;
+    const int windowSavesPerRound = runs.lists;
+    const int rounds = runs.reports == 1 ? 2 : 6;
+    Samples lockedStatement, unlockedStatement, lockedWindow, unlockedWindow;
+    for (int round = 0; round < 2 * rounds; ++round) {
+        const bool locked = round % 2 == (round / 2) % 2;
+        setDayLock(locked);
+        for (int save = 0; save < StatementsPerRound; ++save)
+            (locked ? lockedStatement : unlockedStatement).time(saveStatement);
+        for (int save = 0; save < windowSavesPerRound; ++save)
+            (locked ? lockedWindow : unlockedWindow).time([&] { windowSaves.save(day); });
+    }
+    setDayLock(true);
+    out << "saved " << formatCount(statementSaves + windowSaves.saved()) << " bills on " << day.toString(Qt::ISODate)
+        << "\n"
+        << Qt::flush;
+
+    const QString bills = formatCount(BenchYears::measuredDayBills());
+    const QString unlocked = QStringLiteral("the same without the lock");
+    table.push_back(ratioRow(
+        QStringLiteral("With 5,000,000 bills and ten years of closed days: a save on an open day (insert statement)"),
+        bills, lockedStatement, unlocked, unlockedStatement, 1.1));
+    table.push_back(ratioRow(QStringLiteral("With 5,000,000 bills and ten years of closed days: Simpan in the window "
+                                            "(click, insert, the day listed again)"),
+                             bills, lockedWindow, unlocked, unlockedWindow, 1.1));
+}
