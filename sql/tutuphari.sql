@@ -35,9 +35,20 @@ CREATE TABLE IF NOT EXISTS tutuphari (
     idsegel       BIGINT          NULL,
     alasan        VARCHAR(500)    NULL,
     PRIMARY KEY (idtutuphari),
-    -- The day's latest row in one index lookup.
+    -- A day's rows in order, for the history window and the derivation of
+    -- hariditutup below.
     KEY tutuphari_tanggalcekout (tanggalcekout, idtutuphari)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+-- The days closed now, one row each: what the lock reads at every save, by
+-- its key (a lookup of tutuphari's latest row of the day costs a save far
+-- more). Kept by tutuphari's insert trigger below and derived again from
+-- tutuphari each time this file runs. No account but the administrator's
+-- may read or write it.
+CREATE TABLE IF NOT EXISTS hariditutup (
+    tanggalcekout DATE NOT NULL,
+    PRIMARY KEY (tanggalcekout)
+) ENGINE = InnoDB;
 
 DELIMITER //
 
@@ -56,15 +67,7 @@ RETURN CONCAT(DAYOFMONTH(in_tanggal), ' ',
 CREATE OR REPLACE FUNCTION tutuphari_ditutup(in_tanggal DATE) RETURNS BOOLEAN
     READS SQL DATA
     SQL SECURITY DEFINER
-BEGIN
-    DECLARE v_tindakan VARCHAR(6) DEFAULT NULL;
-    SELECT tindakan INTO v_tindakan FROM tutuphari
-     WHERE tanggalcekout = in_tanggal
-     ORDER BY tanggalcekout DESC, idtutuphari DESC
-     LIMIT 1
-     LOCK IN SHARE MODE;
-    RETURN v_tindakan <=> 'close';
-END //
+RETURN EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = in_tanggal LOCK IN SHARE MODE) //
 
 -- Refuses a change of a bill of a closed day (45010, the day named); called
 -- by the triggers on bill alone, once they found the day closed.
@@ -81,22 +84,16 @@ END //
 -- trail row is written): by then the change holds its row's locks in the
 -- day index, so a close counting the day either waited for it (and counts
 -- it) or made it wait until the close committed, and the check then sees
--- that close: it reads the day's latest row as committed now (a locking
--- read), in one lookup of the day's index, inline (a stored routine is
--- called only to refuse), as it runs for every save.
+-- that close: it reads hariditutup as committed now (a locking read), by
+-- its key, inline (a stored routine is called only to refuse), as it runs
+-- for every save.
 -- A check before the row would let a change that passed it land after a
 -- close that did not count it.
 CREATE OR REPLACE TRIGGER bill_tutuphari_insert
     AFTER INSERT ON bill FOR EACH ROW PRECEDES bill_riwayat_insert
-BEGIN
-    DECLARE v_tindakan VARCHAR(6) DEFAULT NULL;
-    SELECT tindakan INTO v_tindakan FROM tutuphari
-     WHERE tanggalcekout = NEW.tanggalcekout
-     ORDER BY tanggalcekout DESC, idtutuphari DESC LIMIT 1 LOCK IN SHARE MODE;
-    IF v_tindakan = 'close' THEN
-        CALL tutuphari_tolak(NEW.tanggalcekout);
-    END IF;
-END //
+IF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE) THEN
+    CALL tutuphari_tolak(NEW.tanggalcekout);
+END IF //
 
 CREATE OR REPLACE TRIGGER bill_tutuphari_update
     AFTER UPDATE ON bill FOR EACH ROW PRECEDES bill_riwayat_update
@@ -130,6 +127,18 @@ BEGIN
     SET NEW.alasan = REGEXP_REPLACE(NEW.alasan, '^[[:space:]]+|[[:space:]]+$', '');
     IF NEW.tindakan = 'reopen' AND COALESCE(NEW.alasan, '') = '' THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45013, MESSAGE_TEXT = 'Alasan membuka kembali hari wajib diisi';
+    END IF;
+END //
+
+-- A close adds its day to hariditutup, a reopening takes it out.
+CREATE OR REPLACE TRIGGER tutuphari_hariditutup
+    AFTER INSERT ON tutuphari FOR EACH ROW
+BEGIN
+    IF NEW.tindakan = 'close' THEN
+        INSERT INTO hariditutup (tanggalcekout) VALUES (NEW.tanggalcekout)
+            ON DUPLICATE KEY UPDATE tanggalcekout = tanggalcekout;
+    ELSE
+        DELETE FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout;
     END IF;
 END //
 
@@ -225,7 +234,26 @@ END //
 
 DELIMITER ;
 
--- The managers' role: reopening a day. scripts/db add-manager grants it to
--- an account as its default role.
-CREATE ROLE IF NOT EXISTS frontdesk_manager;
-GRANT EXECUTE ON PROCEDURE tutuphari_buka TO frontdesk_manager;
+-- hariditutup as tutuphari says: filled on an upgrade from a version
+-- without it, and mended where the administrator changed either by hand;
+-- rows that are right stay untouched, so a run on a sound database writes
+-- nothing. The locking reads of tutuphari wait for a close or reopening
+-- under way.
+START TRANSACTION;
+DELETE FROM hariditutup
+ WHERE NOT EXISTS (SELECT 1 FROM tutuphari AS terakhir
+                    WHERE terakhir.tanggalcekout = hariditutup.tanggalcekout
+                      AND terakhir.tindakan = 'close'
+                      AND NOT EXISTS (SELECT 1 FROM tutuphari AS sesudahnya
+                                       WHERE sesudahnya.tanggalcekout = terakhir.tanggalcekout
+                                         AND sesudahnya.idtutuphari > terakhir.idtutuphari));
+INSERT INTO hariditutup (tanggalcekout)
+SELECT terakhir.tanggalcekout
+  FROM tutuphari AS terakhir
+ WHERE terakhir.tindakan = 'close'
+   AND NOT EXISTS (SELECT 1 FROM tutuphari AS sesudahnya
+                    WHERE sesudahnya.tanggalcekout = terakhir.tanggalcekout
+                      AND sesudahnya.idtutuphari > terakhir.idtutuphari)
+   AND NOT EXISTS (SELECT 1 FROM hariditutup AS sudah WHERE sudah.tanggalcekout = terakhir.tanggalcekout)
+  LOCK IN SHARE MODE;
+COMMIT;

@@ -138,6 +138,8 @@ private slots:
     void otherClientsAreRefusedToo();
     void closeRecordsTheReportsCountAndTotal();
     void lockHoldsAfterTheServerRestarts();
+    void upgradeDerivesTheClosedDaysFromTheRecord_data();
+    void upgradeDerivesTheClosedDaysFromTheRecord();
     void closesAndReopeningsCannotBeRewritten_data();
     void closesAndReopeningsCannotBeRewritten();
     void onlyAManagerReopensWithAReason();
@@ -170,10 +172,8 @@ void TestCloseDay::cleanup()
         runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
         m_managerAdded = false;
     }
-    // The administrator alone may empty the record of closes (no trigger
-    // fires on truncate), which opens every day again.
-    administer(QStringLiteral("truncate table tutuphari; delete from bill where tanggalcekout in ('%1', '%2', '%3')")
-                   .arg(sqlDay(Day), sqlDay(OtherDay), sqlDay(RaceDay)));
+    openEveryDayAndAdminister(QStringLiteral("delete from bill where tanggalcekout in ('%1', '%2', '%3')")
+                                  .arg(sqlDay(Day), sqlDay(OtherDay), sqlDay(RaceDay)));
 }
 
 void TestCloseDay::closeTheDayWithBills()
@@ -321,8 +321,8 @@ void TestCloseDay::closeRecordsTheReportsCountAndTotal()
     QCOMPARE(failureOf(m_program, QStringLiteral("{ CALL tutuphari_tutup(?, NULL) }"), {sqlDay(Day)}),
              ClosedAlreadyNumber);
     QCOMPARE(readDayClosings(m_program, Day).size(), std::size_t(1));
-    administer(QStringLiteral("truncate table tutuphari; delete from bill where noktp = 'K4'; "
-                              "delete from kamar where idkamar = 'T9'"));
+    openEveryDayAndAdminister(QStringLiteral("delete from bill where noktp = 'K4'; "
+                                             "delete from kamar where idkamar = 'T9'"));
 }
 
 void TestCloseDay::lockHoldsAfterTheServerRestarts()
@@ -339,6 +339,34 @@ void TestCloseDay::lockHoldsAfterTheServerRestarts()
     QCOMPARE(billsOfTheDays(m_program), bills);
 }
 
+// The days closed now are derived again from the record of closes whenever
+// the database is brought up to date: from a version that had no such table,
+// and where the administrator changed it by hand.
+void TestCloseDay::upgradeDerivesTheClosedDaysFromTheRecord_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("earlier version") << QStringLiteral(
+        "drop trigger tutuphari_hariditutup; drop function tutuphari_ditutup; drop table hariditutup");
+    QTest::newRow("emptied by hand") << QStringLiteral("delete from hariditutup");
+    QTest::newRow("reopened day put back by hand") << QStringLiteral("insert into hariditutup values ('%1')");
+}
+
+void TestCloseDay::upgradeDerivesTheClosedDaysFromTheRecord()
+{
+    QFETCH(QString, change);
+    closeTheDayWithBills();
+    closeDay(m_program, OtherDay, std::nullopt);
+    administer(QStringLiteral("call tutuphari_buka('%1', 'Salah kamar')").arg(sqlDay(OtherDay)));
+    administer(change.arg(sqlDay(OtherDay)));
+
+    administer(QStringLiteral("source " FRONTDESK_SOURCE_DIR "/sql/tutuphari.sql"));
+    QCOMPARE(failureOf(m_program, QStringLiteral("delete from bill where tanggalcekout = ?"), {sqlDay(Day)}),
+             ClosedDayNumber);
+    QCOMPARE(failureOf(m_program, QStringLiteral("update bill set lamainap = 2 where tanggalcekout = ?"),
+                       {sqlDay(OtherDay)}),
+             qint64(0));
+}
+
 void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
 {
     QTest::addColumn<bool>("byAdministrator");
@@ -352,6 +380,10 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
         << QStringLiteral(
                "insert into tutuphari (tanggalcekout, tindakan, alasan) values ('2032-04-01', 'reopen', 'x')")
         << qint64(1142);
+    QTest::newRow("program opens the day in the days closed now")
+        << false << QStringLiteral("delete from hariditutup") << qint64(1142);
+    QTest::newRow("program closes a day in the days closed now")
+        << false << QStringLiteral("insert into hariditutup values ('2032-04-01')") << qint64(1142);
     QTest::newRow("program reopens through the clerk's procedure")
         << false << QStringLiteral("call tutuphari_buka('2032-04-01', 'x')") << qint64(1370);
     QTest::newRow("administrator rewrites a close's total")
@@ -543,8 +575,7 @@ void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
               static_cast<long long>(landed.load()), static_cast<long long>(refused[0] + refused[1] + refused[2]));
         allLanded += landed;
         allRefused += refused[0] + refused[1] + refused[2];
-        administer(QStringLiteral("truncate table tutuphari; delete from bill where tanggalcekout = '%1'")
-                       .arg(sqlDay(RaceDay)));
+        openEveryDayAndAdminister(QStringLiteral("delete from bill where tanggalcekout = '%1'").arg(sqlDay(RaceDay)));
     }
     qInfo("%d rounds: %lld saves landed and counted, %lld refused with %lld, no other outcome", Rounds,
           static_cast<long long>(allLanded), static_cast<long long>(allRefused),

@@ -101,8 +101,8 @@ void TestCloseWindow::cleanup()
         runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
         m_managerAdded = false;
     }
-    administer(
-        QStringLiteral("truncate table tutuphari; delete from bill where tanggalcekout in ('%1', '%2', '%3'); "
+    openEveryDayAndAdminister(
+        QStringLiteral("delete from bill where tanggalcekout in ('%1', '%2', '%3'); "
                        "delete from segel where tanggalcekout in ('%1', '%2'); delete from kamar where idkamar in "
                        "('Z1', 'Z0')")
             .arg(sqlDay(Day), sqlDay(EarlierOpenDay), sqlDay(LongBeforeOpenDay)));

@@ -466,16 +466,17 @@ void TestBackup::hostileOrBrokenBackupChangesNothing()
 }
 
 // A database of the version before the trail, the seals and closing the day
-// (no riwayat, segel, tutuphari, their triggers or routines), backed up and
-// restored: it comes back with this version's tables and code, and a bill
-// saved then has its trail.
+// (no riwayat, segel, tutuphari, hariditutup, their triggers or routines),
+// backed up and restored: it comes back with this version's tables and code,
+// and a bill saved then has its trail.
 void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
 {
     freshSql(QStringLiteral(
         "use hotel; drop trigger bill_riwayat_insert; drop trigger bill_riwayat_update; "
         "drop trigger bill_riwayat_delete; drop trigger bill_tutuphari_insert; "
         "drop trigger bill_tutuphari_update; drop trigger bill_tutuphari_delete; "
-        "drop table riwayat, segel, tutuphari; drop procedure riwayat_tulis; drop procedure tutuphari_buka; "
+        "drop table riwayat, segel, tutuphari, hariditutup; drop procedure riwayat_tulis; drop procedure "
+        "tutuphari_buka; "
         "drop procedure tutuphari_tolak; drop procedure tutuphari_tutup; drop function tutuphari_ditutup; "
         "drop function tutuphari_nama_hari; "
         "insert ignore into bill values ('E1', '2032-05-01', 'Tamu lama', '101', 1)"));
@@ -491,6 +492,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                                      "'hotel' order by 1"))
                  .split(u'\n', Qt::SkipEmptyParts),
              (QStringList{QStringLiteral("bill"),
+                          QStringLiteral("hariditutup"),
                           QStringLiteral("kamar"),
                           QStringLiteral("riwayat"),
                           QStringLiteral("segel"),
@@ -503,6 +505,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("bill_tutuphari_update"),
                           QStringLiteral("segel_dari_server"),
                           QStringLiteral("tutuphari_dari_server"),
+                          QStringLiteral("tutuphari_hariditutup"),
                           QStringLiteral("tutuphari_tetap_delete"),
                           QStringLiteral("tutuphari_tetap_update"),
                           QStringLiteral("riwayat_tulis"),

@@ -89,3 +89,11 @@ inline void administer(const QString &sql)
 {
     runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql});
 }
+
+// Opens every day again, as only the administrator can: empties the record
+// of closes and the days closed now (no trigger fires on truncate), then
+// runs what follows.
+inline void openEveryDayAndAdminister(const QString &sql)
+{
+    administer(QStringLiteral("truncate table tutuphari; truncate table hariditutup; ") + sql);
+}
