@@ -193,13 +193,17 @@ void measureSaveAmongClosedYears(const Runs &runs, std::vector<BenchRow> &table)
     // Rounds with and without the lock in turn, so that neither always
     // follows the other; without it is the save as it was before days
     // could be closed: the three triggers of the lock on bill dropped.
+    // A connection's first save after the triggers changed loads them
+    // again, once a round: not measured.
     constexpr int StatementsPerRound = 200;
-    const int windowSavesPerRound = runs.lists;
+    const int windowSavesPerRound = 5 * runs.lists;
     const int rounds = runs.reports == 1 ? 2 : 6;
     Samples lockedStatement, unlockedStatement, lockedWindow, unlockedWindow;
     for (int round = 0; round < 2 * rounds; ++round) {
         const bool locked = round % 2 == (round / 2) % 2;
         setDayLock(locked);
+        saveStatement();
+        windowSaves.save(day);
         for (int save = 0; save < StatementsPerRound; ++save)
             (locked ? lockedStatement : unlockedStatement).time(saveStatement);
         for (int save = 0; save < windowSavesPerRound; ++save)
