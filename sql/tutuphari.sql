@@ -40,15 +40,17 @@ CREATE TABLE IF NOT EXISTS tutuphari (
     KEY tutuphari_tanggalcekout (tanggalcekout, idtutuphari)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
 
--- The days closed now, one row each: what the lock reads at every save, by
--- its key (a lookup of tutuphari's latest row of the day costs a save far
--- more). Kept by tutuphari's insert trigger below and derived again from
--- tutuphari each time this file runs. No account but the administrator's
--- may read or write it.
+-- The days closed now, one row each, with the refusal a change of the day
+-- gets: what the lock reads at every save, by its key (a lookup of
+-- tutuphari's latest row of the day costs a save far more, and so does a
+-- stored routine the lock's triggers name). Kept by tutuphari's insert
+-- trigger below and derived again from tutuphari each time this file runs.
+-- No account but the administrator's may read or write it.
 CREATE TABLE IF NOT EXISTS hariditutup (
-    tanggalcekout DATE NOT NULL,
+    tanggalcekout DATE         NOT NULL,
+    penolakan     VARCHAR(128) NOT NULL,
     PRIMARY KEY (tanggalcekout)
-) ENGINE = InnoDB;
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
 
 DELIMITER //
 
@@ -69,15 +71,13 @@ CREATE OR REPLACE FUNCTION tutuphari_ditutup(in_tanggal DATE) RETURNS BOOLEAN
     SQL SECURITY DEFINER
 RETURN EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = in_tanggal LOCK IN SHARE MODE) //
 
--- Refuses a change of a bill of a closed day (45010, the day named); called
--- by the triggers on bill alone, once they found the day closed.
-CREATE OR REPLACE PROCEDURE tutuphari_tolak(IN in_tanggal DATE)
+-- What a change of a bill of the closed day gets (45010): "Hari 12
+-- Desember 2026 sudah ditutup".
+CREATE OR REPLACE FUNCTION tutuphari_penolakan(in_tanggal DATE) RETURNS VARCHAR(128)
+    DETERMINISTIC
     NO SQL
     SQL SECURITY DEFINER
-BEGIN
-    DECLARE v_pesan VARCHAR(128) DEFAULT CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup');
-    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_pesan;
-END //
+RETURN CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup') //
 
 -- The lock. The check runs after the row is written, in the same statement
 -- (a refusal undoes the row, and it precedes the trail's trigger, so no
@@ -85,37 +85,47 @@ END //
 -- day index, so a close counting the day either waited for it (and counts
 -- it) or made it wait until the close committed, and the check then sees
 -- that close: it reads hariditutup as committed now (a locking read), by
--- its key, inline (a stored routine is called only to refuse), as it runs
--- for every save.
+-- its key, and names no stored routine, as it runs for every save.
 -- A check before the row would let a change that passed it land after a
 -- close that did not count it.
 CREATE OR REPLACE TRIGGER bill_tutuphari_insert
     AFTER INSERT ON bill FOR EACH ROW PRECEDES bill_riwayat_insert
-IF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE) THEN
-    CALL tutuphari_tolak(NEW.tanggalcekout);
-END IF //
+BEGIN
+    DECLARE v_penolakan VARCHAR(128) DEFAULT
+        (SELECT penolakan FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE);
+    IF v_penolakan IS NOT NULL THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_penolakan;
+    END IF;
+END //
 
+-- The day the bill leaves first, then the day it moves into.
 CREATE OR REPLACE TRIGGER bill_tutuphari_update
     AFTER UPDATE ON bill FOR EACH ROW PRECEDES bill_riwayat_update
 BEGIN
-    IF tutuphari_ditutup(OLD.tanggalcekout) THEN
-        CALL tutuphari_tolak(OLD.tanggalcekout);
+    DECLARE v_penolakan VARCHAR(128) DEFAULT
+        (SELECT penolakan FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE);
+    IF v_penolakan IS NULL AND NEW.tanggalcekout <> OLD.tanggalcekout THEN
+        SET v_penolakan =
+            (SELECT penolakan FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE);
     END IF;
-    IF NEW.tanggalcekout <> OLD.tanggalcekout AND tutuphari_ditutup(NEW.tanggalcekout) THEN
-        CALL tutuphari_tolak(NEW.tanggalcekout);
+    IF v_penolakan IS NOT NULL THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_penolakan;
     END IF;
 END //
 
 CREATE OR REPLACE TRIGGER bill_tutuphari_delete
     AFTER DELETE ON bill FOR EACH ROW PRECEDES bill_riwayat_delete
 BEGIN
-    IF tutuphari_ditutup(OLD.tanggalcekout) THEN
-        CALL tutuphari_tolak(OLD.tanggalcekout);
+    DECLARE v_penolakan VARCHAR(128) DEFAULT
+        (SELECT penolakan FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE);
+    IF v_penolakan IS NOT NULL THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_penolakan;
     END IF;
 END //
 
--- The checker of an earlier version of this file, now inline.
+-- Routines of earlier versions of this file: the checks are inline now.
 DROP PROCEDURE IF EXISTS tutuphari_periksa //
+DROP PROCEDURE IF EXISTS tutuphari_tolak //
 
 -- What a row says of when, by whom and from which desk comes from the
 -- server; a reopening needs a reason that is not blank (blanks, tabs and
@@ -135,8 +145,9 @@ CREATE OR REPLACE TRIGGER tutuphari_hariditutup
     AFTER INSERT ON tutuphari FOR EACH ROW
 BEGIN
     IF NEW.tindakan = 'close' THEN
-        INSERT INTO hariditutup (tanggalcekout) VALUES (NEW.tanggalcekout)
-            ON DUPLICATE KEY UPDATE tanggalcekout = tanggalcekout;
+        INSERT INTO hariditutup (tanggalcekout, penolakan)
+        VALUES (NEW.tanggalcekout, tutuphari_penolakan(NEW.tanggalcekout))
+            ON DUPLICATE KEY UPDATE penolakan = VALUES(penolakan);
     ELSE
         DELETE FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout;
     END IF;
@@ -247,8 +258,8 @@ DELETE FROM hariditutup
                       AND NOT EXISTS (SELECT 1 FROM tutuphari AS sesudahnya
                                        WHERE sesudahnya.tanggalcekout = terakhir.tanggalcekout
                                          AND sesudahnya.idtutuphari > terakhir.idtutuphari));
-INSERT INTO hariditutup (tanggalcekout)
-SELECT terakhir.tanggalcekout
+INSERT INTO hariditutup (tanggalcekout, penolakan)
+SELECT terakhir.tanggalcekout, tutuphari_penolakan(terakhir.tanggalcekout)
   FROM tutuphari AS terakhir
  WHERE terakhir.tindakan = 'close'
    AND NOT EXISTS (SELECT 1 FROM tutuphari AS sesudahnya

@@ -348,7 +348,8 @@ void TestCloseDay::upgradeDerivesTheClosedDaysFromTheRecord_data()
     QTest::newRow("earlier version") << QStringLiteral(
         "drop trigger tutuphari_hariditutup; drop function tutuphari_ditutup; drop table hariditutup");
     QTest::newRow("emptied by hand") << QStringLiteral("delete from hariditutup");
-    QTest::newRow("reopened day put back by hand") << QStringLiteral("insert into hariditutup values ('%1')");
+    QTest::newRow("reopened day put back by hand")
+        << QStringLiteral("insert into hariditutup values ('%1', 'Hari ditutup tangan')").arg(sqlDay(OtherDay));
 }
 
 void TestCloseDay::upgradeDerivesTheClosedDaysFromTheRecord()
@@ -357,7 +358,7 @@ void TestCloseDay::upgradeDerivesTheClosedDaysFromTheRecord()
     closeTheDayWithBills();
     closeDay(m_program, OtherDay, std::nullopt);
     administer(QStringLiteral("call tutuphari_buka('%1', 'Salah kamar')").arg(sqlDay(OtherDay)));
-    administer(change.arg(sqlDay(OtherDay)));
+    administer(change);
 
     administer(QStringLiteral("source " FRONTDESK_SOURCE_DIR "/sql/tutuphari.sql"));
     QCOMPARE(failureOf(m_program, QStringLiteral("delete from bill where tanggalcekout = ?"), {sqlDay(Day)}),
@@ -383,7 +384,7 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
     QTest::newRow("program opens the day in the days closed now")
         << false << QStringLiteral("delete from hariditutup") << qint64(1142);
     QTest::newRow("program closes a day in the days closed now")
-        << false << QStringLiteral("insert into hariditutup values ('2032-04-01')") << qint64(1142);
+        << false << QStringLiteral("insert into hariditutup values ('2032-04-01', 'x')") << qint64(1142);
     QTest::newRow("program reopens through the clerk's procedure")
         << false << QStringLiteral("call tutuphari_buka('2032-04-01', 'x')") << qint64(1370);
     QTest::newRow("administrator rewrites a close's total")

@@ -477,7 +477,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
         "drop trigger bill_tutuphari_update; drop trigger bill_tutuphari_delete; "
         "drop table riwayat, segel, tutuphari, hariditutup; drop procedure riwayat_tulis; drop procedure "
         "tutuphari_buka; "
-        "drop procedure tutuphari_tolak; drop procedure tutuphari_tutup; drop function tutuphari_ditutup; "
+        "drop function tutuphari_penolakan; drop procedure tutuphari_tutup; drop function tutuphari_ditutup; "
         "drop function tutuphari_nama_hari; "
         "insert ignore into bill values ('E1', '2032-05-01', 'Tamu lama', '101', 1)"));
     const QString file = writeBackup(QStringLiteral("earlier.sql.gz"), freshDump());
@@ -513,7 +513,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("tutuphari_buka"),
                           QStringLiteral("tutuphari_ditutup"),
                           QStringLiteral("tutuphari_nama_hari"),
-                          QStringLiteral("tutuphari_tolak"),
+                          QStringLiteral("tutuphari_penolakan"),
                           QStringLiteral("tutuphari_tutup")}));
     freshSql(QStringLiteral("update hotel.bill set lamainap = 4 where noktp = 'E1'"));
     QCOMPARE(freshSql(QStringLiteral("select concat_ws(' ', tindakan, lamainap_lama, lamainap_baru) from "
