@@ -268,3 +268,8 @@ SELECT terakhir.tanggalcekout, tutuphari_penolakan(terakhir.tanggalcekout)
    AND NOT EXISTS (SELECT 1 FROM hariditutup AS sudah WHERE sudah.tanggalcekout = terakhir.tanggalcekout)
   LOCK IN SHARE MODE;
 COMMIT;
+
+-- The managers' role: reopening a day. scripts/db add-manager grants it to
+-- an account as its default role.
+CREATE ROLE IF NOT EXISTS frontdesk_manager;
+GRANT EXECUTE ON PROCEDURE tutuphari_buka TO frontdesk_manager;
