@@ -85,16 +85,19 @@ RETURN CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup') //
 -- day index, so a close counting the day either waited for it (and counts
 -- it) or made it wait until the close committed, and the check then sees
 -- that close: it reads hariditutup as committed now (a locking read), by
--- its key, and names no stored routine, as it runs for every save.
+-- its key, and names no stored routine, as it runs for every save; the
+-- refusal's text is read only when refusing.
 -- A check before the row would let a change that passed it land after a
 -- close that did not count it.
 CREATE OR REPLACE TRIGGER bill_tutuphari_insert
     AFTER INSERT ON bill FOR EACH ROW PRECEDES bill_riwayat_insert
 BEGIN
-    DECLARE v_penolakan VARCHAR(128) DEFAULT
-        (SELECT penolakan FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE);
-    IF v_penolakan IS NOT NULL THEN
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_penolakan;
+    IF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE) THEN
+        BEGIN
+            DECLARE v_penolakan VARCHAR(128) DEFAULT
+                (SELECT penolakan FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout);
+            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_penolakan;
+        END;
     END IF;
 END //
 
@@ -102,24 +105,31 @@ END //
 CREATE OR REPLACE TRIGGER bill_tutuphari_update
     AFTER UPDATE ON bill FOR EACH ROW PRECEDES bill_riwayat_update
 BEGIN
-    DECLARE v_penolakan VARCHAR(128) DEFAULT
-        (SELECT penolakan FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE);
-    IF v_penolakan IS NULL AND NEW.tanggalcekout <> OLD.tanggalcekout THEN
-        SET v_penolakan =
-            (SELECT penolakan FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE);
+    DECLARE v_ditutup DATE DEFAULT NULL;
+    IF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE) THEN
+        SET v_ditutup = OLD.tanggalcekout;
+    ELSEIF NEW.tanggalcekout <> OLD.tanggalcekout
+       AND EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE) THEN
+        SET v_ditutup = NEW.tanggalcekout;
     END IF;
-    IF v_penolakan IS NOT NULL THEN
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_penolakan;
+    IF v_ditutup IS NOT NULL THEN
+        BEGIN
+            DECLARE v_penolakan VARCHAR(128) DEFAULT
+                (SELECT penolakan FROM hariditutup WHERE tanggalcekout = v_ditutup);
+            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_penolakan;
+        END;
     END IF;
 END //
 
 CREATE OR REPLACE TRIGGER bill_tutuphari_delete
     AFTER DELETE ON bill FOR EACH ROW PRECEDES bill_riwayat_delete
 BEGIN
-    DECLARE v_penolakan VARCHAR(128) DEFAULT
-        (SELECT penolakan FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE);
-    IF v_penolakan IS NOT NULL THEN
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_penolakan;
+    IF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE) THEN
+        BEGIN
+            DECLARE v_penolakan VARCHAR(128) DEFAULT
+                (SELECT penolakan FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout);
+            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45010, MESSAGE_TEXT = v_penolakan;
+        END;
     END IF;
 END //
 
@@ -245,6 +255,15 @@ END //
 
 DELIMITER ;
 
+-- The days tutuphari says are closed: those whose latest row is a close.
+CREATE OR REPLACE SQL SECURITY DEFINER VIEW hariditutup_menurut_tutuphari AS
+SELECT terakhir.tanggalcekout
+  FROM tutuphari AS terakhir
+ WHERE terakhir.tindakan = 'close'
+   AND NOT EXISTS (SELECT 1 FROM tutuphari AS sesudahnya
+                    WHERE sesudahnya.tanggalcekout = terakhir.tanggalcekout
+                      AND sesudahnya.idtutuphari > terakhir.idtutuphari);
+
 -- hariditutup as tutuphari says: filled on an upgrade from a version
 -- without it, and mended where the administrator changed either by hand;
 -- rows that are right stay untouched, so a run on a sound database writes
@@ -252,20 +271,11 @@ DELIMITER ;
 -- under way.
 START TRANSACTION;
 DELETE FROM hariditutup
- WHERE NOT EXISTS (SELECT 1 FROM tutuphari AS terakhir
-                    WHERE terakhir.tanggalcekout = hariditutup.tanggalcekout
-                      AND terakhir.tindakan = 'close'
-                      AND NOT EXISTS (SELECT 1 FROM tutuphari AS sesudahnya
-                                       WHERE sesudahnya.tanggalcekout = terakhir.tanggalcekout
-                                         AND sesudahnya.idtutuphari > terakhir.idtutuphari));
+ WHERE tanggalcekout NOT IN (SELECT tanggalcekout FROM hariditutup_menurut_tutuphari);
 INSERT INTO hariditutup (tanggalcekout, penolakan)
-SELECT terakhir.tanggalcekout, tutuphari_penolakan(terakhir.tanggalcekout)
-  FROM tutuphari AS terakhir
- WHERE terakhir.tindakan = 'close'
-   AND NOT EXISTS (SELECT 1 FROM tutuphari AS sesudahnya
-                    WHERE sesudahnya.tanggalcekout = terakhir.tanggalcekout
-                      AND sesudahnya.idtutuphari > terakhir.idtutuphari)
-   AND NOT EXISTS (SELECT 1 FROM hariditutup AS sudah WHERE sudah.tanggalcekout = terakhir.tanggalcekout)
+SELECT tanggalcekout, tutuphari_penolakan(tanggalcekout)
+  FROM hariditutup_menurut_tutuphari
+ WHERE tanggalcekout NOT IN (SELECT tanggalcekout FROM hariditutup)
   LOCK IN SHARE MODE;
 COMMIT;
 

@@ -493,6 +493,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                  .split(u'\n', Qt::SkipEmptyParts),
              (QStringList{QStringLiteral("bill"),
                           QStringLiteral("hariditutup"),
+                          QStringLiteral("hariditutup_menurut_tutuphari"),
                           QStringLiteral("kamar"),
                           QStringLiteral("riwayat"),
                           QStringLiteral("segel"),
