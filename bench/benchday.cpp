@@ -70,9 +70,10 @@ void removeDayClosings(QDate first, QDate last)
 
 void setDayLock(bool on)
 {
-    if (on)
-        putBackTheRulesOfClosing();
-    else
+    // Both sides put back the rules first, so that the server's work after
+    // that DDL burdens the saves measured with the lock and without alike.
+    putBackTheRulesOfClosing();
+    if (!on)
         administerHotel(
             QStringLiteral("drop trigger if exists bill_tutuphari_insert; drop trigger if exists bill_tutuphari_update;"
                            " drop trigger if exists bill_tutuphari_delete"));

@@ -87,6 +87,6 @@ QString administerHotel(const QString &sql, const QStringList &clientOptions = {
 // (scripts/db start puts it back too, should the benchmark be killed).
 void removeDayClosings(QDate first, QDate last);
 
-// The lock of closed days on or off: its three triggers on bill put back
-// from sql/tutuphari.sql, or dropped.
+// The lock of closed days on or off: the rules of closing put back from
+// sql/tutuphari.sql, and for off the lock's three triggers on bill dropped.
 void setDayLock(bool on);

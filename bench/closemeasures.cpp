@@ -20,7 +20,10 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -105,9 +108,9 @@ private:
 };
 
 BenchRow ratioRow(const QString &what, const QString &bills, const Samples &measured, const QString &baselineName,
-                  const Samples &baseline, double target)
+                  const Samples &baseline, double target, std::optional<double> pairedRatio = std::nullopt)
 {
-    const double ratio = measured.median() / baseline.median();
+    const double ratio = pairedRatio.value_or(measured.median() / baseline.median());
     return {what,
             bills,
             QString::number(measured.count()),
@@ -118,6 +121,44 @@ BenchRow ratioRow(const QString &what, const QString &bills, const Samples &meas
             target > 0 ? QStringLiteral("<= %1x").arg(target) : QString(),
             target > 0 ? std::optional<bool>(ratio <= target) : std::nullopt};
 }
+
+// Saves in rounds with the lock and without it, taking turns (with,
+// without, without, with, ...), so that each pair of neighbouring rounds
+// holds one of each. The ratio is the median of the pairs' ratios of
+// medians: the server's drift over a run (a save is mostly its commit's
+// flush to disk) then cancels within a pair instead of falling on
+// whichever side its rounds happened to meet.
+class PairedRounds
+{
+public:
+    static bool locked(int round) { return round % 2 == (round / 2) % 2; }
+    Samples &of(int round)
+    {
+        std::vector<Samples> &side = locked(round) ? m_locked : m_unlocked;
+        side.resize(std::max<std::size_t>(side.size(), round / 2 + 1));
+        return side[round / 2];
+    }
+    Samples all(bool locked) const
+    {
+        Samples all;
+        for (const Samples &round : locked ? m_locked : m_unlocked)
+            for (const qint64 value : round.values())
+                all.add(value);
+        return all;
+    }
+    double ratio() const
+    {
+        std::vector<double> ratios;
+        for (std::size_t pair = 0; pair < std::min(m_locked.size(), m_unlocked.size()); ++pair)
+            ratios.push_back(m_locked[pair].median() / m_unlocked[pair].median());
+        std::sort(ratios.begin(), ratios.end());
+        const std::size_t middle = ratios.size() / 2;
+        return ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+    }
+
+private:
+    std::vector<Samples> m_locked, m_unlocked;
+};
 
 }  // namespace
 
@@ -190,24 +231,22 @@ void measureSaveAmongClosedYears(const Runs &runs, std::vector<BenchRow> &table)
                                           QStringLiteral("Tamu Simpan"), QStringLiteral("101"), QStringLiteral("2")});
     };
 
-    // Rounds with and without the lock in turn, so that neither always
-    // follows the other; without it is the save as it was before days
-    // could be closed: the three triggers of the lock on bill dropped.
-    // A connection's first save after the triggers changed loads them
-    // again, once a round: not measured.
-    constexpr int StatementsPerRound = 200;
-    const int windowSavesPerRound = 5 * runs.lists;
-    const int rounds = runs.reports == 1 ? 2 : 6;
-    Samples lockedStatement, unlockedStatement, lockedWindow, unlockedWindow;
-    for (int round = 0; round < 2 * rounds; ++round) {
-        const bool locked = round % 2 == (round / 2) % 2;
-        setDayLock(locked);
+    // Without the lock is the save as it was before days could be closed:
+    // the three triggers of the lock on bill dropped. A connection's first
+    // save after the triggers changed loads them again, once a round: not
+    // measured.
+    constexpr int StatementsPerRound = 40;
+    const int windowSavesPerRound = runs.lists;
+    const int pairs = runs.reports == 1 ? 2 : 30;
+    PairedRounds statements, windowSavings;
+    for (int round = 0; round < 2 * pairs; ++round) {
+        setDayLock(PairedRounds::locked(round));
         saveStatement();
         windowSaves.save(day);
         for (int save = 0; save < StatementsPerRound; ++save)
-            (locked ? lockedStatement : unlockedStatement).time(saveStatement);
+            statements.of(round).time(saveStatement);
         for (int save = 0; save < windowSavesPerRound; ++save)
-            (locked ? lockedWindow : unlockedWindow).time([&] { windowSaves.save(day); });
+            windowSavings.of(round).time([&] { windowSaves.save(day); });
     }
     setDayLock(true);
     out << "saved " << formatCount(statementSaves + windowSaves.saved()) << " bills on " << day.toString(Qt::ISODate)
@@ -218,8 +257,9 @@ void measureSaveAmongClosedYears(const Runs &runs, std::vector<BenchRow> &table)
     const QString unlocked = QStringLiteral("the same without the lock");
     table.push_back(ratioRow(
         QStringLiteral("With 5,000,000 bills and ten years of closed days: a save on an open day (insert statement)"),
-        bills, lockedStatement, unlocked, unlockedStatement, 1.1));
+        bills, statements.all(true), unlocked, statements.all(false), 1.1, statements.ratio()));
     table.push_back(ratioRow(QStringLiteral("With 5,000,000 bills and ten years of closed days: Simpan in the window "
                                             "(click, insert, the day listed again)"),
-                             bills, lockedWindow, unlocked, unlockedWindow, 1.1));
+                             bills, windowSavings.all(true), unlocked, windowSavings.all(false), 1.1,
+                             windowSavings.ratio()));
 }
