@@ -11,8 +11,10 @@
 //   report DAY PDF                  press "Laporan" for DAY; the report to PDF
 //   history DAY                     list DAY and press Ctrl+H; "Riwayat"'s rows
 //                                   without their time
-//   sql STATEMENT COLUMN...         a statement on the desk's own connection;
+//   sql STATEMENT COLUMN...         a query on the desk's own connection;
 //                                   the named columns of its rows
+//   execute STATEMENT               a statement that returns no rows, on the
+//                                   desk's own connection
 #include "entrywindow.h"
 #include "historyview.h"
 
@@ -44,6 +46,15 @@ void DeskProbe::enter(EntryWindow &desk, const QStringList &fields)
     desk.type("LamaInapText", fields.value(4));
     desk.picker("CheckOutDTPicker")->setDate(QDate::fromString(fields.value(5), Qt::ISODate));
 }
+
+namespace {
+
+QString failureLine(const Failure &failure)
+{
+    return QStringLiteral("failure: %1 %2").arg(failure.number()).arg(failure.description());
+}
+
+}  // namespace
 
 void DeskProbe::answerCommands()
 {
@@ -81,7 +92,13 @@ void DeskProbe::answerCommands()
                     answer << cells.join(u'|');
                 }
             } catch (const Failure &failure) {
-                answer << QStringLiteral("failure: %1 %2").arg(failure.number()).arg(failure.description());
+                answer << failureLine(failure);
+            }
+        } else if (command == QLatin1String("execute")) {
+            try {
+                desk.database.execute(fields.value(1), {});
+            } catch (const Failure &failure) {
+                answer << failureLine(failure);
             }
         } else {
             answer << QStringLiteral("failure: no such command: ") + command;

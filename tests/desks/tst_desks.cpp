@@ -5,6 +5,7 @@
 // trail by its own account; and the connections the server must refuse.
 #include "desk.h"
 #include "entrywindow.h"
+#include "failurenumber.h"
 #include "historyview.h"
 #include "pdftext.h"
 
@@ -12,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +106,7 @@ private slots:
     void cleanup();
     void deskFilesReadableByOwnerOnlyAndNoPasswordPrinted();
     void tlsDeskWorksEncryptedUnderItsOwnAccount();
+    void dayClosedByADeskRefusesItsChanges();
     void deskConnectedByItsDeskFileSavesOverTls();
     void eachSeesTheOthersBills();
     void samePairSavedAtBothIsStoredOnceAndTheSecondIsTold();
@@ -247,6 +250,47 @@ void TestDesks::tlsDeskWorksEncryptedUnderItsOwnAccount()
     m_tlsDesk->send({QStringLiteral("sql"), QStringLiteral("update kamar set tarif = 0")});
     QCOMPARE(m_tlsDesk->failures.size(), 1);
     QVERIFY2(m_tlsDesk->failures.takeFirst().startsWith(QLatin1String("1142 ")), "a desk changed a room's rate");
+}
+
+// A desk closes a day under its own account over TLS; from then on its
+// window's "Simpan" into that day and its own statements changing or
+// deleting that day's bills are each refused with the closed day's error,
+// and the day keeps the bill it had.
+void TestDesks::dayClosedByADeskRefusesItsChanges()
+{
+    const auto openEveryDay = qScopeGuard([] { openEveryDayAndAdminister({}); });
+    const QString day = iso(Day);
+    const QString closed = QStringLiteral("Hari 11 November 2031 sudah ditutup");
+    m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("C1"), QStringLiteral("Sebelum tutup"),
+                     QStringLiteral("101"), QStringLiteral("2"), day});
+    QVERIFY2(m_tlsDesk->failures.isEmpty(), qPrintable(m_tlsDesk->failures.join(u'\n')));
+    m_tlsDesk->send({QStringLiteral("execute"), QStringLiteral("call tutuphari_tutup('%1', NULL)").arg(day)});
+    QVERIFY2(m_tlsDesk->failures.isEmpty(), qPrintable(m_tlsDesk->failures.join(u'\n')));
+    const QStringList closer = m_tlsDesk->send(
+        {QStringLiteral("sql"), QStringLiteral("select akun from tutuphari where tanggalcekout = '%1'").arg(day),
+         QStringLiteral("akun")});
+    QVERIFY2(closer.size() == 1 && closer.first().startsWith(QLatin1String("desk_tstdesk@")),
+             qPrintable(closer.join(u',')));
+
+    m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("C2"), QStringLiteral("Sesudah tutup"),
+                     QStringLiteral("101"), QStringLiteral("1"), day});
+    QCOMPARE(m_tlsDesk->failures.size(), 1);
+    const QString shown = m_tlsDesk->failures.takeFirst();
+    QCOMPARE(shownFailureNumber(shown), qint64(45010));
+    QVERIFY2(shown.contains(closed), qPrintable(shown));
+    for (const QString &change : {QStringLiteral("update bill set lamainap = 5 where tanggalcekout = '%1'"),
+                                  QStringLiteral("delete from bill where tanggalcekout = '%1'")}) {
+        m_tlsDesk->send({QStringLiteral("execute"), change.arg(day)});
+        QCOMPARE(m_tlsDesk->failures.size(), 1);
+        const QString refused = m_tlsDesk->failures.takeFirst();
+        QVERIFY2(refused.startsWith(QLatin1String("45010 ")) && refused.contains(closed), qPrintable(refused));
+    }
+    QCOMPARE(m_tlsDesk->send({QStringLiteral("sql"),
+                              QStringLiteral("select concat(noktp, ' ', lamainap) as bill from bill where "
+                                             "tanggalcekout = '%1'")
+                                  .arg(day),
+                              QStringLiteral("bill")}),
+             QStringList{QStringLiteral("C1 2")});
 }
 
 // The desk PC connected as the administrator tells it to: the program
