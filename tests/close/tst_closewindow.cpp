@@ -67,6 +67,7 @@ private slots:
     void entryWindowShowsTheRefusalAndKeepsTheFields();
     void onlyAManagerIsOfferedToReopen();
     void historyShowsClosesAndReopenings();
+    void restoringIntoAClosedDayIsRefused();
     void monthMarksClosedAndOpenDays();
     void workbookMarksTheClosedDay();
     void csvMarksTheBillsOfTheClosedDay();
@@ -271,6 +272,43 @@ void TestCloseWindow::historyShowsClosesAndReopenings()
     QVERIFY2(rows[0].startsWith(QLatin1String("root@localhost||Hari dibuka kembali")), qPrintable(rows[0]));
     QVERIFY2(rows[1].startsWith(QLatin1String("frontdesk@localhost|")), qPrintable(rows[1]));
     // A close is no deleted bill: nothing to bring back.
+    history->close();
+}
+
+// "Kembalikan" of a bill deleted before its day was closed would add a
+// bill to the closed day: refused with 45010, the bill stays away and the
+// trail gains no line.
+void TestCloseWindow::restoringIntoAClosedDayIsRefused()
+{
+    attachHistory(*m_entry->window);  // as the program's start-up does
+    m_entry->database.execute(QStringLiteral("delete from bill where noktp = 'A100' and tanggalcekout = ?"),
+                              {sqlDay(Day)});
+    closeDay(m_entry->database, Day, std::nullopt);
+    const QStringList stored = m_entry->storedBills(Day);
+    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry->click("TampilCommand");
+    QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
+    HistoryWindow *history = shownHistory();
+    QVERIFY(history && QTest::qWaitForWindowExposed(history));
+    const QStringList lines = historyLines(history);
+    QTreeWidget *view = historyView(history);
+    QTreeWidgetItem *deletion = nullptr;
+    for (int row = 0; row < view->topLevelItemCount() && !deletion; ++row)
+        if (view->topLevelItem(row)->text(HistoryWindow::TindakanColumn) == QLatin1String("Hapus"))
+            deletion = view->topLevelItem(row);
+    QVERIFY(deletion);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(deletion).center());
+    auto *restore = history->findChild<QPushButton *>(QStringLiteral("KembalikanCommand"));
+    QVERIFY(restore && restore->isEnabled());
+    QTest::mouseClick(restore, Qt::LeftButton);
+
+    m_entry->failures.takeQuestions();
+    const QStringList shown = m_entry->failures.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shownFailureNumber(shown.first()), ClosedDayNumber);
+    QVERIFY2(shown.first().contains(QLatin1String("Hari 20 Agustus 2031 sudah ditutup")), qPrintable(shown.first()));
+    QCOMPARE(m_entry->storedBills(Day), stored);
+    QCOMPARE(historyLines(history), lines);
     history->close();
 }
 
