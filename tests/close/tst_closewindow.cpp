@@ -291,13 +291,7 @@ void TestCloseWindow::restoringIntoAClosedDayIsRefused()
     HistoryWindow *history = shownHistory();
     QVERIFY(history && QTest::qWaitForWindowExposed(history));
     const QStringList lines = historyLines(history);
-    QTreeWidget *view = historyView(history);
-    QTreeWidgetItem *deletion = nullptr;
-    for (int row = 0; row < view->topLevelItemCount() && !deletion; ++row)
-        if (view->topLevelItem(row)->text(HistoryWindow::TindakanColumn) == QLatin1String("Hapus"))
-            deletion = view->topLevelItem(row);
-    QVERIFY(deletion);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(deletion).center());
+    selectFirst(history, QStringLiteral("Hapus"));
     auto *restore = history->findChild<QPushButton *>(QStringLiteral("KembalikanCommand"));
     QVERIFY(restore && restore->isEnabled());
     QTest::mouseClick(restore, Qt::LeftButton);

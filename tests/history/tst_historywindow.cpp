@@ -60,8 +60,7 @@ private:
     {
         return history()->findChild<QPushButton *>(QStringLiteral("KembalikanCommand"));
     }
-    // Selects the history's first row whose action is the one given, as a click would.
-    void selectFirst(const QString &action) const;
+    void selectFirst(const QString &action) const { ::selectFirst(history(), action); }
     QStringList historyRows() const { return ::historyRows(history()); }
     QStringList historyLines() const { return ::historyLines(history()); }
     // Whether every line's stamp is to the microsecond and none is newer than the one above.
@@ -110,22 +109,6 @@ void TestHistoryWindow::pressShortcut()
 {
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
-}
-
-void TestHistoryWindow::selectFirst(const QString &action) const
-{
-    QVERIFY(QTest::qWaitForWindowExposed(history()));
-    QTreeWidget *view = historyView();
-    for (int row = 0; row < view->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = view->topLevelItem(row);
-        if (item->text(HistoryWindow::TindakanColumn) == action) {
-            view->scrollToItem(item);
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
-            QCOMPARE(view->currentItem(), item);
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no row ") + action));
 }
 
 bool TestHistoryWindow::newestFirst() const

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QtTest>
 
 // The "Riwayat" window the entry window opened, if any.
 inline HistoryWindow *shownHistory()
@@ -57,6 +58,24 @@ inline QStringList historyLines(const HistoryWindow *history)
                      + item->text(HistoryWindow::TagihanColumn);
     }
     return lines;
+}
+
+// Selects the history's first line whose action is the one given, as a
+// click would.
+inline void selectFirst(HistoryWindow *history, const QString &action)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(history));
+    QTreeWidget *view = historyView(history);
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = view->topLevelItem(row);
+        if (item->text(HistoryWindow::TindakanColumn) == action) {
+            view->scrollToItem(item);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
+            QCOMPARE(view->currentItem(), item);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no line ") + action));
 }
 
 inline QTreeWidget *historyDetails(const HistoryWindow *history)
