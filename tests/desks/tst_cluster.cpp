@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +26,7 @@ const QDate CrashDay(2033, 5, 6);   // the bills saved before the whole cluster 
 const QDate ClosedDay(2033, 5, 7);  // closed on one node
 const int CrashBills = 50;
 const int Nodes = 3;
+const quint16 Node3FullTransferPort = 4464;
 QString iso(QDate day)
 {
     return day.toString(Qt::ISODate);
@@ -46,6 +49,18 @@ QList<qint64> processesUnder(const QString &folder)
             found << pid;
     }
     return found;
+}
+
+// Whether some process listens on 127.0.0.1:port (this one cannot).
+bool portTaken(quint16 port)
+{
+    QTcpServer probe;
+    return !probe.listen(QHostAddress::LocalHost, port);
+}
+
+bool processRuns(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0;
 }
 
 // The line of scripts/cluster status about one node.
@@ -399,7 +414,10 @@ void TestCluster::wholeClusterCrashRestartsFromTheMostAdvancedNode()
 
 // A node whose data is gone (a new disk, a new machine) comes back by a
 // full state transfer; a start that cannot finish in time leaves nothing of
-// the node running.
+// the node running, not even the listener on its transfer port (one left
+// there makes the next transfer fail at once). A listener an earlier start
+// left is ended before the node starts; another program on the port stops
+// the join before anything starts.
 void TestCluster::nodeWhoseDataIsLostJoinsByFullTransfer()
 {
     mustRun(QStringLiteral("cluster"), {QStringLiteral("kill"), QStringLiteral("3")}, cluster());
@@ -414,15 +432,41 @@ void TestCluster::nodeWhoseDataIsLostJoinsByFullTransfer()
     QCOMPARE(processesUnder(nodeFolder(3)), QList<qint64>());
     const QString status = mustRun(QStringLiteral("cluster"), {QStringLiteral("status")}, cluster());
     QVERIFY2(statusOf(status, 3).endsWith(QLatin1String(" stopped")), qPrintable(status));
+    QVERIFY(!portTaken(Node3FullTransferPort));
 
     // What the interrupted transfer left is not the node's data either.
     QVERIFY(QDir(data).removeRecursively());
+
+    const QStringList rejoin3{QStringLiteral("rejoin"), QStringLiteral("3")};
+    {
+        QTcpServer otherProgram;
+        QVERIFY(otherProgram.listen(QHostAddress::LocalHost, Node3FullTransferPort));
+        const ScriptRun blocked = runScript(QStringLiteral("cluster"), rejoin3, cluster());
+        QVERIFY2(blocked.status != 0, qPrintable(blocked.output));
+        QVERIFY2(blocked.output.contains(QStringLiteral("port %1, on which node 3 receives a full state transfer, "
+                                                        "is held by another program: tst_cluster (pid %2)")
+                                             .arg(Node3FullTransferPort)
+                                             .arg(QCoreApplication::applicationPid())),
+                 qPrintable(blocked.output));
+        QCOMPARE(processesUnder(nodeFolder(3)), QList<qint64>());
+    }
+
+    // A joiner's listener as its script starts it, outliving its node.
+    qint64 leftover = 0;
+    QVERIFY(QProcess::startDetached(
+        QStringLiteral("timeout"),
+        {QStringLiteral("300"), QStringLiteral("socat"), QStringLiteral("-u"),
+         QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr").arg(Node3FullTransferPort), QStringLiteral("STDOUT")},
+        QString(), &leftover));
+    QTRY_VERIFY(portTaken(Node3FullTransferPort));
     QElapsedTimer rejoining;
     rejoining.start();
     const QString rejoined = mustRun(QStringLiteral("cluster"), {QStringLiteral("rejoin"), QStringLiteral("3")},
                                      cluster());
     qInfo("node 3, its data gone, rejoined in %.1f s", rejoining.elapsed() / 1000.0);
     QVERIFY2(rejoined.contains(QLatin1String("node 3 caught up by full state transfer")), qPrintable(rejoined));
+    QVERIFY2(rejoined.contains(QStringLiteral("still held port %1").arg(Node3FullTransferPort)), qPrintable(rejoined));
+    QVERIFY(!processRuns(leftover));
     const QString checksums = QStringLiteral("checksum table bill, riwayat, kamar, segel");
     QCOMPARE(onNode(3, checksums), onNode(1, checksums));
     QVERIFY(onNode(3, QStringLiteral("select count(*) from riwayat")).trimmed().toInt() > 0);
