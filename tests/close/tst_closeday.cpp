@@ -3,8 +3,9 @@
 // the program's connection, the MariaDB client, isql and the administrator's
 // client alike, before and after the server restarts, with nothing changed
 // and no trail row; a close racing saves counts exactly the saves that
-// landed; only a manager reopens, with a reason, and a second close records
-// the day as it is then.
+// landed; a close the server dies in the middle of leaves the day open; only
+// a manager reopens, with a reason, and a second close records the day as it
+// is then.
 #include "failurenumber.h"
 #include "projectscripts.h"
 
@@ -20,7 +21,10 @@
 #include <QtTest>
 
 #include <atomic>
+#include <optional>
 #include <thread>
+
+#include <signal.h>
 
 namespace {
 const QDate Day(2032, 4, 1);
@@ -146,6 +150,7 @@ private slots:
     void reopenedDayTakesChangesAndClosesAgain();
     void sealOfAnotherStateOfTheDayIsRefused();
     void closeRacingSavesCountsExactlyTheSavesThatLanded();
+    void closeCutOffByAServerCrashLeavesTheDayOpen();
 
 private:
     void closeTheDayWithBills();
@@ -581,6 +586,74 @@ void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
     qInfo("%d rounds: %lld saves landed and counted, %lld refused with %lld, no other outcome", Rounds,
           static_cast<long long>(allLanded), static_cast<long long>(allRefused),
           static_cast<long long>(ClosedDayNumber));
+}
+
+// The server is killed while a close runs (it waits for a change of one of
+// the day's bills that another client has not committed yet): the program is
+// not told the day closed, and once the server is back nothing of the close
+// remains. The day takes changes and closes as usual.
+void TestCloseDay::closeCutOffByAServerCrashLeavesTheDayOpen()
+{
+    const auto administratorReads = [](const QString &sql) {
+        return runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-N"),
+                                  QStringLiteral("-e"), sql})
+            .trimmed();
+    };
+    const auto rowsOfTheDayIn = [&](const QString &table) {
+        return administratorReads(
+            QStringLiteral("select count(*) from %1 where tanggalcekout = '%2'").arg(table, sqlDay(Day)));
+    };
+    const auto running = [&](const QString &statement) {
+        return administratorReads(
+                   QStringLiteral("select count(*) from information_schema.processlist where info = '%1'")
+                       .arg(statement))
+            .toInt();
+    };
+    const auto waitingForALock = [&] {
+        return administratorReads(QStringLiteral("select count(*) from information_schema.innodb_trx "
+                                                 "where trx_state = 'LOCK WAIT'"))
+            .toInt();
+    };
+    QProcess uncommittedChange;
+    startDatabaseScript(uncommittedChange,
+                        {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"),
+                         QStringLiteral("start transaction; update bill set lamainap = 9 where noktp = 'K1' "
+                                        "and tanggalcekout = '%1'; select sleep(60)")
+                             .arg(sqlDay(Day))});
+    QTRY_COMPARE_WITH_TIMEOUT(running(QStringLiteral("select sleep(60)")), 1, 30000);
+
+    std::optional<Failure> cutOff;
+    std::atomic<bool> returned{false};
+    // Should a check below fail, the change ends within a minute and the close with it.
+    std::jthread closing([&] {
+        try {
+            closeDay(m_program, Day, std::nullopt);
+        } catch (const Failure &failure) {
+            cutOff = failure;
+        }
+        returned = true;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(waitingForALock(), 1, 30000);
+    QVERIFY(!returned);
+    const pid_t server = pid_t(runDatabaseScript({QStringLiteral("pid")}).trimmed().toLongLong());
+    QVERIFY(server > 1);
+    QCOMPARE(::kill(server, SIGKILL), 0);
+    closing.join();
+    uncommittedChange.waitForFinished();
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(server, 0) != 0, 30000);
+    runDatabaseScript({QStringLiteral("start")});
+
+    QVERIFY2(cutOff, "a close cut off by the server's death passed as done");
+    QVERIFY2(cutOff->description().contains(QLatin1String("not known")), qPrintable(cutOff->description()));
+    QVERIFY(!latestDayClosing(m_program, Day));  // the read connects again
+    QCOMPARE(rowsOfTheDayIn(QStringLiteral("tutuphari")), QByteArray("0"));
+    QCOMPARE(rowsOfTheDayIn(QStringLiteral("hariditutup")), QByteArray("0"));
+    m_program.execute(QStringLiteral("update bill set lamainap = 4 where noktp = 'K1' and tanggalcekout = ?"),
+                      {sqlDay(Day)});
+    closeDay(m_program, Day, std::nullopt);
+    const std::optional<DayClosing> close = latestDayClosing(m_program, Day);
+    QVERIFY(close && close->closed);
+    QCOMPARE(close->bills, qint64(3));
 }
 
 QTEST_MAIN(TestCloseDay)
