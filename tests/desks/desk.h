@@ -45,6 +45,11 @@ public:
     {
         m_lastCommand = command.first();
         m_process.write((command.join(u'\t') + u'\n').toUtf8());
+        // QProcess sends what it buffered only from an event loop or a wait
+        // on this process: without this, a second desk would get its command
+        // only once the first had answered.
+        if (!m_process.waitForBytesWritten(10000))
+            qFatal("the desk probe did not take %s", qPrintable(m_lastCommand));
     }
 
     QStringList answer()
