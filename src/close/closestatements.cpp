@@ -2,6 +2,7 @@
 #include "close/closestatements.h"
 
 #include "db/connection.h"
+#include "failure/failure.h"
 
 namespace {
 const QString CloseWithSeal = QStringLiteral("{ CALL tutuphari_tutup(?, ?) }");
@@ -29,6 +30,25 @@ const QString ClosedDays = QStringLiteral(
 QString sqlDate(QDate day)
 {
     return day.toString(Qt::ISODate);
+}
+
+// Two desks closing or reopening the same day at once on a Galera cluster
+// collide at commit: the server undoes one of the two whole and says 1213
+// (on one server the procedures settle this themselves). Sent again, it
+// finds the day as the other left it, and the desk is told that instead.
+void executeUndoneAgain(Connection &connection, const QString &sql, const QStringList &values)
+{
+    constexpr qint64 UndoneNumber = 1213;
+    constexpr int Attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            connection.execute(sql, values);
+            return;
+        } catch (const Failure &failure) {
+            if (failure.number() != UndoneNumber || attempt == Attempts)
+                throw;
+        }
+    }
 }
 
 std::vector<DayClosing> readClosings(Connection &connection, const QString &sql, QDate day)
@@ -67,14 +87,14 @@ std::vector<QDate> readDays(Connection &connection, const QString &sql, QDate fi
 void closeDay(Connection &connection, QDate day, std::optional<qint64> seal)
 {
     if (seal)
-        connection.execute(CloseWithSeal, {sqlDate(day), QString::number(*seal)});
+        executeUndoneAgain(connection, CloseWithSeal, {sqlDate(day), QString::number(*seal)});
     else
-        connection.execute(CloseWithoutSeal, {sqlDate(day)});
+        executeUndoneAgain(connection, CloseWithoutSeal, {sqlDate(day)});
 }
 
 void reopenDay(Connection &connection, QDate day, const QString &reason)
 {
-    connection.execute(Reopen, {sqlDate(day), reason});
+    executeUndoneAgain(connection, Reopen, {sqlDate(day), reason});
 }
 
 std::vector<DayClosing> readDayClosings(Connection &connection, QDate day)

@@ -43,12 +43,15 @@ struct DayClosing
 // close in one transaction; a change of the day under way is counted, a later
 // one refused. seal, when given, is the seal the desk printed of the day as
 // it closes it; the server refuses it (SealChangedNumber) when the day's
-// bills no longer match it. ClosedAlreadyNumber when the day is closed.
+// bills no longer match it. ClosedAlreadyNumber when the day is closed, also
+// for the second of two desks closing it at once. A close the server undid
+// in a collision (1213) is sent again, up to three times.
 void closeDay(Connection &connection, QDate day, std::optional<qint64> seal);
 
 // Reopens a closed day with a reason (not blank). Only a connection with the
 // role frontdesk_manager may (1370 otherwise); NotClosedNumber for an open
-// day, NoReasonNumber without a reason.
+// day (also for the second of two desks reopening it at once),
+// NoReasonNumber without a reason. Sent again after 1213, as closeDay.
 void reopenDay(Connection &connection, QDate day, const QString &reason);
 
 // The day's closes and reopenings, oldest first.

@@ -20,7 +20,11 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <functional>
+#include <latch>
 #include <optional>
 #include <thread>
 
@@ -151,6 +155,7 @@ private slots:
     void sealOfAnotherStateOfTheDayIsRefused();
     void closeRacingSavesCountsExactlyTheSavesThatLanded();
     void closeCutOffByAServerCrashLeavesTheDayOpen();
+    void twoDesksClosingOrReopeningAtOnce();
 
 private:
     void closeTheDayWithBills();
@@ -654,6 +659,54 @@ void TestCloseDay::closeCutOffByAServerCrashLeavesTheDayOpen()
     const std::optional<DayClosing> close = latestDayClosing(m_program, Day);
     QVERIFY(close && close->closed);
     QCOMPARE(close->bills, qint64(3));
+}
+
+// Two managers' desks press "Tutup Hari" on the same day at the same moment,
+// then "Buka Kembali": each time one does it and the other is told the day
+// is closed already (open already), never a deadlock or a second row.
+void TestCloseDay::twoDesksClosingOrReopeningAtOnce()
+{
+    runDatabaseScript({QStringLiteral("add-manager"), QStringLiteral("frontdesk")});
+    m_managerAdded = true;
+    std::array<Connection, 2> desks;
+    for (Connection &desk : desks)
+        desk.open(WisnaraConnectionString, deskOptions());
+    const auto bothAtOnce = [&](const std::function<void(Connection &)> &press) {
+        QList<qint64> outcomes{0, 0};
+        std::latch ready(2);
+        const auto run = [&](int desk) {
+            ready.arrive_and_wait();
+            try {
+                press(desks[desk]);
+            } catch (const Failure &failure) {
+                outcomes[desk] = failure.number();
+            }
+        };
+        std::thread other(run, 1);
+        run(0);
+        other.join();
+        std::sort(outcomes.begin(), outcomes.end());
+        return outcomes;
+    };
+    const auto deadlocks = [] {
+        return runDatabaseScript({QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-e"),
+                                  QStringLiteral("select variable_value from information_schema.global_status "
+                                                 "where variable_name = 'INNODB_DEADLOCKS'")})
+            .trimmed()
+            .toLongLong();
+    };
+    const qint64 deadlocksBefore = deadlocks();
+    const int Rounds = 150;
+    for (int round = 0; round < Rounds; ++round) {
+        QCOMPARE(bothAtOnce([](Connection &desk) { closeDay(desk, Day, std::nullopt); }),
+                 (QList<qint64>{0, ClosedAlreadyNumber}));
+        QCOMPARE(bothAtOnce([](Connection &desk) { reopenDay(desk, Day, QStringLiteral("Dicoba")); }),
+                 (QList<qint64>{0, NotClosedNumber}));
+    }
+    QCOMPARE(readDayClosings(m_program, Day).size(), std::size_t(2 * Rounds));
+    qInfo("%d rounds of two closes, then two reopenings, at once: each time one done and the other refused "
+          "(%lld, %lld); the server broke %lld deadlocks between two closes, and each close it undid ran again",
+          Rounds, ClosedAlreadyNumber, NotClosedNumber, deadlocks() - deadlocksBefore);
 }
 
 QTEST_MAIN(TestCloseDay)

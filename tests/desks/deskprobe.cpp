@@ -15,9 +15,12 @@
 //                                   the named columns of its rows
 //   execute STATEMENT               a statement that returns no rows, on the
 //                                   desk's own connection
+//   close DAY                       close DAY on the desk's own connection, as
+//                                   "Tutup Hari" does once the clerk confirms
 #include "entrywindow.h"
 #include "historyview.h"
 
+#include "close/closestatements.h"
 #include "failure/failure.h"
 #include "shownreport.h"
 
@@ -91,6 +94,12 @@ void DeskProbe::answerCommands()
                         cells << rows.value(column).text.value_or(QStringLiteral("<null>"));
                     answer << cells.join(u'|');
                 }
+            } catch (const Failure &failure) {
+                answer << failureLine(failure);
+            }
+        } else if (command == QLatin1String("close")) {
+            try {
+                closeDay(desk.database, QDate::fromString(fields.value(1), Qt::ISODate), std::nullopt);
             } catch (const Failure &failure) {
                 answer << failureLine(failure);
             }

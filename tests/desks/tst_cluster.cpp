@@ -3,11 +3,14 @@
 // load balancer; the same bill saved on two nodes at once; a node killed
 // while the desks save, and its return; the whole cluster crashed and
 // started again; a node whose data is lost; a cluster that lost its
-// majority; a day closed on one node, refused on the others; what status
+// majority; a day closed on one node, refused on the others, and closed on
+// two nodes at once; what status
 // and stop say of a node that runs but does not answer. Figures (start,
 // time without service, rejoin, restart) are printed as QINFO lines.
 #include "desk.h"
 #include "failurenumber.h"
+
+#include "close/closestatements.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,8 +25,9 @@
 
 namespace {
 const QDate Day(2033, 5, 5);
-const QDate CrashDay(2033, 5, 6);   // the bills saved before the whole cluster crashes
-const QDate ClosedDay(2033, 5, 7);  // closed on one node
+const QDate CrashDay(2033, 5, 6);       // the bills saved before the whole cluster crashes
+const QDate ClosedDay(2033, 5, 7);      // closed on one node
+const QDate FirstRacedDay(2033, 6, 1);  // and the days after it: closed on two nodes at once
 const int CrashBills = 50;
 const int Nodes = 3;
 const quint16 Node3FullTransferPort = 4464;
@@ -84,6 +88,7 @@ private slots:
     void desksOnTwoNodesSeeEachOthersBills();
     void samePairSavedOnTwoNodesAtOnceIsStoredOnce();
     void dayClosedOnOneNodeRefusesChangesOnTheOthers();
+    void sameDayClosedOnTwoNodesAtOnceIsClosedOnce();
     void killedNodeLosesNoBillAndRejoinsIncrementally();
     void wholeClusterCrashRestartsFromTheMostAdvancedNode();
     void nodeWhoseDataIsLostJoinsByFullTransfer();
@@ -251,6 +256,49 @@ void TestCluster::dayClosedOnOneNodeRefusesChangesOnTheOthers()
          QStringLiteral("delete from bill where tanggalcekout = '%1'").arg(iso(ClosedDay))},
         cluster());
     QVERIFY2(direct.output.contains(QLatin1String("ERROR 45010 (45000)")), qPrintable(direct.output));
+}
+
+// Desks on two nodes close the same day at the same moment: one closes it,
+// the other is told it is closed already (45011). The two closes collide at
+// commit and the server undoes one (1213); that desk sends it again and
+// then learns the day is closed.
+void TestCluster::sameDayClosedOnTwoNodesAtOnceIsClosedOnce()
+{
+    const auto undone = [this] {
+        int sum = 0;
+        for (int node = 1; node <= 2; ++node) {
+            sum += onNode(node, QStringLiteral("select sum(variable_value) from information_schema.global_status "
+                                               "where variable_name in ('WSREP_LOCAL_CERT_FAILURES', "
+                                               "'WSREP_LOCAL_BF_ABORTS')"))
+                       .trimmed()
+                       .toInt();
+        }
+        return sum;
+    };
+    const int undoneBefore = undone();
+    const int Rounds = 20;
+    for (int round = 0; round < Rounds; ++round) {
+        const QString day = iso(FirstRacedDay.addDays(round));
+        m_node1Desk->post({QStringLiteral("close"), day});
+        m_node2Desk->post({QStringLiteral("close"), day});
+        QCOMPARE(m_node1Desk->answer() + m_node2Desk->answer(), QStringList());
+        const QStringList told = m_node1Desk->failures + m_node2Desk->failures;
+        m_node1Desk->failures.clear();
+        m_node2Desk->failures.clear();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("%1 ").arg(ClosedAlreadyNumber)), qPrintable(told.first()));
+    }
+    for (int node = 1; node <= Nodes; ++node) {
+        QCOMPARE(onNode(node, QStringLiteral("select count(*), count(distinct tanggalcekout) from tutuphari "
+                                             "where tanggalcekout between '%1' and '%2'")
+                                  .arg(iso(FirstRacedDay), iso(FirstRacedDay.addDays(Rounds - 1))))
+                     .trimmed(),
+                 QStringLiteral("%1\t%1").arg(Rounds));
+    }
+    qInfo("the same day closed on two nodes at once, %d times: closed once and the other desk told %lld each time; "
+          "nodes 1 and 2 counted %d certification failures and brute-force aborts, after which the desks sent "
+          "their closes again",
+          Rounds, ClosedAlreadyNumber, undone() - undoneBefore);
 }
 
 void TestCluster::killedNodeLosesNoBillAndRejoinsIncrementally()
