@@ -181,9 +181,6 @@ CREATE OR REPLACE TRIGGER tutuphari_tetap_delete
 -- refused (45010). in_idsegel, when given, is the seal the desk printed of
 -- the day as it closes it; a seal of another day, count or total is refused
 -- (45014): the day changed since it was printed.
--- Two desks closing the same day at once both read that it is open, and
--- their inserts into hariditutup can then deadlock (1213); the one the
--- server rolls back tries again, finds the day closed and gets 45011.
 CREATE OR REPLACE PROCEDURE tutuphari_tutup(IN in_tanggal DATE, IN in_idsegel BIGINT)
     MODIFIES SQL DATA
     SQL SECURITY DEFINER
@@ -192,7 +189,6 @@ BEGIN
     DECLARE v_total DECIMAL(30, 4);
     DECLARE v_cocok INT DEFAULT 0;
     DECLARE v_pesan VARCHAR(128);
-    DECLARE v_kebuntuan INT DEFAULT 0;
     DECLARE EXIT HANDLER FOR SQLEXCEPTION
     BEGIN
         ROLLBACK;
@@ -201,46 +197,32 @@ BEGIN
     IF in_tanggal IS NULL THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45016, MESSAGE_TEXT = 'Hari yang ditutup tidak disebut';
     END IF;
-    percobaan: LOOP
-        BEGIN
-            DECLARE EXIT HANDLER FOR 1213
-            BEGIN
-                ROLLBACK;
-                SET v_kebuntuan = v_kebuntuan + 1;
-                IF v_kebuntuan = 3 THEN
-                    RESIGNAL;
-                END IF;
-            END;
-            -- Locking reads take the gaps of the range only below READ
-            -- COMMITTED's isolation.
-            SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
-            START TRANSACTION;
-            SELECT COUNT(*), COALESCE(SUM(kamar.tarif * bill.lamainap), 0)
-              INTO v_jumlah, v_total
-              FROM bill
-              LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
-             WHERE bill.tanggalcekout = in_tanggal
-              LOCK IN SHARE MODE;
-            IF tutuphari_ditutup(in_tanggal) THEN
-                SET v_pesan = CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup sebelumnya');
-                SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45011, MESSAGE_TEXT = v_pesan;
-            END IF;
-            IF in_idsegel IS NOT NULL THEN
-                SELECT COUNT(*) INTO v_cocok FROM segel
-                 WHERE idsegel = in_idsegel AND tanggalcekout = in_tanggal
-                   AND jumlahtagihan = v_jumlah AND total = v_total;
-                IF v_cocok = 0 THEN
-                    SET v_pesan = CONCAT('Tagihan hari ', tutuphari_nama_hari(in_tanggal),
-                                         ' berubah setelah dicetak; tutup hari sekali lagi');
-                    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45014, MESSAGE_TEXT = v_pesan;
-                END IF;
-            END IF;
-            INSERT INTO tutuphari (tanggalcekout, tindakan, jumlahtagihan, total, idsegel)
-            VALUES (in_tanggal, 'close', v_jumlah, v_total, in_idsegel);
-            COMMIT;
-            LEAVE percobaan;
-        END;
-    END LOOP;
+    -- Locking reads take the gaps of the range only below READ COMMITTED's
+    -- isolation.
+    SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
+    START TRANSACTION;
+    SELECT COUNT(*), COALESCE(SUM(kamar.tarif * bill.lamainap), 0)
+      INTO v_jumlah, v_total
+      FROM bill
+      LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
+     WHERE bill.tanggalcekout = in_tanggal
+      LOCK IN SHARE MODE;
+    IF tutuphari_ditutup(in_tanggal) THEN
+        SET v_pesan = CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup sebelumnya');
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45011, MESSAGE_TEXT = v_pesan;
+    END IF;
+    IF in_idsegel IS NOT NULL THEN
+        SELECT COUNT(*) INTO v_cocok FROM segel
+         WHERE idsegel = in_idsegel AND tanggalcekout = in_tanggal AND jumlahtagihan = v_jumlah AND total = v_total;
+        IF v_cocok = 0 THEN
+            SET v_pesan = CONCAT('Tagihan hari ', tutuphari_nama_hari(in_tanggal),
+                                 ' berubah setelah dicetak; tutup hari sekali lagi');
+            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45014, MESSAGE_TEXT = v_pesan;
+        END IF;
+    END IF;
+    INSERT INTO tutuphari (tanggalcekout, tindakan, jumlahtagihan, total, idsegel)
+    VALUES (in_tanggal, 'close', v_jumlah, v_total, in_idsegel);
+    COMMIT;
 END //
 
 -- Reopens a closed day with a reason (45012 when it is not closed, 45013

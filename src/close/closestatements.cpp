@@ -32,10 +32,10 @@ QString sqlDate(QDate day)
     return day.toString(Qt::ISODate);
 }
 
-// Two desks closing or reopening the same day at once on a Galera cluster
-// collide at commit: the server undoes one of the two whole and says 1213
-// (on one server the procedures settle this themselves). Sent again, it
-// finds the day as the other left it, and the desk is told that instead.
+// Two desks closing the same day at once collide: on one server as a
+// deadlock on the day's new row in hariditutup, on a Galera cluster at
+// commit. The server undoes one of the two whole and says 1213. Sent again,
+// it finds the day as the other left it, and the desk is told that instead.
 void executeUndoneAgain(Connection &connection, const QString &sql, const QStringList &values)
 {
     constexpr qint64 UndoneNumber = 1213;

@@ -130,6 +130,15 @@ QString administratorClient(const QString &sql)
                      {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql})
         .output;
 }
+
+// What the administrator's client reads (the first column of a one-row
+// answer, say), without column names; a failure ends the test.
+QByteArray administratorReads(const QString &sql)
+{
+    return runDatabaseScript(
+               {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-N"), QStringLiteral("-e"), sql})
+        .trimmed();
+}
 }  // namespace
 
 class TestCloseDay : public QObject
@@ -599,22 +608,17 @@ void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
 // remains. The day takes changes and closes as usual.
 void TestCloseDay::closeCutOffByAServerCrashLeavesTheDayOpen()
 {
-    const auto administratorReads = [](const QString &sql) {
-        return runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-N"),
-                                  QStringLiteral("-e"), sql})
-            .trimmed();
-    };
-    const auto rowsOfTheDayIn = [&](const QString &table) {
+    const auto rowsOfTheDayIn = [](const QString &table) {
         return administratorReads(
             QStringLiteral("select count(*) from %1 where tanggalcekout = '%2'").arg(table, sqlDay(Day)));
     };
-    const auto running = [&](const QString &statement) {
+    const auto running = [](const QString &statement) {
         return administratorReads(
                    QStringLiteral("select count(*) from information_schema.processlist where info = '%1'")
                        .arg(statement))
             .toInt();
     };
-    const auto waitingForALock = [&] {
+    const auto waitingForALock = [] {
         return administratorReads(QStringLiteral("select count(*) from information_schema.innodb_trx "
                                                  "where trx_state = 'LOCK WAIT'"))
             .toInt();
@@ -689,10 +693,8 @@ void TestCloseDay::twoDesksClosingOrReopeningAtOnce()
         return outcomes;
     };
     const auto deadlocks = [] {
-        return runDatabaseScript({QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-e"),
-                                  QStringLiteral("select variable_value from information_schema.global_status "
-                                                 "where variable_name = 'INNODB_DEADLOCKS'")})
-            .trimmed()
+        return administratorReads(QStringLiteral("select variable_value from information_schema.global_status "
+                                                 "where variable_name = 'INNODB_DEADLOCKS'"))
             .toLongLong();
     };
     const qint64 deadlocksBefore = deadlocks();
@@ -705,7 +707,7 @@ void TestCloseDay::twoDesksClosingOrReopeningAtOnce()
     }
     QCOMPARE(readDayClosings(m_program, Day).size(), std::size_t(2 * Rounds));
     qInfo("%d rounds of two closes, then two reopenings, at once: each time one done and the other refused "
-          "(%lld, %lld); the server broke %lld deadlocks between two closes, and each close it undid ran again",
+          "(%lld, %lld); the server broke %lld deadlocks between two closes, and each close it undid was sent again",
           Rounds, ClosedAlreadyNumber, NotClosedNumber, deadlocks() - deadlocksBefore);
 }
 
