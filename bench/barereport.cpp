@@ -1,6 +1,6 @@
 #include "barereport.h"
 
-#include "report/reportrenderer.h"
+#include "bandreport/reportrenderer.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -131,7 +131,7 @@ RecordedReport recordReport(const ReportRenderer &report, const QPageLayout &pag
     for (int index = 0; index < pagination.pageCount(); ++index) {
         device.engine.recorded.pages.emplace_back();
         painter.save();
-        ReportRenderer::useTwips(painter);
+        useTwips(painter);
         report.drawPage(painter, pagination, index);
         painter.restore();
     }

@@ -1,6 +1,6 @@
 #include "benchwindow.h"
 
-#include "laporan/laporandatareport.h"
+#include "dailyreport/laporandatareport.h"
 
 #include <QPushButton>
 #include <QTest>

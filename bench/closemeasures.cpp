@@ -5,10 +5,10 @@
 #include "measures.h"
 
 #include "close/closestatements.h"
+#include "dailyreport/reportoutputs.h"
+#include "dailyreport/reportwindow.h"
 #include "db/connection.h"
 #include "entry/entrystatements.h"
-#include "laporan/reportoutputs.h"
-#include "laporan/reportwindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "benchwindow.h"
 #include "measures.h"
 
-#include "report/reportpageview.h"
+#include "bandreport/reportpageview.h"
 
 #include <QApplication>
 #include <QDateEdit>

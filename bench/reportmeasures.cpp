@@ -4,11 +4,12 @@
 #include "benchday.h"
 #include "measures.h"
 
-#include "laporan/reportwindow.h"
-#include "report/laporandataenvironment.h"
-#include "report/reportformat.h"
-#include "report/reportlayout.h"
-#include "report/reportrenderer.h"
+#include "bandreport/reportformat.h"
+#include "bandreport/reportlayout.h"
+#include "bandreport/reportrenderer.h"
+#include "dailyreport/laporandataenvironment.h"
+#include "dailyreport/laporanlayout.h"
+#include "dailyreport/reportwindow.h"
 #include "ui/jobrunner.h"
 
 #include <QEventLoop>

@@ -4,8 +4,9 @@
 // every row is placed exactly once and in order, no band reaches past the
 // page footer or the paper, the total follows the last row, and no band goes
 // to a later page while it fits on the page before.
-#include "report/reportlayout.h"
-#include "report/reportpagination.h"
+#include "bandreport/reportlayout.h"
+#include "bandreport/reportpagination.h"
+#include "dailyreport/laporanlayout.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

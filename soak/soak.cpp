@@ -13,9 +13,9 @@
 // mismatch or on memory growth after the warm-up.
 #include "entrywindow.h"
 
+#include "bandreport/reportpageview.h"
 #include "conversions/conversions.h"
-#include "laporan/reportwindow.h"
-#include "report/reportpageview.h"
+#include "dailyreport/reportwindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>

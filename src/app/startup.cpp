@@ -1,12 +1,12 @@
 #include "app/startup.h"
 
+#include "dailyreport/laporandatareport.h"
 #include "db/datasources.h"
 #include "deskfile/connectdeskdialog.h"
 #include "deskfile/deskconnection.h"
 #include "entry/entryform.h"
 #include "failure/failure.h"
 #include "history/historywindow.h"
-#include "laporan/laporandatareport.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"
 

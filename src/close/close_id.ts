@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID" sourcelanguage="en">
 <context>
+    <name>DayClosingBar</name>
+    <message>
+        <source>Day</source>
+        <translation>Hari</translation>
+    </message>
+    <message>
+        <source>Close Day</source>
+        <translation>Tutup Hari</translation>
+    </message>
+    <message>
+        <source>Reopen Day</source>
+        <translation>Buka Kembali</translation>
+    </message>
+    <message>
+        <source>Why is %1 reopened? The reason is kept with the reopening.</source>
+        <translation>Mengapa %1 dibuka kembali? Alasannya disimpan bersama pembukaan kembali.</translation>
+    </message>
+</context>
+<context>
     <name>DayClosingText</name>
     <message numerus="yes">
         <source>and %n more</source>

@@ -1,9 +1,9 @@
 // Closing the day as the report window offers it (see dayclosing.h).
 #include "close/dayclosing.h"
 
+#include "bandreport/reportformat.h"
 #include "db/connection.h"
 #include "failure/failure.h"
-#include "report/reportformat.h"
 #include "seal/reportseal.h"
 
 #include <QCoreApplication>

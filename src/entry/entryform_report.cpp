@@ -1,5 +1,5 @@
 // "Laporan": the daily income report of the picked day is asked for; the
-// window that shows it lives above the entry window (src/laporan) and answers
+// window that shows it lives above the entry window (src/dailyreport) and answers
 // reportRequested.
 #include "entry/entryform.h"
 

@@ -1,10 +1,10 @@
 #include "export/reportexport.h"
 
+#include "bandreport/reportcolumns.h"
+#include "bandreport/reportformat.h"
 #include "export/csvwriter.h"
 #include "export/xlsxsheet.h"
 #include "failure/failure.h"
-#include "report/reportcolumns.h"
-#include "report/reportformat.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "history/historywindow.h"
 
+#include "bandreport/reportformat.h"
 #include "close/closestatements.h"
 #include "conversions/conversions.h"
 #include "db/desk.h"
 #include "entry/entryform.h"
 #include "entry/entrystatements.h"
 #include "failure/failure.h"
-#include "report/reportformat.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"

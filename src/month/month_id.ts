@@ -24,14 +24,6 @@
         <translation>Mencetak bulan %1</translation>
     </message>
     <message>
-        <source>Export to PDF</source>
-        <translation>Ekspor ke PDF</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Berkas PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>Exporting the month %1 to PDF</source>
         <translation>Mengekspor bulan %1 ke PDF</translation>
     </message>

@@ -1,13 +1,15 @@
 #include "month/monthwindow.h"
+#include "month/monthpage.h"
 
 #include "close/closestatements.h"
 
+#include "bandreport/reportformat.h"
 #include "failure/failure.h"
 #include "month/amountaxis.h"
-#include "report/reportformat.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"
+#include "ui/savefile.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -18,16 +20,12 @@
 #include <QChartView>
 #include <QCloseEvent>
 #include <QDateEdit>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -36,44 +34,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int TwipsPerPoint = 20;
-constexpr int ChartDotsPerInch = 300;  // the chart's picture on paper
-
-// The month's printed page, in twips as the report's layout is: from the
-// margin down, the heading, the summary, the chart, the table's head, a rule
-// and a line per day.
-constexpr int PageMargin = 1440;  // as the report's
-constexpr int PageWidth = 8505;   // the report's width
-
-struct MonthBand
-{
-    int height;      // the room the band takes on the page
-    int textHeight;  // its text's box, from the band's top
-    double points;
-    bool bold;
-};
-constexpr MonthBand HeadingBand{500, 400, 14.25, true};
-constexpr MonthBand SummaryBand{550, 500, 8.25, false};
-constexpr int MaximumChartHeight = 5200;
-constexpr int ChartGap = 200;  // below the chart
-constexpr MonthBand TableHeadBand{250, 250, 8.25, true};
-constexpr int RuleGap = 40;  // below the rule under the table's head
-constexpr MonthBand DayBand{250, 250, 8.25, false};
-
-// The table's columns, from the margin.
-struct MonthColumn
-{
-    QStringView title;
-    int left;
-    int width;
-    Qt::Alignment alignment;
-};
-constexpr MonthColumn MonthColumns[] = {
-    {u"Tanggal", 0, 4000, Qt::AlignLeft},
-    {u"Jumlah Tagihan", 3300, 1500, Qt::AlignRight},
-    {u"Total Pendapatan", 6005, 2500, Qt::AlignRight},
-};
 
 const QLocale Indonesian(QLocale::Indonesian, QLocale::Indonesia);
 
@@ -94,15 +54,6 @@ QString monthName(QDate first)
 QString spokenMonthName(QDate first)
 {
     return speechLocale().toString(first, QStringLiteral("MMMM yyyy"));
-}
-
-QFont twipsFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(int(points * TwipsPerPoint));
-    font.setBold(bold);
-    return font;
 }
 
 }  // namespace
@@ -247,7 +198,7 @@ void MonthWindow::showMonth(QDate dayInMonth)
     m_table->setRowCount(int(m_days.size()));
     for (int row = 0; row < int(m_days.size()); ++row) {
         const DayIncome &day = m_days[std::size_t(row)];
-        QString date = Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy"));
+        QString date = monthDayName(day.day);
         if (std::binary_search(m_closed.cbegin(), m_closed.cend(), day.day))
             date += QStringLiteral(" (ditutup)");
         const QString cells[] = {date, QString::number(day.bills), formatReportAmount(day.total)};
@@ -266,74 +217,13 @@ QString MonthWindow::summary() const
         = QStringLiteral("Total Pendapatan %1: %2").arg(monthName(m_first), formatReportAmount(monthTotal(m_days)));
     if (const std::optional<DayIncome> busiest = busiestDay(m_days)) {
         text += QStringLiteral("\nHari tersibuk: %1, %2 tagihan, %3")
-                    .arg(Indonesian.toString(busiest->day, QStringLiteral("dddd, d MMMM yyyy")))
+                    .arg(monthDayName(busiest->day))
                     .arg(busiest->bills)
                     .arg(formatReportAmount(busiest->total));
     } else {
         text += QStringLiteral("\nTidak ada tagihan bulan ini");
     }
     return text;
-}
-
-namespace {
-
-// Draws one band's text in the band at top.
-void drawBandText(QPainter &painter, const MonthBand &band, QRect box, Qt::Alignment alignment, const QString &text)
-{
-    painter.setFont(twipsFont(band.points, band.bold));
-    box.setHeight(band.textHeight);
-    painter.drawText(box, alignment, text);
-}
-
-// One line of the table (its head, or a day) in its band at top.
-void drawTableLine(QPainter &painter, const MonthBand &band, int top, const QStringList &cells)
-{
-    for (std::size_t column = 0; column < std::size(MonthColumns); ++column) {
-        const MonthColumn &at = MonthColumns[column];
-        drawBandText(painter, band, QRect(PageMargin + at.left, top, at.width, band.textHeight), at.alignment,
-                     cells.value(qsizetype(column)));
-    }
-}
-
-void drawMonthPage(QPainter &painter, const MonthPage &page)
-{
-    int top = PageMargin;
-    painter.setPen(Qt::black);
-    drawBandText(painter, HeadingBand, QRect(PageMargin, top, PageWidth, 0), Qt::AlignLeft | Qt::AlignTop,
-                 page.heading);
-    top += HeadingBand.height;
-    drawBandText(painter, SummaryBand, QRect(PageMargin, top, PageWidth, 0), Qt::AlignLeft | Qt::AlignTop,
-                 page.summary);
-    top += SummaryBand.height;
-    // The chart as on screen, scaled onto the page's width.
-    const QSize chart = page.chart.size();
-    const int chartHeight = std::min(chart.width() > 0 ? int(PageWidth * chart.height() / chart.width()) : 0,
-                                     MaximumChartHeight);
-    if (!page.chart.isNull())
-        painter.drawImage(QRectF(PageMargin, top, PageWidth, chartHeight), page.chart);
-    top += chartHeight + ChartGap;
-    QStringList titles;
-    for (const MonthColumn &column : MonthColumns)
-        titles << column.title.toString();
-    drawTableLine(painter, TableHeadBand, top, titles);
-    top += TableHeadBand.height;
-    painter.drawLine(PageMargin, top, PageMargin + PageWidth, top);
-    top += RuleGap;
-    for (const DayIncome &day : page.days) {
-        drawTableLine(painter, DayBand, top,
-                      {Indonesian.toString(day.day, QStringLiteral("dddd, d MMMM yyyy")), QString::number(day.bills),
-                       formatReportAmount(day.total)});
-        top += DayBand.height;
-    }
-}
-
-}  // namespace
-
-PagedDocument monthDocument(std::shared_ptr<const MonthPage> page, const QString &creator)
-{
-    const QString title = page->title;
-    return PagedDocument{title, creator, 1,
-                         [page = std::move(page)](QPainter &painter, int) { drawMonthPage(painter, *page); }};
 }
 
 QString MonthWindow::title() const
@@ -352,7 +242,7 @@ std::shared_ptr<const MonthPage> MonthWindow::page() const
     // paper's resolution, and the worker draws the picture.
     const QRectF scene = m_chart->sceneBoundingRect();
     if (scene.width() > 0 && scene.height() > 0) {
-        const int width = PageWidth * ChartDotsPerInch / 1440;
+        const int width = monthChartPictureWidth();
         QImage chart(width, int(width * scene.height() / scene.width()), QImage::Format_RGB32);
         chart.fill(Qt::white);
         QPainter painter(&chart);
@@ -380,14 +270,9 @@ void MonthWindow::print()
 
 void MonthWindow::exportToPdf()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Export to PDF"), QDir(folder).filePath(title() + QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
-    if (fileName.isEmpty())
-        return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".pdf");
-    exportTo(fileName);
+    const QString fileName = chooseSaveFile(this, SavedFileKind::Pdf, title());
+    if (!fileName.isEmpty())
+        exportTo(fileName);
 }
 
 void MonthWindow::exportTo(const QString &fileName)

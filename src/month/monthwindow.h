@@ -1,9 +1,7 @@
 #pragma once
 
 #include "month/monthincome.h"
-#include "report/reportrenderer.h"
 
-#include <QImage>
 #include <QMainWindow>
 
 #include <functional>
@@ -11,26 +9,13 @@
 
 class Connection;
 class JobRunner;
+struct MonthPage;
 class QBarSet;
 class QChart;
 class QChartView;
 class QDateEdit;
 class QLabel;
 class QTableWidget;
-
-// The month's printed page as it stood when a print or an export started,
-// the chart drawn into a picture: what a worker draws from.
-struct MonthPage
-{
-    QString title;    // the document's
-    QString heading;  // the page's first line
-    QString summary;
-    QImage chart;
-    std::vector<DayIncome> days;
-};
-
-// The page's one page, as the report's print path draws it.
-PagedDocument monthDocument(std::shared_ptr<const MonthPage> page, const QString &creator);
 
 // "Bulanan": a month at a glance. The income of each day of a month as a
 // bar chart, each bar that day's report total, with the month's total and

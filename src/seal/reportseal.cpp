@@ -1,9 +1,9 @@
 #include "seal/reportseal.h"
 
+#include "bandreport/reportcolumns.h"
+#include "bandreport/reportformat.h"
 #include "db/connection.h"
 #include "failure/failure.h"
-#include "report/reportcolumns.h"
-#include "report/reportformat.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -117,4 +117,23 @@ Hentikan, atau tunggu sampai selesai?</translation>
         <translation>Biarkan Terbuka</translation>
     </message>
 </context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Berkas PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Buku kerja Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Berkas CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export to %1</source>
+        <translation>Ekspor ke %1</translation>
+    </message>
+</context>
 </TS>

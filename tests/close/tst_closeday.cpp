@@ -9,13 +9,14 @@
 #include "failurenumber.h"
 #include "projectscripts.h"
 
+#include "bandreport/reportcolumns.h"
+#include "bandreport/reportlayout.h"
 #include "close/closestatements.h"
+#include "dailyreport/laporandataenvironment.h"
+#include "dailyreport/laporanlayout.h"
 #include "db/connection.h"
 #include "db/desk.h"
 #include "failure/failure.h"
-#include "report/laporandataenvironment.h"
-#include "report/reportcolumns.h"
-#include "report/reportlayout.h"
 
 #include <QTemporaryFile>
 #include <QtTest>

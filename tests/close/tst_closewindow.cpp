@@ -13,9 +13,9 @@
 #include "xlsxcells.h"
 
 #include "close/closestatements.h"
+#include "dailyreport/reportwindow.h"
 #include "history/historywindow.h"
 #include "historyview.h"
-#include "laporan/reportwindow.h"
 #include "month/monthwindow.h"
 
 #include <QAction>

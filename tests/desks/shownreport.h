@@ -1,8 +1,8 @@
 #pragma once
 
-#include "laporan/reportwindow.h"
-#include "report/reportpageview.h"
-#include "report/reportrenderer.h"
+#include "bandreport/reportpageview.h"
+#include "bandreport/reportrenderer.h"
+#include "dailyreport/reportwindow.h"
 
 #include <QApplication>
 

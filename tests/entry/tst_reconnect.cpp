@@ -3,8 +3,8 @@
 // or reported as of unknown outcome, and the window and the report go on.
 #include "entrywindow.h"
 
+#include "dailyreport/reportwindow.h"
 #include "failure/failure.h"
-#include "laporan/reportwindow.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtTest>

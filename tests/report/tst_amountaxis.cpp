@@ -3,8 +3,8 @@
 // prints amounts.
 #include "amountchecks.h"
 
+#include "bandreport/reportformat.h"
 #include "month/amountaxis.h"
-#include "report/reportformat.h"
 
 #include <QTest>
 

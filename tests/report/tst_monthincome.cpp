@@ -7,13 +7,14 @@
 #include "pdftext.h"
 #include "shownwindow.h"
 
-#include "laporan/reportwindow.h"
+#include "bandreport/reportcolumns.h"
+#include "bandreport/reportformat.h"
+#include "bandreport/reportlayout.h"
+#include "dailyreport/laporandataenvironment.h"
+#include "dailyreport/laporanlayout.h"
+#include "dailyreport/reportwindow.h"
 #include "month/monthincome.h"
 #include "month/monthwindow.h"
-#include "report/laporandataenvironment.h"
-#include "report/reportcolumns.h"
-#include "report/reportformat.h"
-#include "report/reportlayout.h"
 
 #include <QAction>
 #include <QBarSeries>

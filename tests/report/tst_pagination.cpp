@@ -1,6 +1,7 @@
-#include "report/reportlayout.h"
-#include "report/reportpagination.h"
-#include "report/reportrenderer.h"
+#include "bandreport/reportlayout.h"
+#include "bandreport/reportpagination.h"
+#include "bandreport/reportrenderer.h"
+#include "dailyreport/laporanlayout.h"
 
 #include <QStringList>
 #include <QTest>

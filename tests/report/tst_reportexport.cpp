@@ -3,15 +3,16 @@
 // CSV (through a strict RFC 4180 reader) equals the report's own rows and
 // totals for the same days, fetched through the report's procedure.
 #include "csvrecords.h"
+#include "dailyreport/laporanlayout.h"
 #include "entrywindow.h"
 #include "xlsxcells.h"
 
+#include "bandreport/reportcolumns.h"
+#include "bandreport/reportformat.h"
+#include "dailyreport/laporandataenvironment.h"
 #include "db/connection.h"
 #include "export/reportexport.h"
 #include "money/amount.h"
-#include "report/laporandataenvironment.h"
-#include "report/reportcolumns.h"
-#include "report/reportformat.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
+#include "bandreport/reportformat.h"
 #include "db/rowset.h"
 #include "failure/failure.h"
 #include "money/amount.h"
-#include "report/reportformat.h"
 
 #include <QTest>
 

@@ -9,9 +9,9 @@
 #include "pdftext.h"
 #include "shownwindow.h"
 
-#include "laporan/reportwindow.h"
+#include "bandreport/reportformat.h"
+#include "dailyreport/reportwindow.h"
 #include "month/monthwindow.h"
-#include "report/reportformat.h"
 #include "seal/reportseal.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"

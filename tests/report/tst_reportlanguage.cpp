@@ -9,7 +9,7 @@
 #include "finishedjob.h"
 #include "shownwindow.h"
 
-#include "laporan/reportwindow.h"
+#include "dailyreport/reportwindow.h"
 #include "month/monthwindow.h"
 #include "ui/language.h"
 

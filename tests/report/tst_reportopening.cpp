@@ -4,9 +4,9 @@
 #include "entrywindow.h"
 #include "pdftext.h"
 
-#include "laporan/reportwindow.h"
-#include "report/reportpageview.h"
-#include "report/reportrenderer.h"
+#include "bandreport/reportpageview.h"
+#include "bandreport/reportrenderer.h"
+#include "dailyreport/reportwindow.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,9 +1,10 @@
+#include "bandreport/reportformat.h"
+#include "bandreport/reportlayout.h"
+#include "bandreport/reportrenderer.h"
+#include "dailyreport/laporanlayout.h"
 #include "dayofbills.h"
 #include "db/rowset.h"
 #include "pdftext.h"
-#include "report/reportformat.h"
-#include "report/reportlayout.h"
-#include "report/reportrenderer.h"
 
 #include <QFontMetricsF>
 #include <QPrinter>

@@ -8,10 +8,11 @@
 #include "finishedjob.h"
 #include "openedreport.h"
 
+#include "bandreport/reportlayout.h"
+#include "dailyreport/laporandataenvironment.h"
+#include "dailyreport/laporanlayout.h"
+#include "dailyreport/reportwindow.h"
 #include "failure/failure.h"
-#include "laporan/reportwindow.h"
-#include "report/laporandataenvironment.h"
-#include "report/reportlayout.h"
 #include "seal/reportseal.h"
 
 #include <QLabel>

@@ -2,12 +2,13 @@
 #include "finishedjob.h"
 #include "jobsquestionanswer.h"
 
+#include "bandreport/reportlayout.h"
+#include "bandreport/reportpageview.h"
+#include "bandreport/reportrenderer.h"
+#include "dailyreport/laporanlayout.h"
+#include "dailyreport/reportwindow.h"
 #include "failure/failure.h"
-#include "laporan/reportwindow.h"
 #include "pdftext.h"
-#include "report/reportlayout.h"
-#include "report/reportpageview.h"
-#include "report/reportrenderer.h"
 #include "ui/jobrunner.h"
 
 #include <QAction>

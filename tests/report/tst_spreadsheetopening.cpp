@@ -9,12 +9,13 @@
 // evaluated, special numbers not detected, UTF-8.
 #include "xlsxcells.h"
 
+#include "bandreport/reportlayout.h"
+#include "dailyreport/laporandataenvironment.h"
+#include "dailyreport/laporanlayout.h"
 #include "db/connection.h"
 #include "export/reportexport.h"
 #include "money/amount.h"
 #include "projectscripts.h"
-#include "report/laporandataenvironment.h"
-#include "report/reportlayout.h"
 
 #include <QProcess>
 #include <QStandardPaths>

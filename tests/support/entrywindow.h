@@ -1,10 +1,10 @@
 #pragma once
 
+#include "dailyreport/laporandatareport.h"
 #include "db/connection.h"
 #include "entry/entryform.h"
 #include "failurecatcher.h"
 #include "failurenumber.h"
-#include "laporan/laporandatareport.h"
 #include "projectscripts.h"
 
 #include <QApplication>

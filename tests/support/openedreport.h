@@ -2,8 +2,8 @@
 
 #include "entrywindow.h"
 
-#include "laporan/reportoutputs.h"
-#include "laporan/reportwindow.h"
+#include "dailyreport/reportoutputs.h"
+#include "dailyreport/reportwindow.h"
 
 #include <QApplication>
 #include <QDate>

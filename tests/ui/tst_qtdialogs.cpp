@@ -6,7 +6,7 @@
 // is found in src/ui/qt_id.ts; under LANG=en_US.UTF-8 (the same test run
 // again) Qt's English stays. Dialogs opened with exec() are inspected and
 // closed from inside their own event loop.
-#include "report/reportrenderer.h"
+#include "bandreport/reportrenderer.h"
 #include "ui/language.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "report/laporandataenvironment.h"
+#include "dailyreport/laporandataenvironment.h"
 
 #include "db/desk.h"
 

@@ -64,22 +64,6 @@
         <translation>Mencetak laporan %1</translation>
     </message>
     <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Berkas PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Excel workbooks (*.xlsx)</source>
-        <translation>Buku kerja Excel (*.xlsx)</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Berkas CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>Export to %1</source>
-        <translation>Ekspor ke %1</translation>
-    </message>
-    <message>
         <source>Exporting the report of %1 to %2</source>
         <translation>Mengekspor laporan %1 ke %2</translation>
     </message>
@@ -94,22 +78,6 @@
     <message>
         <source>Report</source>
         <translation>Laporan</translation>
-    </message>
-    <message>
-        <source>Close Day</source>
-        <translation>Tutup Hari</translation>
-    </message>
-    <message>
-        <source>Reopen Day</source>
-        <translation>Buka Kembali</translation>
-    </message>
-    <message>
-        <source>Why is %1 reopened? The reason is kept with the reopening.</source>
-        <translation>Mengapa %1 dibuka kembali? Alasannya disimpan bersama pembukaan kembali.</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Hari</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
-#include "report/reportcolumns.h"
+#include "bandreport/reportcolumns.h"
 
-#include "report/reportformat.h"
+#include "bandreport/reportformat.h"
 
 #include <algorithm>
 

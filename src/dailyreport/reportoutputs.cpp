@@ -1,13 +1,13 @@
-#include "laporan/reportoutputs.h"
+#include "dailyreport/reportoutputs.h"
 
 #include "close/closestatements.h"
 
+#include "bandreport/reportrenderer.h"
+#include "dailyreport/laporandataenvironment.h"
 #include "db/connection.h"
 #include "db/desk.h"
 #include "export/reportexport.h"
 #include "failure/failure.h"
-#include "report/laporandataenvironment.h"
-#include "report/reportrenderer.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"

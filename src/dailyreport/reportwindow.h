@@ -1,14 +1,15 @@
 #pragma once
 
+#include "bandreport/reportlayout.h"
+#include "dailyreport/reportoutputs.h"
 #include "db/rowset.h"
-#include "laporan/reportoutputs.h"
-#include "report/reportlayout.h"
 
 #include <QDate>
 #include <QMainWindow>
 
 #include <memory>
 
+class DayClosingBar;
 class LaporanDataEnvironment;
 class MonthWindow;
 class QAction;
@@ -30,12 +31,9 @@ class ReportPageView;
 // "ReopenDay" on a second toolbar, "DayToolBar"; above the page, the labels
 // "ClosedNotice" and "SealNotice".
 //
-// With a data environment and the report's day, "CloseDay" ("Tutup Hari")
-// lists what needs a look, asks the clerk ("CloseDayQuestion"), seals the
-// day as it now prints and closes it; "ReopenDay" ("Buka Kembali"), enabled
-// for a manager's connection on a closed day, asks for the reason (the
-// dialog "ReopenReason") and reopens it. ClosedNotice says whether the day is
-// closed or was reopened, above the page and never on it.
+// With a data environment and the report's day, "CloseDay" and "ReopenDay"
+// close and reopen the shown day (see DayClosingBar), and ClosedNotice says
+// whether the day is closed or was reopened, above the page and never on it.
 //
 // With a data environment and the report's day, printing and every export
 // record the seal of each day they put out, and a day whose report now
@@ -98,10 +96,8 @@ public slots:
     void exportToPdf();   // QFileDialog, then every page to the file
     void exportToXlsx();  // the shown day, to a file chosen in QFileDialog
     void exportToCsv();
-    void exportDays();      // ExportDaysDialog, then QFileDialog
-    void showMonth();       // "Bulanan": the shown day's month in a window of its own
-    void closeShownDay();   // "Tutup Hari": review, ask, seal and close the shown day
-    void reopenShownDay();  // "Buka Kembali": ask for the reason, reopen the shown day
+    void exportDays();  // ExportDaysDialog, then QFileDialog
+    void showMonth();   // "Bulanan": the shown day's month in a window of its own
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -113,32 +109,24 @@ private:
         QAction *firstPage, *previousPage, *nextPage, *lastPage;
         QAction *zoomOut, *zoomIn, *fitWidth;
         QAction *print, *exportToPdf, *exportToXlsx, *exportToCsv, *exportDays, *month;
-        QAction *closeDay, *reopenDay;
     };
     Actions makeActions();
     void buildToolBar(const Actions &actions);
     void connectActions(const Actions &actions);
     QString shownDayName() const;  // the shown day's long date, or the caption without one
     void updatePageControls();
-    QString chooseFile(FileKind kind, const QString &suggestedName);  // empty when the clerk cancels
-    void exportShownDayAs(FileKind kind);                             // asks for the file, then exportShownDayTo
+    void exportShownDayAs(FileKind kind);  // asks for the file, then exportShownDayTo
     void showNotice(const QString &text);
-    // Reads the shown day's latest close or reopening and whether this
-    // connection may reopen days: ClosedNotice and the two actions follow.
-    // A failure is shown to the clerk.
-    void refreshClosing();
 
     const ReportLayout &m_layout;
     QDate m_day;
     QLabel *m_notice;
-    QLabel *m_closedNotice;
-    bool m_dayClosed = false;
-    bool m_mayReopen = false;
     ReportPageView *m_view;
     QSpinBox *m_pageNumber;
     QLabel *m_pageCountLabel;
     QLabel *m_zoomLabel;
     Actions m_actions;
     ReportOutputs *m_outputs;
+    DayClosingBar *m_dayClosing;
     std::unique_ptr<MonthWindow> m_month;  // made at its first showing
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "seal/reportseal.h"
+#include "ui/savefile.h"
 #include "ui/workprogress.h"
 
 #include <QDate>
@@ -29,7 +30,7 @@ class ReportOutputs : public QObject
     Q_OBJECT
 
 public:
-    enum class FileKind { Pdf, Xlsx, Csv };
+    using FileKind = SavedFileKind;
     static QString kindName(FileKind kind);  // "PDF", "XLSX", "CSV"
 
     // window: the window the jobs' progress and failures show over. Keeps

@@ -1,4 +1,4 @@
-#include "report/reportpageview.h"
+#include "bandreport/reportpageview.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -147,7 +147,7 @@ void ReportPageView::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(page.topLeft());
-    ReportRenderer::useTwips(painter, m_zoom);
+    useTwips(painter, m_zoom);
     m_report->drawPage(painter, *m_pagination, m_page);
 }
 

@@ -1,4 +1,4 @@
-#include "report/reportformat.h"
+#include "bandreport/reportformat.h"
 
 #include "db/rowset.h"
 #include "failure/failure.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "report/reportpagination.h"
-#include "report/reportrenderer.h"
+#include "bandreport/reportpagination.h"
+#include "bandreport/reportrenderer.h"
 
 #include <QAbstractScrollArea>
 #include <QPageLayout>

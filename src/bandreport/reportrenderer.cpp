@@ -1,14 +1,11 @@
-#include "report/reportrenderer.h"
+#include "bandreport/reportrenderer.h"
 
+#include "bandreport/reportformat.h"
 #include "failure/failure.h"
-#include "report/reportformat.h"
 
-#include <QPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -16,59 +13,12 @@
 
 namespace {
 
-constexpr int TwipsPerInch = 1440;
-constexpr int TwipsPerPoint = 20;
 constexpr int RuleWidth = 15;  // twips: one pixel at 96 dots per inch
 // Twips kept free between a text and a neighbour whose box overlaps or
 // nearly touches its own.
 constexpr int NeighbourGap = 60;
 // How narrow a text may be condensed before it is shortened with an ellipsis.
 constexpr qreal MinimumCondense = 0.7;
-
-QFont makeFont(const ReportSettings &settings, const ReportFont &font)
-{
-    QFont made;
-    // Asking for the layout's family first and naming its stand-in lets
-    // fontconfig or the font database pick Liberation Sans where Arial is
-    // missing, with the same metrics.
-    made.setFamilies({settings.fontFamily.toString(), settings.fallbackFamily.toString()});
-    made.setStyleHint(QFont::SansSerif);
-    // Sizes in twips, so that the painter's twips-to-device scale sizes the
-    // text like every box; 8.25 and 14.25 points are whole twips.
-    made.setPixelSize(int(std::lround(font.pointSize * TwipsPerPoint)));
-    made.setBold(font.bold);
-    made.setItalic(font.italic);
-    made.setKerning(false);
-    made.setHintingPreference(QFont::PreferNoHinting);
-    return made;
-}
-
-bool sameFont(const ReportFont &a, const ReportFont &b)
-{
-    return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic;
-}
-
-// Measuring a text shapes it, which costs about as much as drawing it. With
-// kerning off, a text of printable ASCII characters is exactly as wide as the
-// sum of its characters' advances, unless the font joins some of them into a
-// ligature; the pairs fonts join or kern are probed to tell.
-std::vector<qreal> asciiAdvances(const QFontMetricsF &metrics)
-{
-    std::vector<qreal> advances;
-    for (char16_t code = u' '; code <= u'~'; ++code)
-        advances.push_back(metrics.horizontalAdvance(QChar(code)));
-    for (const QString &probe :
-         {QStringLiteral("fi"), QStringLiteral("fl"), QStringLiteral("ff"), QStringLiteral("ffi"),
-          QStringLiteral("ffl"), QStringLiteral("AV"), QStringLiteral("To"), QStringLiteral("Wa"), QStringLiteral("LT"),
-          QStringLiteral("Yo"), QStringLiteral("r.")}) {
-        qreal sum = 0;
-        for (const QChar character : probe)
-            sum += advances[std::size_t(character.unicode() - u' ')];
-        if (metrics.horizontalAdvance(probe) != sum)
-            return {};
-    }
-    return advances;
-}
 
 QString resolvedCaption(const ReportLayout &layout, QStringView caption)
 {
@@ -78,40 +28,6 @@ QString resolvedCaption(const ReportLayout &layout, QStringView caption)
 }
 
 }  // namespace
-
-QPageLayout defaultReportPageLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
-}
-
-QSize paperSizeTwips(const QPageLayout &pageLayout)
-{
-    // Measured in the unit the paper is defined in (millimetres for A4,
-    // inches for Letter), so that no rounded conversion comes in between.
-    const bool inches = pageLayout.pageSize().definitionUnits() == QPageSize::Inch;
-    const QRectF paper = pageLayout.fullRect(inches ? QPageLayout::Inch : QPageLayout::Millimeter);
-    const qreal twipsPerUnit = inches ? TwipsPerInch : TwipsPerInch / 25.4;
-    const auto twips = [&](qreal length) { return int(std::floor(length * twipsPerUnit + 1e-6)); };
-    return QSize(twips(paper.width()), twips(paper.height()));
-}
-
-ReportFonts::ReportFonts(const ReportFonts &other) : m_settings(other.m_settings)
-{
-    for (const ReportFont &font : other.m_keys)
-        indexOf(font);
-}
-
-int ReportFonts::indexOf(const ReportFont &font)
-{
-    const auto known = std::ranges::find_if(m_keys, [&](const ReportFont &key) { return sameFont(key, font); });
-    if (known != m_keys.end())
-        return int(known - m_keys.begin());
-    m_keys.push_back(font);
-    m_fonts.push_back(makeFont(*m_settings, font));
-    m_metrics.emplace_back(m_fonts.back());
-    m_asciiAdvances.push_back(::asciiAdvances(m_metrics.back()));
-    return int(m_keys.size()) - 1;
-}
 
 ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
     : m_layout(layout)
@@ -197,12 +113,6 @@ void ReportRenderer::setCaption(QStringView sectionName, QStringView controlName
         }
     }
     throw Failure(9, QStringLiteral("Subscript out of range"));
-}
-
-void ReportRenderer::useTwips(QPainter &painter, qreal zoom)
-{
-    const QPaintDevice *device = painter.device();
-    painter.scale(zoom * device->logicalDpiX() / TwipsPerInch, zoom * device->logicalDpiY() / TwipsPerInch);
 }
 
 void ReportRenderer::drawBand(QPainter &painter, const Band &band, int top, std::size_t row, int &currentFont) const
@@ -309,82 +219,12 @@ void ReportRenderer::drawPage(QPainter &painter, const ReportPagination &paginat
     painter.restore();
 }
 
-namespace {
-
-// Draws the pages from first to last (from 0) on a device whose painter
-// starts at the paper's top left corner, one new page between two, telling
-// progress after each; false when cancelled.
-template <typename Device>
-bool drawPages(const PagedDocument &document, Device &device, QPainter &painter, int first, int last,
-               const WorkProgress &progress)
-{
-    for (int index = first; index <= last; ++index) {
-        if (index > first)
-            device.newPage();
-        painter.save();
-        ReportRenderer::useTwips(painter);
-        document.drawPage(painter, index);
-        painter.restore();
-        if (!mayContinue(progress, index - first + 1, last - first + 1))
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 PagedDocument reportDocument(const ReportRenderer &report, int paperHeight)
 {
     auto pagination = std::make_shared<ReportPagination>(report.paginate(paperHeight));
     return PagedDocument{
         report.layout().settings.title.toString(), report.layout().settings.name.toString(), pagination->pageCount(),
         [&report, pagination](QPainter &painter, int pageIndex) { report.drawPage(painter, *pagination, pageIndex); }};
-}
-
-WorkOutcome exportPagesToPdf(const PagedDocument &document, const QString &fileName, const QPageLayout &pageLayout,
-                             const WorkProgress &progress)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure::fileAccess(fileName, file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(1200);
-        writer.setPageLayout(pageLayout);
-        writer.setTitle(document.title);
-        writer.setCreator(document.creator);
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw Failure::fileAccess(fileName, file.errorString());
-        if (!drawPages(document, writer, painter, 0, document.pageCount - 1, progress))
-            return WorkOutcome::Cancelled;
-        if (!painter.end())
-            throw Failure::fileAccess(fileName, file.errorString());
-    }
-    if (!file.commit())
-        throw Failure::fileAccess(fileName, file.errorString());
-    return WorkOutcome::Done;
-}
-
-WorkOutcome printPages(const PagedDocument &document, QPrinter &printer, const WorkProgress &progress)
-{
-    printer.setFullPage(true);
-    int first = 0;
-    int last = document.pageCount - 1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::min(printer.fromPage() - 1, last);
-        last = std::clamp(printer.toPage() - 1, first, last);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw Failure(482, QStringLiteral("Printer error"));
-    if (!drawPages(document, printer, painter, first, last, progress)) {
-        printer.abort();
-        painter.end();
-        return WorkOutcome::Cancelled;
-    }
-    painter.end();
-    return WorkOutcome::Done;
 }
 
 WorkOutcome exportReportToPdf(const ReportRenderer &report, const QString &fileName, const QPageLayout &pageLayout,

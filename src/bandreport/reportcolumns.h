@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bandreport/reportlayout.h"
 #include "db/rowset.h"
 #include "money/amount.h"
-#include "report/reportlayout.h"
 
 #include <QStringView>
 

@@ -1,29 +1,21 @@
-#include "laporan/reportwindow.h"
+#include "dailyreport/reportwindow.h"
 
-#include "close/dayclosing.h"
-
+#include "bandreport/reportpageview.h"
+#include "bandreport/reportrenderer.h"
+#include "close/dayclosingbar.h"
+#include "dailyreport/laporandataenvironment.h"
 #include "db/connection.h"
-#include "db/desk.h"
 #include "export/exportdaysdialog.h"
-#include "export/reportexport.h"
-#include "failure/failure.h"
 #include "month/monthwindow.h"
-#include "report/laporandataenvironment.h"
-#include "report/reportpageview.h"
-#include "report/reportrenderer.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"
-#include "ui/question.h"
+#include "ui/savefile.h"
+#include "ui/toolaction.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFutureWatcher>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -31,7 +23,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,58 +40,38 @@ constexpr QStringView DateHeadingControl = u"TanggalLabel";
 
 constexpr qreal ZoomStep = 1.25;
 
-QAction *makeAction(QWidget *window, const QString &objectName, const QString &text, const QKeySequence &shortcut,
-                    QStyle::StandardPixmap icon = QStyle::SP_CustomBase)
-{
-    auto *action = new QAction(text, window);
-    action->setObjectName(objectName);
-    action->setToolTip(
-        shortcut.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, shortcut.toString(QKeySequence::NativeText)));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    if (icon != QStyle::SP_CustomBase)
-        action->setIcon(window->style()->standardIcon(icon));
-    return action;
-}
-
 }  // namespace
 
 ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     : QMainWindow(parent)
     , m_layout(layout)
     , m_notice(new QLabel(this))
-    , m_closedNotice(new QLabel(this))
     , m_view(new ReportPageView(this))
     , m_pageNumber(new QSpinBox(this))
     , m_pageCountLabel(new QLabel(this))
     , m_zoomLabel(new QLabel(this))
     , m_actions(makeActions())
     , m_outputs(new ReportOutputs(layout, this))
+    , m_dayClosing(new DayClosingBar(layout, tagihanSelect, this))
 {
     setObjectName(layout.settings.name.toString());
     setWindowTitle(layout.settings.caption.toString());
     m_view->setObjectName(QStringLiteral("ReportPageView"));
     // The seal's notice stands above the page, never on it.
     m_notice->setObjectName(QStringLiteral("SealNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
     m_notice->setWordWrap(true);
     m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_notice->setStyleSheet(
         QStringLiteral("QLabel { background: #fff3cd; color: #5c4400; border-bottom: 1px solid #e0c36c;"
                        " padding: 6px 8px; }"));
     m_notice->hide();
-    // Whether the day is closed stands above the page too, never on it.
-    m_closedNotice->setObjectName(QStringLiteral("ClosedNotice"));
-    m_closedNotice->setWordWrap(true);
-    m_closedNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_closedNotice->setStyleSheet(
-        QStringLiteral("QLabel { background: #e2ecf7; color: #1d3a5c; border-bottom: 1px solid #9fb8d6;"
-                       " padding: 6px 8px; }"));
-    m_closedNotice->hide();
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(m_closedNotice);
+    // Whether the day is closed stands above the page too, never on it.
+    column->addWidget(m_dayClosing->notice());
     column->addWidget(m_notice);
     column->addWidget(m_view, 1);
     setCentralWidget(central);
@@ -120,24 +91,24 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
 ReportWindow::Actions ReportWindow::makeActions()
 {
     return {
-        makeAction(this, QStringLiteral("FirstPage"), tr("First Page"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-                   QStyle::SP_MediaSkipBackward),
-        makeAction(this, QStringLiteral("PreviousPage"), tr("Previous Page"), {}, QStyle::SP_ArrowLeft),
-        makeAction(this, QStringLiteral("NextPage"), tr("Next Page"), {}, QStyle::SP_ArrowRight),
-        makeAction(this, QStringLiteral("LastPage"), tr("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End),
-                   QStyle::SP_MediaSkipForward),
-        makeAction(this, QStringLiteral("ZoomOut"), tr("Zoom Out"), QKeySequence::ZoomOut),
-        makeAction(this, QStringLiteral("ZoomIn"), tr("Zoom In"), QKeySequence::ZoomIn),
-        makeAction(this, QStringLiteral("FitWidth"), tr("Fit Width"), QKeySequence(Qt::CTRL | Qt::Key_0)),
-        makeAction(this, QStringLiteral("Print"), tr("Print..."), QKeySequence::Print),
-        makeAction(this, QStringLiteral("ExportToPdf"), tr("Export to PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E)),
-        makeAction(this, QStringLiteral("ExportToXlsx"), tr("XLSX..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)),
-        makeAction(this, QStringLiteral("ExportToCsv"), tr("CSV..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
-        makeAction(this, QStringLiteral("ExportDays"), tr("Export Days..."),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
-        makeAction(this, QStringLiteral("Bulanan"), QStringLiteral("Bulanan"), QKeySequence(Qt::CTRL | Qt::Key_M)),
-        makeAction(this, QStringLiteral("CloseDay"), tr("Close Day"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)),
-        makeAction(this, QStringLiteral("ReopenDay"), tr("Reopen Day"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)),
+        makeToolAction(this, QStringLiteral("FirstPage"), tr("First Page"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+                       QStyle::SP_MediaSkipBackward),
+        makeToolAction(this, QStringLiteral("PreviousPage"), tr("Previous Page"), {}, QStyle::SP_ArrowLeft),
+        makeToolAction(this, QStringLiteral("NextPage"), tr("Next Page"), {}, QStyle::SP_ArrowRight),
+        makeToolAction(this, QStringLiteral("LastPage"), tr("Last Page"), QKeySequence(Qt::CTRL | Qt::Key_End),
+                       QStyle::SP_MediaSkipForward),
+        makeToolAction(this, QStringLiteral("ZoomOut"), tr("Zoom Out"), QKeySequence::ZoomOut),
+        makeToolAction(this, QStringLiteral("ZoomIn"), tr("Zoom In"), QKeySequence::ZoomIn),
+        makeToolAction(this, QStringLiteral("FitWidth"), tr("Fit Width"), QKeySequence(Qt::CTRL | Qt::Key_0)),
+        makeToolAction(this, QStringLiteral("Print"), tr("Print..."), QKeySequence::Print),
+        makeToolAction(this, QStringLiteral("ExportToPdf"), tr("Export to PDF..."), QKeySequence(Qt::CTRL | Qt::Key_E)),
+        makeToolAction(this, QStringLiteral("ExportToXlsx"), tr("XLSX..."),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)),
+        makeToolAction(this, QStringLiteral("ExportToCsv"), tr("CSV..."),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+        makeToolAction(this, QStringLiteral("ExportDays"), tr("Export Days..."),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
+        makeToolAction(this, QStringLiteral("Bulanan"), QStringLiteral("Bulanan"), QKeySequence(Qt::CTRL | Qt::Key_M)),
     };
 }
 
@@ -186,11 +157,7 @@ void ReportWindow::buildToolBar(const Actions &actions)
     // Closing and reopening the day on a toolbar of their own, under the
     // first, which has no room left at the window's first size.
     addToolBarBreak();
-    QToolBar *dayBar = QMainWindow::addToolBar(tr("Day"));
-    dayBar->setObjectName(QStringLiteral("DayToolBar"));
-    dayBar->setMovable(false);
-    dayBar->setFocusPolicy(Qt::NoFocus);
-    dayBar->addActions({actions.closeDay, actions.reopenDay});
+    QMainWindow::addToolBar(m_dayClosing);
 }
 
 void ReportWindow::connectActions(const Actions &actions)
@@ -214,8 +181,7 @@ void ReportWindow::connectActions(const Actions &actions)
     connect(actions.exportToCsv, &QAction::triggered, this, &ReportWindow::exportToCsv);
     connect(actions.exportDays, &QAction::triggered, this, &ReportWindow::exportDays);
     connect(actions.month, &QAction::triggered, this, &ReportWindow::showMonth);
-    connect(actions.closeDay, &QAction::triggered, this, &ReportWindow::closeShownDay);
-    connect(actions.reopenDay, &QAction::triggered, this, &ReportWindow::reopenShownDay);
+    connect(m_dayClosing, &DayClosingBar::dayClosed, m_outputs, &ReportOutputs::recheckSeal);
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -223,7 +189,11 @@ ReportWindow::~ReportWindow() = default;
 void ReportWindow::setDataEnvironment(LaporanDataEnvironment *environment)
 {
     m_outputs->setDataEnvironment(environment);
-    refreshClosing();
+    DayClosingBar::ConnectionSource connection;
+    if (environment)
+        connection = [environment]() -> Connection & { return environment->hotelConnection(); };
+    m_dayClosing->setConnectionSource(std::move(connection));
+    updatePageControls();
 }
 
 void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
@@ -233,72 +203,13 @@ void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
     m_day = day;
     m_view->setReport(report);
     m_outputs->setShown(std::move(report), day);
-    refreshClosing();
+    m_dayClosing->setDay(day);
+    updatePageControls();
 }
 
 QString ReportWindow::closedNotice() const
 {
-    return m_closedNotice->isHidden() ? QString() : m_closedNotice->text();
-}
-
-void ReportWindow::refreshClosing()
-{
-    m_dayClosed = false;
-    m_mayReopen = false;
-    QString notice;
-    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
-    if (environment && m_day.isValid()) {
-        runShowingFailure(this, [&] {
-            Connection &connection = environment->hotelConnection();
-            const std::optional<DayClosing> latest = latestDayClosing(connection, m_day);
-            m_dayClosed = latest && latest->closed;
-            m_mayReopen = mayReopenDays(connection);
-            notice = closingNotice(latest, speechLocale());
-        });
-    }
-    m_closedNotice->setText(notice);
-    m_closedNotice->setVisible(!notice.isEmpty());
-    updatePageControls();
-}
-
-void ReportWindow::closeShownDay()
-{
-    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
-    if (!environment || !m_day.isValid())
-        return;
-    const QDate day = m_day;
-    bool closed = false;
-    runShowingFailure(this, [&] {
-        Connection &connection = environment->hotelConnection();
-        // The day as it stands now, which the seal and the close then record.
-        const RowSet rows = tagihanSelect(connection, day);
-        const CloseReview review = reviewBeforeClosing(connection, m_layout, day, rows);
-        if (!askClerk(this, QStringLiteral("CloseDayQuestion"), closeQuestion(review, day, speechLocale())))
-            return;
-        closeDayWithSeal(connection, m_layout, day, rows);
-        closed = true;
-    });
-    if (closed)
-        m_outputs->recheckSeal();
-    refreshClosing();
-}
-
-void ReportWindow::reopenShownDay()
-{
-    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
-    if (!environment || !m_day.isValid())
-        return;
-    QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("ReopenReason"));
-    dialog.setWindowTitle(tr("Reopen Day"));
-    dialog.setLabelText(tr("Why is %1 reopened? The reason is kept with the reopening.")
-                            .arg(speechLocale().toString(m_day, QLocale::LongFormat)));
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QDate day = m_day;
-    runShowingFailure(this, [&] { reopenDay(environment->hotelConnection(), day, dialog.textValue()); });
-    refreshClosing();
+    return m_dayClosing->closedNotice();
 }
 
 void ReportWindow::showNotice(const QString &text)
@@ -337,8 +248,6 @@ void ReportWindow::updatePageControls()
     const bool withData = m_outputs->dataEnvironment() != nullptr;
     m_actions.exportDays->setEnabled(withData);
     m_actions.month->setEnabled(withData);
-    m_actions.closeDay->setEnabled(withData && m_day.isValid() && !m_dayClosed);
-    m_actions.reopenDay->setEnabled(withData && m_day.isValid() && m_dayClosed && m_mayReopen);
     m_zoomLabel->setText(QStringLiteral("%1%").arg(std::lround(m_view->zoom() * 100)));
 }
 
@@ -364,31 +273,11 @@ QString ReportWindow::shownDayName() const
     return m_day.isValid() ? speechLocale().toString(m_day, QLocale::LongFormat) : windowTitle();
 }
 
-QString ReportWindow::chooseFile(FileKind kind, const QString &suggestedName)
-{
-    static const struct
-    {
-        const char *suffix;
-        const char *filter;
-    } kinds[] = {{"pdf", QT_TR_NOOP("PDF files (*.pdf)")},
-                 {"xlsx", QT_TR_NOOP("Excel workbooks (*.xlsx)")},
-                 {"csv", QT_TR_NOOP("CSV files (*.csv)")}};
-    const auto &chosen = kinds[int(kind)];
-    const QString suffix = QLatin1String(chosen.suffix);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Export to %1").arg(suffix.toUpper()),
-                                                    QDir(folder).filePath(suggestedName + u'.' + suffix),
-                                                    tr(chosen.filter));
-    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
-        fileName += u'.' + suffix;
-    return fileName;
-}
-
 void ReportWindow::exportShownDayAs(FileKind kind)
 {
     if (!m_view->report())
         return;
-    const QString fileName = chooseFile(kind, windowTitle());
+    const QString fileName = chooseSaveFile(this, kind, windowTitle());
     if (!fileName.isEmpty())
         exportShownDayTo(kind, fileName);
 }
@@ -415,8 +304,8 @@ void ReportWindow::exportDays()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const FileKind kind = dialog.format() == ExportDaysDialog::Format::Xlsx ? FileKind::Xlsx : FileKind::Csv;
-    const QString fileName = chooseFile(
-        kind,
+    const QString fileName = chooseSaveFile(
+        this, kind,
         QStringLiteral("Laporan %1 - %2").arg(dialog.from().toString(Qt::ISODate), dialog.to().toString(Qt::ISODate)));
     if (!fileName.isEmpty())
         exportDaysTo(dialog.from(), dialog.to(), kind, fileName);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/laporandataenvironment.h"
+#include "dailyreport/laporandataenvironment.h"
 
 #include <QDate>
 #include <QLocale>

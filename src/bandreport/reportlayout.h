@@ -4,11 +4,10 @@
 
 #include <span>
 
-// The daily income report, LaporanDataReport, as data: its settings, its five
-// bands and every control on them. Every position and size is in twips (1440
-// to the inch); a control's left and top count from its section's top left
-// corner. Nothing here draws: the renderer and the pagination read these
-// tables.
+// A banded report as data: its settings, its five bands and every control
+// on them. Every position and size is in twips (1440 to the inch); a
+// control's left and top count from its section's top left corner. Nothing
+// here draws: the renderer and the pagination read these tables.
 
 enum class SectionKind { ReportHeader, PageHeader, Detail, PageFooter, ReportFooter };
 enum class ControlKind { Label, TextBox, Line, Sum };
@@ -85,5 +84,3 @@ struct ReportLayout
     // The control of that name on that section, or nullptr.
     const ReportControl *control(QStringView sectionName, QStringView controlName) const;
 };
-
-const ReportLayout &laporanDataReportLayout();

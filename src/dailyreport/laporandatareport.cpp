@@ -1,10 +1,11 @@
-#include "laporan/laporandatareport.h"
+#include "dailyreport/laporandatareport.h"
 
+#include "bandreport/reportformat.h"
+#include "bandreport/reportlayout.h"
+#include "dailyreport/laporanlayout.h"
+#include "dailyreport/reportwindow.h"
 #include "entry/entryform.h"
 #include "failure/failure.h"
-#include "laporan/reportwindow.h"
-#include "report/reportformat.h"
-#include "report/reportlayout.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 

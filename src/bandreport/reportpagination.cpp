@@ -1,4 +1,4 @@
-#include "report/reportpagination.h"
+#include "bandreport/reportpagination.h"
 
 #include <algorithm>
 
