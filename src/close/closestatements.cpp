@@ -60,9 +60,9 @@ std::vector<DayClosing> readClosings(Connection &connection, const QString &sql,
         closing.id = rows.value(u"idtutuphari").text.value_or(QString()).toLongLong();
         closing.day = QDate::fromString(rows.value(u"tanggalcekout").text.value_or(QString()), Qt::ISODate);
         closing.closed = rows.value(u"tindakan").text == QStringLiteral("close");
-        closing.waktu = rows.value(u"waktu").text.value_or(QString());
-        closing.akun = rows.value(u"akun").text.value_or(QString());
-        closing.meja = rows.value(u"meja").text;
+        closing.time = rows.value(u"waktu").text.value_or(QString());
+        closing.account = rows.value(u"akun").text.value_or(QString());
+        closing.desk = rows.value(u"meja").text;
         closing.bills = rows.value(u"jumlahtagihan").text.value_or(QString()).toLongLong();
         if (const std::optional<QString> total = rows.value(u"total").text)
             closing.total = Amount::fromDecimalText(*total);

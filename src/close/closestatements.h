@@ -30,9 +30,9 @@ struct DayClosing
     qint64 id = 0;                // idtutuphari, in the order they happened
     QDate day;                    // the check-out day closed or reopened
     bool closed = false;          // a close; false: a reopening
-    QString waktu;                // the server's time, "yyyy-mm-dd hh:mm:ss.ffffff"
-    QString akun;                 // USER() of the session that did it
-    std::optional<QString> meja;  // the desk it declared; Null when none
+    QString time;                 // the server's time, "yyyy-mm-dd hh:mm:ss.ffffff"
+    QString account;              // USER() of the session that did it
+    std::optional<QString> desk;  // the desk it declared; Null when none
     qint64 bills = 0;             // a close: the day's bill count then
     Amount total;                 // a close: the day's exact total then (the report's)
     std::optional<qint64> seal;   // a close: idsegel of the seal it printed, if any

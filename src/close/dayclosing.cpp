@@ -41,20 +41,20 @@ QString longDateTime(const QLocale &locale, const QString &serverTime)
 
 QString byWhom(const DayClosing &closing)
 {
-    return closing.meja && !closing.meja->isEmpty() ? DayClosingText::tr("%1 at %2").arg(closing.akun, *closing.meja)
-                                                    : closing.akun;
+    return closing.desk && !closing.desk->isEmpty() ? DayClosingText::tr("%1 at %2").arg(closing.account, *closing.desk)
+                                                    : closing.account;
 }
 }  // namespace
 
 CloseReview reviewBeforeClosing(Connection &connection, const ReportLayout &layout, QDate day, const RowSet &rows)
 {
     CloseReview review;
-    const int ktp = rows.columnIndex(u"noktp");
+    const int idCardColumn = rows.columnIndex(u"noktp");
     const int room = rows.columnIndex(u"kamar");
     const int amount = rows.columnIndex(u"tagihan");
     const int name = rows.columnIndex(u"namatamu");
     for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-        const QString number = rows.value(row, ktp).text.value_or(QString());
+        const QString number = rows.value(row, idCardColumn).text.value_or(QString());
         if (room >= 0 && rows.value(row, room).isNull()) {
             const QString guest = name >= 0 ? rows.value(row, name).text.value_or(QString()) : QString();
             review.unknownRooms << (guest.isEmpty() ? number : QStringLiteral("%1 (%2)").arg(number, guest));
@@ -113,7 +113,7 @@ QString closingNotice(const std::optional<DayClosing> &latest, const QLocale &lo
 {
     if (!latest)
         return {};
-    const QString when = longDateTime(locale, latest->waktu);
+    const QString when = longDateTime(locale, latest->time);
     if (latest->closed) {
         return DayClosingText::tr("This day is closed: closed by %1 on %2 with %n bill(s), total %3. Its bills "
                                   "cannot change until a manager reopens it.",

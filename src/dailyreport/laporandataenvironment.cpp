@@ -29,8 +29,3 @@ void LaporanDataEnvironment::TagihanViewCommand(QDate checkout)
     m_rsTagihanViewCommand = RowSet();
     m_rsTagihanViewCommand = tagihanSelect(connection, checkout);
 }
-
-RowSet LaporanDataEnvironment::rowsOfDay(QDate checkout)
-{
-    return tagihanSelect(hotelConnection(), checkout);
-}

@@ -29,11 +29,6 @@ public:
     // before the call. Throws Failure with the data source's number and text.
     void TagihanViewCommand(QDate checkout);
 
-    // Runs the same call for another day, for an export of several days,
-    // and returns that day's rows; rsTagihanViewCommand stays as it is.
-    // Opens HotelConnection and throws as TagihanViewCommand does.
-    RowSet rowsOfDay(QDate checkout);
-
     // HotelConnection, opened first if it is not open yet; for the report's
     // other statements (the seal of a printed day, the month's income).
     Connection &hotelConnection();

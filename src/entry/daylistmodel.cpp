@@ -66,25 +66,25 @@ QVariant DayListModel::data(const QModelIndex &index, int role) const
     const std::size_t row = std::size_t(index.row());
     if (row == m_bills.size()) {
         switch (Column(index.column())) {
-        case Column::Tarif: return QStringLiteral("Total Pendapatan");
-        case Column::Tagihan: return formatted(m_total);
+        case Column::Rate: return QStringLiteral("Total Pendapatan");
+        case Column::Amount: return formatted(m_total);
         default: return QString();
         }
     }
     const Bill &bill = m_bills[row];
     switch (Column(index.column())) {
-    case Column::No: return QString::number(row + 1);
-    case Column::Ktp: return text(bill, 0);
-    case Column::NamaTamu: return text(bill, 1);
-    case Column::Kamar: return text(bill, 2);
-    case Column::Tarif: return formatted(bill.tarif);
-    case Column::LamaInap: return text(bill, 3);
-    case Column::Tagihan: return formatted(bill.tagihan);
+    case Column::Number: return QString::number(row + 1);
+    case Column::IdCardNumber: return text(bill, 0);
+    case Column::GuestName: return text(bill, 1);
+    case Column::Room: return text(bill, 2);
+    case Column::Rate: return formatted(bill.tarif);
+    case Column::Nights: return text(bill, 3);
+    case Column::Amount: return formatted(bill.tagihan);
     }
     return {};
 }
 
-QString DayListModel::ktp(int row) const
+QString DayListModel::noktp(int row) const
 {
     return text(m_bills.at(std::size_t(row)), 0);
 }

@@ -21,8 +21,10 @@ class ResultSet;
 class DayListModel : public QAbstractTableModel
 {
 public:
-    enum class Column { No, Ktp, NamaTamu, Kamar, Tarif, LamaInap, Tagihan };
-    static constexpr int ColumnCount = int(Column::Tagihan) + 1;
+    // The list's columns, left to right: "No", "No. KTP", "Nama Tamu",
+    // "Kamar", "Tarif", "Lama Inap", "Tagihan".
+    enum class Column { Number, IdCardNumber, GuestName, Room, Rate, Nights, Amount };
+    static constexpr int ColumnCount = int(Column::Amount) + 1;
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -43,7 +45,7 @@ public:
 
     int billCount() const { return int(m_bills.size()); }
     // The identity-card number of a listed bill (row from 0).
-    QString ktp(int row) const;
+    QString noktp(int row) const;
 
 private:
     static constexpr int TextsPerBill = 4;  // noktp, namatamu, kamar, lamainap

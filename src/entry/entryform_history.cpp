@@ -9,22 +9,22 @@
 
 namespace {
 
-const QKeySequence RiwayatShortcut(Qt::CTRL | Qt::Key_H);
+const QKeySequence HistoryShortcut(Qt::CTRL | Qt::Key_H);
 
 }  // namespace
 
 void EntryForm::addHistoryAction()
 {
-    auto *riwayat = new QAction(tr("History"), m_ui->ListView);
-    riwayat->setObjectName(QStringLiteral("RiwayatAction"));
-    riwayat->setShortcut(RiwayatShortcut);
-    riwayat->setShortcutContext(Qt::WindowShortcut);  // anywhere in the entry window
-    riwayat->setShortcutVisibleInContextMenu(true);
-    m_ui->ListView->addAction(riwayat);
+    auto *history = new QAction(tr("History"), m_ui->ListView);
+    history->setObjectName(QStringLiteral("RiwayatAction"));
+    history->setShortcut(HistoryShortcut);
+    history->setShortcutContext(Qt::WindowShortcut);  // anywhere in the entry window
+    history->setShortcutVisibleInContextMenu(true);
+    m_ui->ListView->addAction(history);
     m_ui->ListView->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_ui->ListView->setToolTip(
-        tr("History of the listed day: %1 or right-click").arg(RiwayatShortcut.toString(QKeySequence::NativeText)));
-    connect(riwayat, &QAction::triggered, this, [this] { emit historyRequested(listedDay()); });
+        tr("History of the listed day: %1 or right-click").arg(HistoryShortcut.toString(QKeySequence::NativeText)));
+    connect(history, &QAction::triggered, this, [this] { emit historyRequested(listedDay()); });
 }
 
 QDate EntryForm::listedDay() const

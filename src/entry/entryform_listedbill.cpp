@@ -15,7 +15,7 @@ void EntryForm::ListView_ItemClick(const QModelIndex &item)
 {
     if (!item.isValid() || item.row() >= m_dayList->billCount())
         return;  // the total row holds no bill
-    const QString noktp = m_dayList->ktp(item.row());
+    const QString noktp = m_dayList->noktp(item.row());
     const std::optional<StoredBill> bill = selectBill(m_formConnection, noktp, m_listedDay);
     if (!bill)
         throw listedBillGone(noktp, m_listedDay);

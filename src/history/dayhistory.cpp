@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString RiwayatColumns = QStringLiteral(
+const QString TrailColumns = QStringLiteral(
     "select idriwayat, date_format(waktu, '%Y-%m-%d %H:%i:%s.%f') as waktu, akun, meja, tindakan\r\n"
     "   , noktp_lama, tanggalcekout_lama, namatamu_lama, idkamar_lama, lamainap_lama, tagihan_lama\r\n"
     "   , noktp_baru, tanggalcekout_baru, namatamu_baru, idkamar_baru, lamainap_baru, tagihan_baru\r\n"
@@ -13,43 +13,43 @@ const QString RiwayatColumns = QStringLiteral(
 
 // Each half is served by the index on its day column.
 const QString DayHistoryStatement
-    = RiwayatColumns
+    = TrailColumns
       + QStringLiteral("where tanggalcekout_lama = ?\r\n"
                        "union all\r\n")
-      + RiwayatColumns
+      + TrailColumns
       + QStringLiteral("where tanggalcekout_baru = ? and not (tanggalcekout_lama <=> tanggalcekout_baru)\r\n"
                        "order by waktu desc, idriwayat desc");
 
-constexpr const char16_t *lamaColumns[BillFieldCount] = {u"noktp_lama",   u"tanggalcekout_lama", u"namatamu_lama",
-                                                         u"idkamar_lama", u"lamainap_lama",      u"tagihan_lama"};
-constexpr const char16_t *baruColumns[BillFieldCount] = {u"noktp_baru",   u"tanggalcekout_baru", u"namatamu_baru",
-                                                         u"idkamar_baru", u"lamainap_baru",      u"tagihan_baru"};
+constexpr const char16_t *beforeColumns[BillFieldCount] = {u"noktp_lama",   u"tanggalcekout_lama", u"namatamu_lama",
+                                                           u"idkamar_lama", u"lamainap_lama",      u"tagihan_lama"};
+constexpr const char16_t *afterColumns[BillFieldCount] = {u"noktp_baru",   u"tanggalcekout_baru", u"namatamu_baru",
+                                                          u"idkamar_baru", u"lamainap_baru",      u"tagihan_baru"};
 
 }  // namespace
 
-std::vector<RiwayatEntry> readDayHistory(Connection &connection, QDate day)
+std::vector<TrailEntry> readDayHistory(Connection &connection, QDate day)
 {
     const QString sqlDay = FormatSqlDate(day);
     ResultSet rows = connection.query(DayHistoryStatement, {sqlDay, sqlDay});
-    int lama[BillFieldCount], baru[BillFieldCount];
+    int before[BillFieldCount], after[BillFieldCount];
     for (int field = 0; field < BillFieldCount; ++field) {
-        lama[field] = rows.columnIndex(lamaColumns[field]);
-        baru[field] = rows.columnIndex(baruColumns[field]);
+        before[field] = rows.columnIndex(beforeColumns[field]);
+        after[field] = rows.columnIndex(afterColumns[field]);
     }
-    const int waktu = rows.columnIndex(u"waktu"), akun = rows.columnIndex(u"akun"), meja = rows.columnIndex(u"meja"),
-              tindakan = rows.columnIndex(u"tindakan");
-    std::vector<RiwayatEntry> entries;
+    const int time = rows.columnIndex(u"waktu"), account = rows.columnIndex(u"akun"), desk = rows.columnIndex(u"meja"),
+              action = rows.columnIndex(u"tindakan");
+    std::vector<TrailEntry> entries;
     while (rows.next()) {
-        RiwayatEntry entry{rows.value(waktu).text.value_or(QString()),
-                           rows.value(akun).text.value_or(QString()),
-                           rows.value(meja).text,
-                           rows.value(tindakan).text.value_or(QString()),
-                           {},
-                           {},
-                           {}};
+        TrailEntry entry{rows.value(time).text.value_or(QString()),
+                         rows.value(account).text.value_or(QString()),
+                         rows.value(desk).text,
+                         rows.value(action).text.value_or(QString()),
+                         {},
+                         {},
+                         {}};
         for (int field = 0; field < BillFieldCount; ++field) {
-            entry.lama[field] = rows.value(lama[field]);
-            entry.baru[field] = rows.value(baru[field]);
+            entry.before[field] = rows.value(before[field]);
+            entry.after[field] = rows.value(after[field]);
         }
         entries.push_back(std::move(entry));
     }

@@ -20,16 +20,17 @@ enum class BillField { Noktp, Tanggalcekout, Namatamu, Idkamar, Lamainap, Tagiha
 constexpr int BillFieldCount = int(BillField::Tagihan) + 1;
 using BillValues = std::array<DbValue, BillFieldCount>;
 
-// One row of the trail: one bill inserted, updated or deleted.
-struct RiwayatEntry
+// One row of the trail (the table riwayat): one bill inserted, updated or
+// deleted.
+struct TrailEntry
 {
-    QString waktu;                // server time, "yyyy-mm-dd hh:mm:ss.ffffff"
-    QString akun;                 // USER() of the session: account@client host
-    std::optional<QString> meja;  // the desk the client declared; Null when none
-    QString tindakan;             // "insert", "update" or "delete"; "close" or "reopen" for the day's closing
-    BillValues lama;
-    BillValues baru;
-    // A close or reopening of the day (tindakan "close"/"reopen", all bill
+    QString time;                 // waktu: server time, "yyyy-mm-dd hh:mm:ss.ffffff"
+    QString account;              // akun: USER() of the session, account@client host
+    std::optional<QString> desk;  // meja: the desk the client declared; Null when none
+    QString action;               // tindakan: "insert", "update" or "delete"; "close" or "reopen" for the day's closing
+    BillValues before;            // the *_lama columns
+    BillValues after;             // the *_baru columns
+    // A close or reopening of the day (action "close"/"reopen", all bill
     // values Null): what it recorded, as the clerk reads it. Else empty.
     QString note;
 };
@@ -37,4 +38,4 @@ struct RiwayatEntry
 // Every recorded change of a bill whose check-out date before or after the
 // change is that day, newest first (a change of one day into another shows
 // once). Throws Failure with the data source's number and text.
-std::vector<RiwayatEntry> readDayHistory(Connection &connection, QDate day);
+std::vector<TrailEntry> readDayHistory(Connection &connection, QDate day);

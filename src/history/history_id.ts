@@ -2,7 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID" sourcelanguage="en">
 <context>
-    <name>HistoryWindow</name>
+    <name>HistoryText</name>
+    <message>
+        <source>Restored</source>
+        <translation>Kembalikan</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Tambah</translation>
+    </message>
+    <message>
+        <source>Corrected</source>
+        <translation>Koreksi</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Day closed</source>
+        <translation>Hari ditutup</translation>
+    </message>
+    <message>
+        <source>Day reopened</source>
+        <translation>Hari dibuka kembali</translation>
+    </message>
     <message>
         <source>ID Card No.</source>
         <translation>No. KTP</translation>
@@ -27,22 +51,35 @@
         <source>Amount</source>
         <translation>Tagihan</translation>
     </message>
-    <message>
-        <source>Restored</source>
-        <translation>Kembalikan</translation>
+    <message numerus="yes">
+        <source>%n bill(s), total %1</source>
+        <translation>
+            <numerusform>%n tagihan, total %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Added</source>
-        <translation>Tambah</translation>
+        <source>Reason: %1</source>
+        <translation>Alasan: %1</translation>
     </message>
     <message>
-        <source>Corrected</source>
-        <translation>Koreksi</translation>
+        <source>Time</source>
+        <translation>Waktu</translation>
     </message>
     <message>
-        <source>Deleted</source>
-        <translation>Hapus</translation>
+        <source>Account</source>
+        <translation>Akun</translation>
     </message>
+    <message>
+        <source>Desk</source>
+        <translation>Meja</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Tindakan</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWindow</name>
     <message>
         <source>Restore</source>
         <translation>Kembalikan</translation>
@@ -90,24 +127,6 @@
     <message>
         <source>Changes of the bills checking out on %1, newest first</source>
         <translation>Perubahan tagihan dengan tanggal cek out %1, terbaru di atas</translation>
-    </message>
-    <message>
-        <source>Day closed</source>
-        <translation>Hari ditutup</translation>
-    </message>
-    <message>
-        <source>Day reopened</source>
-        <translation>Hari dibuka kembali</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n bill(s), total %1</source>
-        <translation>
-            <numerusform>%n tagihan, total %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Reason: %1</source>
-        <translation>Alasan: %1</translation>
     </message>
 </context>
 </TS>

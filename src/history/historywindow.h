@@ -47,29 +47,29 @@ public:
     QDate day() const { return m_day; }
 
     // The list's columns, one line per change.
-    static constexpr int WaktuColumn = 0, AkunColumn = 1, MejaColumn = 2, TindakanColumn = 3, TagihanColumn = 4;
-    static constexpr int ColumnCount = TagihanColumn + 1;
+    static constexpr int TimeColumn = 0, AccountColumn = 1, DeskColumn = 2, ActionColumn = 3, BillColumn = 4;
+    static constexpr int ColumnCount = BillColumn + 1;
     // Item data of a line's first column: the server's time of the change as
     // recorded, "yyyy-mm-dd hh:mm:ss.ffffff".
     static constexpr int StampRole = Qt::UserRole;
     // Item data of a line's first column: the bill's values before and after
     // the change as the details show them, each a QStringList in BillField
     // order, empty for Null.
-    static constexpr int LamaRole = Qt::UserRole + 1, BaruRole = Qt::UserRole + 2;
+    static constexpr int BeforeRole = Qt::UserRole + 1, AfterRole = Qt::UserRole + 2;
 
     // The details' columns; their rows are the bill's fields in BillField order.
-    static constexpr int DetailFieldColumn = 0, DetailLamaColumn = 1, DetailBaruColumn = 2;
+    static constexpr int DetailFieldColumn = 0, DetailBeforeColumn = 1, DetailAfterColumn = 2;
 
 private:
     void showEntries();
     void showDetails();
     void KembalikanCommand_Click();
     // The change of the list's current line, or null.
-    const RiwayatEntry *currentEntry() const;
+    const TrailEntry *currentEntry() const;
 
     Connection m_connection;
     QDate m_day;
-    std::vector<RiwayatEntry> m_entries;  // the list's lines, in its order
+    std::vector<TrailEntry> m_entries;  // the list's lines, in its order
     QLabel *m_heading;
     QTreeWidget *m_view;
     QTreeWidget *m_details;

@@ -329,9 +329,9 @@ void TestCloseDay::closeRecordsTheReportsCountAndTotal()
     QCOMPARE(close.bills, billCount(m_program, Day));
     QCOMPARE(close.total.toDecimalText(), reportTotalOf(m_program, Day).toDecimalText());
     QCOMPARE(close.total.toDecimalText(), QStringLiteral("2220370.3673"));  // 1350000 + 500000 + 370370.3673
-    QCOMPARE(close.akun, QStringLiteral("frontdesk@localhost"));
-    QCOMPARE(close.meja, std::optional(thisDesk()));
-    QVERIFY2(start <= close.waktu, qPrintable(start + u' ' + close.waktu));
+    QCOMPARE(close.account, QStringLiteral("frontdesk@localhost"));
+    QCOMPARE(close.desk, std::optional(thisDesk()));
+    QVERIFY2(start <= close.time, qPrintable(start + u' ' + close.time));
     QVERIFY(!close.seal);
     QCOMPARE(latestDayClosing(m_program, Day)->id, close.id);
     QVERIFY(!latestDayClosing(m_program, OtherDay));
@@ -471,8 +471,8 @@ void TestCloseDay::onlyAManagerReopensWithAReason()
     QCOMPARE(closings.size(), std::size_t(2));
     QVERIFY(!closings.back().closed);
     QCOMPARE(closings.back().reason, QStringLiteral("Tamu K2 menginap semalam lagi"));
-    QCOMPARE(closings.back().akun, QStringLiteral("frontdesk@localhost"));
-    QCOMPARE(closings.back().meja, std::optional(thisDesk()));
+    QCOMPARE(closings.back().account, QStringLiteral("frontdesk@localhost"));
+    QCOMPARE(closings.back().desk, std::optional(thisDesk()));
 
     runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
     m_managerAdded = false;
@@ -498,7 +498,7 @@ void TestCloseDay::reopenedDayTakesChangesAndClosesAgain()
     QCOMPARE(closings.back().bills, qint64(4));
     QCOMPARE(closings.back().total.toDecimalText(), reportTotalOf(m_program, Day).toDecimalText());
     QCOMPARE((closings.back().total - first).toDecimalText(), QStringLiteral("500000.0000"));
-    QCOMPARE(closings[1].akun, QStringLiteral("root@localhost"));
+    QCOMPARE(closings[1].account, QStringLiteral("root@localhost"));
     QCOMPARE(
         failureOf(m_program, InsertBill,
                   {QStringLiteral("K6"), sqlDay(Day), QStringLiteral("A"), QStringLiteral("101"), QStringLiteral("1")}),

@@ -72,7 +72,7 @@ void TestHistoryEnglish::windowSpeaksEnglish()
 
     QTreeWidget *view = historyView(history);
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
-        if (view->topLevelItem(row)->text(HistoryWindow::TindakanColumn) == QLatin1String("Deleted"))
+        if (view->topLevelItem(row)->text(HistoryWindow::ActionColumn) == QLatin1String("Deleted"))
             view->setCurrentItem(view->topLevelItem(row));
     }
     auto *restore = history->findChild<QPushButton *>(QStringLiteral("KembalikanCommand"));
@@ -98,7 +98,7 @@ void TestHistoryEnglish::windowSpeaksEnglish()
                                          "$500,000.00 · ID Card No. E1"),
                           QStringLiteral("Added · Eka · Room 101 · Nights 1 · Amount $250,000.00 · ID Card No. E1")}));
     const QRegularExpression time(QStringLiteral("\\b\\d{4} \\d{1,2}:\\d\\d:\\d\\d [AP]M$"));
-    const QString shownTime = view->topLevelItem(0)->text(HistoryWindow::WaktuColumn);
+    const QString shownTime = view->topLevelItem(0)->text(HistoryWindow::TimeColumn);
     QVERIFY2(time.match(shownTime).hasMatch(), qPrintable(shownTime));
 
     // The details of the line read "Check-out Date" and April 8 in English.
@@ -106,7 +106,7 @@ void TestHistoryEnglish::windowSpeaksEnglish()
     const QTreeWidget *details = historyDetails(history);
     QCOMPARE(details->topLevelItem(int(BillField::Tanggalcekout))->text(HistoryWindow::DetailFieldColumn),
              QStringLiteral("Check-out Date"));
-    QCOMPARE(details->topLevelItem(int(BillField::Tanggalcekout))->text(HistoryWindow::DetailBaruColumn),
+    QCOMPARE(details->topLevelItem(int(BillField::Tanggalcekout))->text(HistoryWindow::DetailAfterColumn),
              QStringLiteral("8 April 2032"));
 
     const QRegularExpression indonesian(

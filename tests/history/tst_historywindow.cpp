@@ -118,7 +118,7 @@ bool TestHistoryWindow::newestFirst() const
     QString newer = QStringLiteral("9999");
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
         const QString time
-            = view->topLevelItem(row)->data(HistoryWindow::WaktuColumn, HistoryWindow::StampRole).toString();
+            = view->topLevelItem(row)->data(HistoryWindow::TimeColumn, HistoryWindow::StampRole).toString();
         if (!stamp.match(time).hasMatch() || time > newer)
             return false;
         newer = time;
@@ -132,8 +132,8 @@ QStringList TestHistoryWindow::timesWithoutYearOrSecond() const
     QStringList wrong;
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *item = view->topLevelItem(row);
-        const QString stamp = item->data(HistoryWindow::WaktuColumn, HistoryWindow::StampRole).toString();
-        const QString shown = item->text(HistoryWindow::WaktuColumn);
+        const QString stamp = item->data(HistoryWindow::TimeColumn, HistoryWindow::StampRole).toString();
+        const QString shown = item->text(HistoryWindow::TimeColumn);
         // "2032-04-03 14:05:09.123456" shows as "Sabtu, 03 April 2032 14.05.09".
         const QRegularExpression yearAndSecond(
             QStringLiteral("(^|\\D)%1(\\D.*)?\\b%2[.:]%3[.:]%4($|\\D)")
@@ -152,9 +152,9 @@ QStringList TestHistoryWindow::detailsOfEachLine(QStringList *tooltipsLackingAVa
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = view->topLevelItem(row);
         view->setCurrentItem(item);
-        QStringList cells{item->text(HistoryWindow::AkunColumn), item->text(HistoryWindow::MejaColumn),
-                          item->text(HistoryWindow::TindakanColumn)};
-        for (int column : {HistoryWindow::DetailLamaColumn, HistoryWindow::DetailBaruColumn}) {
+        QStringList cells{item->text(HistoryWindow::AccountColumn), item->text(HistoryWindow::DeskColumn),
+                          item->text(HistoryWindow::ActionColumn)};
+        for (int column : {HistoryWindow::DetailBeforeColumn, HistoryWindow::DetailAfterColumn}) {
             for (int field = 0; field < details->topLevelItemCount(); ++field) {
                 const QString value = details->topLevelItem(field)->text(column);
                 cells << value;
@@ -441,8 +441,8 @@ void TestHistoryWindow::longNamesFitTheScreenWithoutScrollingSideways()
     selectFirst(QStringLiteral("Koreksi"));
     QVERIFY(view->visualItemRect(view->currentItem()).height() >= 2 * view->fontMetrics().lineSpacing());
     const QTreeWidgetItem *name = details->topLevelItem(int(BillField::Namatamu));
-    QCOMPARE(name->text(HistoryWindow::DetailLamaColumn), first);
-    QCOMPARE(name->text(HistoryWindow::DetailBaruColumn), second);
+    QCOMPARE(name->text(HistoryWindow::DetailBeforeColumn), first);
+    QCOMPARE(name->text(HistoryWindow::DetailAfterColumn), second);
 
     // The check sees a scroll bar where there is one: on a narrow window.
     history()->resize(600, history()->height());

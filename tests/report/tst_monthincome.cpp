@@ -95,7 +95,7 @@ void TestMonthIncome::eachDayEqualsItsReportTotal()
     Amount total;
     for (std::size_t i = 0; i < days.size(); ++i) {
         QCOMPARE(days[i].day, First.addDays(qint64(i)));
-        const RowSet rows = environment.rowsOfDay(days[i].day);
+        const RowSet rows = tagihanSelect(environment.hotelConnection(), days[i].day);
         QCOMPARE(days[i].bills, qint64(rows.rowCount()));
         QCOMPARE(days[i].total, reportTotal(laporanDataReportLayout(), rows));
         total += days[i].total;

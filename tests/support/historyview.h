@@ -38,10 +38,10 @@ inline QStringList historyRows(const HistoryWindow *history)
     QStringList rows;
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *item = view->topLevelItem(row);
-        QStringList cells{item->text(HistoryWindow::AkunColumn), item->text(HistoryWindow::MejaColumn),
-                          item->text(HistoryWindow::TindakanColumn)};
-        cells << item->data(HistoryWindow::WaktuColumn, HistoryWindow::LamaRole).toStringList();
-        cells << item->data(HistoryWindow::WaktuColumn, HistoryWindow::BaruRole).toStringList();
+        QStringList cells{item->text(HistoryWindow::AccountColumn), item->text(HistoryWindow::DeskColumn),
+                          item->text(HistoryWindow::ActionColumn)};
+        cells << item->data(HistoryWindow::TimeColumn, HistoryWindow::BeforeRole).toStringList();
+        cells << item->data(HistoryWindow::TimeColumn, HistoryWindow::AfterRole).toStringList();
         rows << cells.join(u'|');
     }
     return rows;
@@ -54,8 +54,8 @@ inline QStringList historyLines(const HistoryWindow *history)
     QStringList lines;
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
         const QTreeWidgetItem *item = view->topLevelItem(row);
-        lines << item->text(HistoryWindow::TindakanColumn) + QStringLiteral(" · ")
-                     + item->text(HistoryWindow::TagihanColumn);
+        lines << item->text(HistoryWindow::ActionColumn) + QStringLiteral(" · ")
+                     + item->text(HistoryWindow::BillColumn);
     }
     return lines;
 }
@@ -68,7 +68,7 @@ inline void selectFirst(HistoryWindow *history, const QString &action)
     QTreeWidget *view = historyView(history);
     for (int row = 0; row < view->topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = view->topLevelItem(row);
-        if (item->text(HistoryWindow::TindakanColumn) == action) {
+        if (item->text(HistoryWindow::ActionColumn) == action) {
             view->scrollToItem(item);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(item).center());
             QCOMPARE(view->currentItem(), item);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "close/closestatements.h"
+#include "history/dayhistory.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// One line of the day's history as the clerk reads it, built from one entry
+// of the trail or one close or reopening of the day. Texts are in the
+// program's language and the locale's formats.
+struct HistoryLine
+{
+    QString stamp;    // the server's time as recorded, "yyyy-mm-dd hh:mm:ss.ffffff"
+    QString time;     // the long date and the time to the second
+    QString account;  // USER() of the session
+    QString desk;     // the desk declared; empty when none
+    QString action;   // "Added", "Corrected", "Deleted", "Restored", "Day closed", "Day reopened"
+    // The bill: a changed field as "old → new", the others plain, values
+    // longer than the line allows shortened; a close's or reopening's note.
+    QString bill;
+    QString toolTip;  // every value whole, the time as recorded
+    // The bill's values before and after the change as the details show
+    // them, in BillField order, empty for Null.
+    QStringList before, after;
+};
+
+// The entry window's caption of a bill's field.
+QString billFieldCaption(BillField field);
+
+// Merges the day's closes and reopenings among its trail entries, newest
+// first, each with its note (count and total, or the reason).
+void mergeDayClosings(std::vector<TrailEntry> &entries, const std::vector<DayClosing> &closings);
+
+// The lines of the entries, in their order (newest first). An insert that
+// brought back a deleted bill with the values it had reads "Restored".
+std::vector<HistoryLine> historyLines(const std::vector<TrailEntry> &entries, const QLocale &locale);
