@@ -196,7 +196,7 @@ void ReportRenderer::setCaption(QStringView sectionName, QStringView controlName
             }
         }
     }
-    throw Failure(9, QStringLiteral("Subscript out of range"));
+    throw Failure(FailureNumber::ReportControlMissing, QStringLiteral("Subscript out of range"));
 }
 
 void ReportRenderer::useTwips(QPainter &painter, qreal zoom)
@@ -377,7 +377,7 @@ WorkOutcome printPages(const PagedDocument &document, QPrinter &printer, const W
     }
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Failure(482, QStringLiteral("Printer error"));
+        throw Failure(FailureNumber::PrinterError, QStringLiteral("Printer error"));
     if (!drawPages(document, printer, painter, first, last, progress)) {
         printer.abort();
         painter.end();
