@@ -99,7 +99,7 @@ WorkOutcome printPages(const PagedDocument &document, QPrinter &printer, const W
     }
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Failure(482, QStringLiteral("Printer error"));
+        throw Failure(FailureNumber::PrinterError, QStringLiteral("Printer error"));
     if (!drawPages(document, printer, painter, first, last, progress)) {
         printer.abort();
         painter.end();

@@ -112,7 +112,7 @@ void ReportRenderer::setCaption(QStringView sectionName, QStringView controlName
             }
         }
     }
-    throw Failure(9, QStringLiteral("Subscript out of range"));
+    throw Failure(FailureNumber::ReportControlMissing, QStringLiteral("Subscript out of range"));
 }
 
 void ReportRenderer::drawBand(QPainter &painter, const Band &band, int top, std::size_t row, int &currentFont) const

@@ -34,18 +34,18 @@ QString sqlDate(QDate day)
 
 // Two desks closing the same day at once collide: on one server as a
 // deadlock on the day's new row in hariditutup, on a Galera cluster at
-// commit. The server undoes one of the two whole and says 1213. Sent again,
-// it finds the day as the other left it, and the desk is told that instead.
+// commit. The server undoes one of the two whole and says so
+// (FailureNumber::Deadlock). Sent again, it finds the day as the other left
+// it, and the desk is told that instead.
 void executeUndoneAgain(Connection &connection, const QString &sql, const QStringList &values)
 {
-    constexpr qint64 UndoneNumber = 1213;
     constexpr int Attempts = 3;
     for (int attempt = 1;; ++attempt) {
         try {
             connection.execute(sql, values);
             return;
         } catch (const Failure &failure) {
-            if (failure.number() != UndoneNumber || attempt == Attempts)
+            if (failure.number() != FailureNumber::Deadlock || attempt == Attempts)
                 throw;
         }
     }

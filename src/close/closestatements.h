@@ -1,5 +1,6 @@
 #pragma once
 
+#include "failure/failurenumbers.h"
 #include "money/amount.h"
 
 #include <QDate>
@@ -13,16 +14,8 @@ class Connection;
 // Closing the day ("Tutup Hari") as the database keeps it (sql/tutuphari.sql):
 // one row of tutuphari per close and per reopening of a day. While a day's
 // latest row is a close, the server refuses every change of a bill of that
-// day, from any account, with ClosedDayNumber. Every function throws Failure
-// with the data source's number and text; values are always bound.
-
-// The server's own numbers for closing the day (sql/tutuphari.sql).
-constexpr qint64 ClosedDayNumber = 45010;      // a change of a bill of a closed day
-constexpr qint64 ClosedAlreadyNumber = 45011;  // closing a day closed already
-constexpr qint64 NotClosedNumber = 45012;      // reopening a day that is open
-constexpr qint64 NoReasonNumber = 45013;       // reopening without a reason
-constexpr qint64 SealChangedNumber = 45014;    // the day changed after its seal was printed
-constexpr qint64 RecordsFixedNumber = 45015;   // changing or deleting a close or a reopening
+// day, from any account, with FailureNumber::DayClosed. Every function throws
+// Failure with the data source's number and text; values are always bound.
 
 // One close or reopening of a day.
 struct DayClosing
@@ -42,16 +35,18 @@ struct DayClosing
 // Closes the day: the server counts and totals its bills and records the
 // close in one transaction; a change of the day under way is counted, a later
 // one refused. seal, when given, is the seal the desk printed of the day as
-// it closes it; the server refuses it (SealChangedNumber) when the day's
-// bills no longer match it. ClosedAlreadyNumber when the day is closed, also
-// for the second of two desks closing it at once. A close the server undid
-// in a collision (1213) is sent again, up to three times.
+// it closes it; the server refuses it (FailureNumber::SealChanged) when the
+// day's bills no longer match it. FailureNumber::DayClosedAlready when the
+// day is closed, also for the second of two desks closing it at once. A
+// close the server undid in a collision (FailureNumber::Deadlock) is sent
+// again, up to three times.
 void closeDay(Connection &connection, QDate day, std::optional<qint64> seal);
 
 // Reopens a closed day with a reason (not blank). Only a connection with the
-// role frontdesk_manager may (1370 otherwise); NotClosedNumber for an open
-// day (also for the second of two desks reopening it at once),
-// NoReasonNumber without a reason. Sent again after 1213, as closeDay.
+// role frontdesk_manager may (FailureNumber::RoutineAccessDenied otherwise);
+// FailureNumber::DayNotClosed for an open day (also for the second of two
+// desks reopening it at once), FailureNumber::ReopenWithoutReason without a
+// reason. Sent again after FailureNumber::Deadlock, as closeDay.
 void reopenDay(Connection &connection, QDate day, const QString &reason);
 
 // The day's closes and reopenings, oldest first.

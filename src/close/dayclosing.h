@@ -38,8 +38,8 @@ QString closeQuestion(const CloseReview &review, QDate day, const QLocale &local
 
 // Records the seal of the day as the rows print (the way SealWay::Closed)
 // and closes the day with it, on one connection. The server refuses the
-// close (SealChangedNumber) when a bill of the day changed after the rows
-// were read. Throws Failure.
+// close (FailureNumber::SealChanged) when a bill of the day changed after
+// the rows were read. Throws Failure.
 void closeDayWithSeal(Connection &connection, const ReportLayout &layout, QDate day, const RowSet &rows);
 
 // The line above the report's page for the day's latest close or

@@ -58,7 +58,8 @@ qint64 Connection::execute(const QString &sql, const QStringList &textValues)
 {
     if (std::optional<Failure> warning = firstServerWarning(connection))
         throw *warning;
-    throw Failure(-1, QStringLiteral("The database reported the new row saved, but wrote no row."));
+    throw Failure(FailureNumber::WithoutDescription,
+                  QStringLiteral("The database reported the new row saved, but wrote no row."));
 }
 
 void Connection::insert(const QString &sql, const QStringList &textValues)

@@ -61,7 +61,8 @@ bool Connection::Private::answers() const
 Prepared &Connection::Private::prepared(const QString &sql)
 {
     if (!isOpen())
-        throw Failure(3709, QStringLiteral("The connection is not open."), QStringLiteral("08003"));
+        throw Failure(FailureNumber::ConnectionNotOpen, QStringLiteral("The connection is not open."),
+                      QStringLiteral("08003"));
     return statements->prepared(sql);
 }
 

@@ -3,16 +3,19 @@
 
 #include "db/connection.h"
 
-namespace {
-constexpr qint64 ServerHasGoneAway = 2006;       // the connector's CR_SERVER_GONE_ERROR
-constexpr qint64 LostDuringQuery = 2013;         // the connector's CR_SERVER_LOST
-constexpr qint64 KilledByServerShutdown = 1927;  // the server's ER_CONNECTION_KILLED
-}  // namespace
-
 bool isLostConnection(const Failure &failure)
 {
-    return failure.sqlState().startsWith(QLatin1String("08")) || failure.number() == ServerHasGoneAway
-           || failure.number() == LostDuringQuery || failure.number() == KilledByServerShutdown;
+    switch (failure.number()) {
+    case FailureNumber::NoServerAtSocket:
+    case FailureNumber::NoServerAtAddress:
+    case FailureNumber::ServerGoneAway:
+    case FailureNumber::LostDuringStatement:
+    case FailureNumber::TlsFailed:
+    case FailureNumber::ConnectionKilled:
+    case FailureNumber::ConnectionNotOpen: return true;
+    case FailureNumber::ClusterNotReady: return false;
+    default: return failure.sqlState().startsWith(QLatin1String("08"));  // ODBC's connection failures
+    }
 }
 
 std::optional<Failure> firstServerWarning(Connection &connection)

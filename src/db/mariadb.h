@@ -1,8 +1,8 @@
 #pragma once
 
-// What is MariaDB's own rather than ODBC's: the native numbers of a lost
-// connection and how the server's warnings are read. Kept in this one file so
-// that the rest of src/db speaks plain ODBC.
+// What is MariaDB's own rather than ODBC's: which of its numbers mean the
+// connection is gone, and how the server's warnings are read. Kept in this one
+// file so that the rest of src/db speaks plain ODBC.
 
 #include "failure/failure.h"
 
@@ -10,8 +10,13 @@
 
 class Connection;
 
-// Whether a failure means the connection itself is gone (the server
-// restarted, the network dropped), rather than a statement refused.
+// Whether a failure means the server cannot be reached or the connection to
+// it is gone (no server at the socket or address, no TLS connection, the
+// server restarted or shut down, the network dropped, a connection not open:
+// ODBC's SQLSTATE class 08), rather than a statement refused. A Galera node
+// without a majority (ClusterNotReady) shares SQLSTATE 08S01 but answers: its
+// connection is not lost. The one rule both for connecting again and for
+// what the clerk is told.
 bool isLostConnection(const Failure &failure);
 
 // The server's first warning for the connection's last statement, as a

@@ -11,7 +11,8 @@ OdbcHandle::OdbcHandle(SQLSMALLINT type, SQLHANDLE parent) : m_type(type)
             const SQLSMALLINT parentType = type == SQL_HANDLE_STMT ? SQL_HANDLE_DBC : SQL_HANDLE_ENV;
             throw diagnosticFailure(parentType, parent);
         }
-        throw Failure(rc, QStringLiteral("The ODBC driver manager could not allocate a handle."));
+        throw Failure(FailureNumber::WithoutDescription,
+                      QStringLiteral("The ODBC driver manager could not allocate a handle."));
     }
 }
 
@@ -50,7 +51,8 @@ Failure diagnosticFailure(SQLSMALLINT handleType, SQLHANDLE handle)
     const SQLRETURN rc = SQLGetDiagRecW(handleType, handle, 1, state, &native, message, SQLSMALLINT(std::size(message)),
                                         &length);
     if (!SQL_SUCCEEDED(rc))
-        return Failure(-1, QStringLiteral("The data source reported a failure without a description."));
+        return Failure(FailureNumber::WithoutDescription,
+                       QStringLiteral("The data source reported a failure without a description."));
     length = std::min<SQLSMALLINT>(length, SQL_MAX_MESSAGE_LENGTH);
     return Failure(native, fromSqlWide(message, length), fromSqlWide(state, 5));
 }

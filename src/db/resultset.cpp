@@ -1,11 +1,6 @@
 // A forward-only cursor over the rows of one select (see connection.h).
 #include "db/resultsetcursor.h"
 
-namespace {
-// The program's own number for rows read on after their connection closed.
-constexpr qint64 RowsOutlivedTheirConnection = 5004;
-}  // namespace
-
 ResultSet::Cursor::Cursor(const std::shared_ptr<StatementCache> &statements, Prepared &statement)
     : statements(statements)
     , statement(&statement)
@@ -56,7 +51,7 @@ bool ResultSet::next()
     if (!live) {
         cursor.atEnd = true;
         cursor.onRow = false;
-        throw Failure(RowsOutlivedTheirConnection,
+        throw Failure(FailureNumber::RowsOutlivedConnection,
                       QStringLiteral("The connection these rows came from was closed before they were all read."));
     }
     try {
@@ -80,7 +75,7 @@ std::optional<QByteArrayView> ResultSet::utf8(int column) const
     const Cursor &cursor = *m_cursor;
     if (column < 0 || std::size_t(column) >= cursor.columns.size() || !cursor.onRow)
         throw Failure(
-            3265,
+            FailureNumber::ColumnMissing,
             QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
     return cursor.reader->field(std::size_t(column));
 }

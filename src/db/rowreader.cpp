@@ -52,7 +52,7 @@ bool RowReader::next(const OdbcHandle &statement)
         for (SQLULEN row = 0; row < buffers.rowsFetched; ++row) {
             const SQLLEN length = buffers.lengths[column][row];
             if (length == SQL_NO_TOTAL || length >= buffers.fieldBytes[column]) {
-                throw Failure(0,
+                throw Failure(FailureNumber::ValueLongerThanColumn,
                               QStringLiteral("A value of the column %1 is longer than the data source said "
                                              "its values can be; it was not read.")
                                   .arg(column + 1),

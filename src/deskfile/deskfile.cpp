@@ -91,7 +91,7 @@ private:
     void checkValue(const Line &line, const QString &key, const QString &value) const;
     [[noreturn]] void refusePem(const QString &section, const QStringList &kinds, qsizetype line) const
     {
-        refuseLine(DeskFileFailure::BadCertificate, line,
+        refuseLine(FailureNumber::DeskFileBadCertificate, line,
                    DeskFileText::tr("[%1] is not one whole PEM %2.").arg(section, kinds.join(QStringLiteral(" / "))));
     }
 
@@ -101,14 +101,14 @@ private:
 QList<Line> Parser::lines(const QByteArray &contents) const
 {
     if (contents.isEmpty())
-        refuse(DeskFileFailure::NotADeskFile, DeskFileText::tr("the file is empty, not a desk file."));
+        refuse(FailureNumber::NotADeskFile, DeskFileText::tr("the file is empty, not a desk file."));
     if (contents.size() > DeskFile::MaximumSize)
-        refuse(DeskFileFailure::NotADeskFile,
+        refuse(FailureNumber::NotADeskFile,
                DeskFileText::tr("the file is larger than %1 bytes, not a desk file.").arg(DeskFile::MaximumSize));
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(contents);
     if (decoder.hasError() || contents.contains('\0'))
-        refuse(DeskFileFailure::NotADeskFile, DeskFileText::tr("the file is not text, not a desk file."));
+        refuse(FailureNumber::NotADeskFile, DeskFileText::tr("the file is not text, not a desk file."));
     QList<Line> result;
     const QStringList split = text.split(u'\n');
     for (qsizetype index = 0; index < split.size(); ++index) {
@@ -120,7 +120,7 @@ QList<Line> Parser::lines(const QByteArray &contents) const
         for (const QChar c : line) {
             if (isControl(c)) {
                 const QString code = QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-                refuseLine(DeskFileFailure::BadValue, index + 1,
+                refuseLine(FailureNumber::DeskFileBadValue, index + 1,
                            DeskFileText::tr("the line holds a control character (U+%1).").arg(code));
             }
         }
@@ -134,7 +134,7 @@ void Parser::takeKey(const Line &line, QList<std::pair<QString, QString>> &keys)
     const auto [number, text] = line;
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
-        refuseLine(DeskFileFailure::BadLine, number, DeskFileText::tr("not \"KEY = VALUE\"."));
+        refuseLine(FailureNumber::DeskFileBadLine, number, DeskFileText::tr("not \"KEY = VALUE\"."));
     const QString written = text.left(equals).trimmed();
     const QString value = text.mid(equals + 1).trimmed();
     QString key;
@@ -143,16 +143,16 @@ void Parser::takeKey(const Line &line, QList<std::pair<QString, QString>> &keys)
             key = allowed;
     }
     if (key.isEmpty()) {
-        refuseLine(DeskFileFailure::KeyNotAllowed, number,
+        refuseLine(FailureNumber::DeskFileKeyNotAllowed, number,
                    DeskFileText::tr("the key \"%1\" is not allowed in [wisnara].").arg(shown(written)));
     }
     if (key == QLatin1String("Driver") && value != QLatin1String("MariaDB Unicode")) {
-        refuseLine(DeskFileFailure::KeyNotAllowed, number,
+        refuseLine(FailureNumber::DeskFileKeyNotAllowed, number,
                    DeskFileText::tr("the driver may only be \"MariaDB Unicode\"."));
     }
     for (const auto &[earlier, earlierValue] : keys) {
         if (earlier == key)
-            refuseLine(DeskFileFailure::KeyTwice, number,
+            refuseLine(FailureNumber::DeskFileKeyTwice, number,
                        DeskFileText::tr("the key %1 is given a second time.").arg(key));
     }
     checkValue(line, key, value);
@@ -182,7 +182,7 @@ void Parser::checkValue(const Line &line, const QString &key, const QString &val
     else if (key == QLatin1String("CHARSET") && value != QLatin1String("utf8mb4"))
         wanted = QStringLiteral("utf8mb4");
     if (!wanted.isEmpty()) {
-        refuseLine(DeskFileFailure::BadValue, line.first,
+        refuseLine(FailureNumber::DeskFileBadValue, line.first,
                    DeskFileText::tr("the value of %1 must be %2.").arg(key, wanted));
     }
 }
@@ -243,14 +243,14 @@ DeskFile DeskFile::read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Failure(DeskFileFailure::Unreadable, DeskFileText::tr("%1: the desk file cannot be read: %2")
-                                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Failure(FailureNumber::DeskFileUnreadable, DeskFileText::tr("%1: the desk file cannot be read: %2")
+                                                             .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     // One byte more than allowed tells a file that is too large.
     const QByteArray contents = file.read(MaximumSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        throw Failure(DeskFileFailure::Unreadable, DeskFileText::tr("%1: the desk file cannot be read: %2")
-                                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Failure(FailureNumber::DeskFileUnreadable, DeskFileText::tr("%1: the desk file cannot be read: %2")
+                                                             .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     return parse(contents, path);
 }
@@ -283,7 +283,8 @@ DeskFile DeskFile::parse(const QByteArray &contents, const QString &fileName)
             part = nullptr;
             if (section.compare(Wisnara, Qt::CaseInsensitive) == 0) {
                 if (wisnaraLine != 0)
-                    parser.refuseLine(DeskFileFailure::BadLine, line.first, DeskFileText::tr("a second [wisnara]."));
+                    parser.refuseLine(FailureNumber::DeskFileBadLine, line.first,
+                                      DeskFileText::tr("a second [wisnara]."));
                 section = Wisnara;
                 wisnaraLine = line.first;
                 continue;
@@ -294,11 +295,11 @@ DeskFile DeskFile::parse(const QByteArray &contents, const QString &fileName)
             }
             if (!part) {
                 parser.refuseLine(
-                    DeskFileFailure::BadLine, line.first,
+                    FailureNumber::DeskFileBadLine, line.first,
                     DeskFileText::tr("a section [%1] that a desk file does not have.").arg(shown(section)));
             }
             if (part->headingLine != 0) {
-                parser.refuseLine(DeskFileFailure::BadCertificate, line.first,
+                parser.refuseLine(FailureNumber::DeskFileBadCertificate, line.first,
                                   DeskFileText::tr("a second [%1].").arg(part->name));
             }
             part->headingLine = line.first;
@@ -311,23 +312,23 @@ DeskFile DeskFile::parse(const QByteArray &contents, const QString &fileName)
         } else if (section == Wisnara) {
             parser.takeKey(line, desk.m_keys);
         } else {
-            parser.refuseLine(DeskFileFailure::BadLine, line.first,
+            parser.refuseLine(FailureNumber::DeskFileBadLine, line.first,
                               DeskFileText::tr("a line before the first section that is not a comment."));
         }
     }
 
     if (wisnaraLine == 0)
-        parser.refuse(DeskFileFailure::KeyMissing, DeskFileText::tr("the file has no section [wisnara]."));
+        parser.refuse(FailureNumber::DeskFileKeyMissing, DeskFileText::tr("the file has no section [wisnara]."));
     if (desk.value(QStringLiteral("SERVER")).isEmpty() && desk.value(QStringLiteral("SOCKET")).isEmpty())
-        parser.refuse(DeskFileFailure::KeyMissing, DeskFileText::tr("[wisnara] names no SERVER and no SOCKET."));
+        parser.refuse(FailureNumber::DeskFileKeyMissing, DeskFileText::tr("[wisnara] names no SERVER and no SOCKET."));
     for (const char *key : {"DATABASE", "USER"}) {
         if (desk.value(QLatin1String(key)).isEmpty())
-            parser.refuse(DeskFileFailure::KeyMissing,
+            parser.refuse(FailureNumber::DeskFileKeyMissing,
                           DeskFileText::tr("[wisnara] has no %1.").arg(QLatin1String(key)));
     }
     for (const Part &each : parts) {
         if (each.headingLine == 0) {
-            parser.refuse(DeskFileFailure::BadCertificate,
+            parser.refuse(FailureNumber::DeskFileBadCertificate,
                           DeskFileText::tr("the section [%1] is missing.").arg(each.name));
         }
         *each.pem = parser.takePem(each.name, each.kinds, each.lines, each.headingLine);

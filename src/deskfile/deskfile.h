@@ -6,26 +6,6 @@
 
 #include <utility>
 
-// The numbers of the failures of a desk file, the program's own 5100-5119
-// (src/failure/failure.h lists the program's ranges). A refusal names the
-// file and the line, never a value of it (the file holds a password).
-namespace DeskFileFailure {
-enum : qint64 {
-    Unreadable = 5100,        // the desk file cannot be opened or read
-    NotADeskFile = 5101,      // empty, larger than MaximumSize, or not UTF-8 text (a binary file)
-    BadLine = 5102,           // a line the format does not have: outside a section, an unknown
-                              // section, a section given twice, a [wisnara] line without "="
-    KeyNotAllowed = 5103,     // a key [wisnara] does not allow, or a Driver other than "MariaDB Unicode"
-    KeyTwice = 5104,          // a key given twice (without regard to case, as the driver reads keys)
-    BadValue = 5105,          // a value with a control character, or not of its key's form
-    KeyMissing = 5106,        // no SERVER or SOCKET, no DATABASE or no USER
-    BadCertificate = 5107,    // a certificate or key missing, given twice, or not a well-formed PEM of its kind
-    OwnDataSource = 5108,     // the user's unixODBC file holds a "wisnara" the set-up did not write
-    NotRepresentable = 5109,  // a value or path that the unixODBC file cannot hold as it is
-    UnreadableOdbcIni = 5110  // the user's unixODBC file exists but cannot be read as text
-};
-}
-
 // A desk file (NAME.frontdesk-desk, written by `frontdesk-admin add-desk` or `scripts/db add-desk`) read
 // and checked: the data source "wisnara" to connect to and the three
 // certificates the desk needs. It comes from outside the program, so
@@ -49,10 +29,11 @@ public:
     // The keys [wisnara] may hold, as scripts/db writes them.
     static const QStringList &allowedKeys();
 
-    // Reads and checks the file at path. Throws Failure (DeskFileFailure).
+    // Reads and checks the file at path. Throws Failure
+    // (FailureNumber::DeskFileUnreadable to DeskFileBadCertificate).
     static DeskFile read(const QString &path);
     // Checks the contents of a file; fileName only names it in messages.
-    // Throws Failure (DeskFileFailure).
+    // Throws Failure (FailureNumber::NotADeskFile to DeskFileBadCertificate).
     static DeskFile parse(const QByteArray &contents, const QString &fileName);
 
     // The [wisnara] keys in the file's order, each with its value, the key

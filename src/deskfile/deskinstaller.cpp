@@ -45,7 +45,7 @@ QByteArray pathValue(const QString &path)
     for (const char c : encoded)
         control = control || quint8(c) < 0x20 || quint8(c) == 0x7f;
     if (!roundTrips || control || encoded != encoded.trimmed()) {
-        throw Failure(DeskFileFailure::NotRepresentable,
+        throw Failure(FailureNumber::NotRepresentable,
                       DeskInstallerText::tr("The path %1 cannot be written into a unixODBC file as it is (it holds a "
                                             "control character or a character the system's file names cannot hold).")
                           .arg(QDir::toNativeSeparators(path)));
@@ -118,7 +118,7 @@ QByteArray wisnaraSection(const DeskFile &desk, const QString &certificateFolder
     section += line(QStringLiteral("CHARSET"), "utf8mb4");
     for (const QByteArray &written : section.split('\n')) {
         if (written.size() > LongestLine) {
-            throw Failure(DeskFileFailure::NotRepresentable,
+            throw Failure(FailureNumber::NotRepresentable,
                           DeskInstallerText::tr("A line of the data source \"wisnara\" would be longer than the %1 "
                                                 "bytes unixODBC reads (%2 bytes, a path or a value too long).")
                               .arg(LongestLine)
@@ -141,7 +141,7 @@ QByteArray withWisnaraSection(const QByteArray &odbcIni, const QByteArray &secti
     bool written = false;
     const auto closeSection = [&] {
         if (inside && !ours) {
-            throw Failure(DeskFileFailure::OwnDataSource,
+            throw Failure(FailureNumber::OwnDataSource,
                           DeskInstallerText::tr("%1 holds a data source \"wisnara\" of this PC's own, which the front "
                                                 "desk's set-up did not write: it is left as it is. Remove it from "
                                                 "that file first to connect this desk with a desk file.")
@@ -189,7 +189,7 @@ void installDesk(const DeskFile &desk, const DeskPlaces &places)
     QFile current(places.odbcIni);
     if (current.exists()) {
         if (!current.open(QIODevice::ReadOnly) || QFileInfo(places.odbcIni).isDir()) {
-            throw Failure(DeskFileFailure::UnreadableOdbcIni,
+            throw Failure(FailureNumber::UnreadableOdbcIni,
                           DeskInstallerText::tr("%1 cannot be read: %2; nothing is changed.")
                               .arg(QDir::toNativeSeparators(places.odbcIni), current.errorString()));
         }

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr qint64 IdentityCardMissing = 5001;
-constexpr qint64 NightsNotWhole = 5002;
-constexpr qint64 BillNotFound = 5003;
-
 bool isBlank(QChar character)
 {
     return character == u' ' || character == u'\t';
@@ -47,9 +43,10 @@ std::optional<int> wholeNights(QStringView text)
 void checkBillBeforeWriting(const QString &noktp, const QString &lamainap)
 {
     if (noktp.trimmed().isEmpty())
-        throw Failure(IdentityCardMissing, QStringLiteral("No. KTP harus diisi: tidak boleh kosong atau hanya spasi."));
+        throw Failure(FailureNumber::IdentityCardMissing,
+                      QStringLiteral("No. KTP harus diisi: tidak boleh kosong atau hanya spasi."));
     if (!wholeNights(lamainap)) {
-        throw Failure(NightsNotWhole,
+        throw Failure(FailureNumber::NightsNotWhole,
                       QStringLiteral("Lama Inap harus bilangan bulat dari 1 sampai %1, ditulis dengan angka saja "
                                      "(tanpa tanda, koma, titik atau pemisah ribuan).")
                           .arg(std::numeric_limits<int>::max()));
@@ -58,15 +55,17 @@ void checkBillBeforeWriting(const QString &noktp, const QString &lamainap)
 
 Failure noBillToChange(const QString &noktp, QDate day)
 {
-    return Failure(BillNotFound, QStringLiteral("Tidak ada tagihan dengan No. KTP \"%1\" dan tanggal cek out %2. "
-                                                "Tidak ada yang diubah.")
-                                     .arg(noktp, shownDate(day)));
+    return Failure(FailureNumber::BillNotFound,
+                   QStringLiteral("Tidak ada tagihan dengan No. KTP \"%1\" dan tanggal cek out %2. "
+                                  "Tidak ada yang diubah.")
+                       .arg(noktp, shownDate(day)));
 }
 
 Failure listedBillGone(const QString &noktp, QDate day)
 {
-    return Failure(BillNotFound, QStringLiteral("Tagihan dengan No. KTP \"%1\" dan tanggal cek out %2 tidak ada lagi: "
-                                                "mungkin sudah dihapus di meja lain. Tekan \"Tampil\" untuk "
-                                                "memperbarui daftar.")
-                                     .arg(noktp, shownDate(day)));
+    return Failure(FailureNumber::BillNotFound,
+                   QStringLiteral("Tagihan dengan No. KTP \"%1\" dan tanggal cek out %2 tidak ada lagi: "
+                                  "mungkin sudah dihapus di meja lain. Tekan \"Tampil\" untuk "
+                                  "memperbarui daftar.")
+                       .arg(noktp, shownDate(day)));
 }

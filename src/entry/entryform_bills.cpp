@@ -39,7 +39,7 @@ void EntryForm::SimpanCommand_Click()
     try {
         insertBill(m_formConnection, bill);
     } catch (Failure &failure) {
-        if (failure.number() == 1062) {
+        if (failure.number() == FailureNumber::DuplicateKey) {
             failure.explain(tr("The guest with No. KTP %1 already has a bill on %2. List that day and click the bill "
                                "to correct it with \"Koreksi\".")
                                 .arg(bill.noktp, speechLocale().toString(bill.tanggalcekout, QLocale::LongFormat)));

@@ -5,6 +5,7 @@
 #include "entry/entryform.h"
 
 #include "conversions/conversions.h"
+#include "db/mariadb.h"
 #include "entry/billchecks.h"
 #include "ui/failuremessage.h"
 #include "ui_entryform.h"
@@ -26,7 +27,7 @@ void EntryForm::KodeKamarText_Change()
             room = selectRoom(m_formConnection, m_ui->KodeKamarText->text());
             noteServerAnswers();
         } catch (const Failure &lookupFailure) {
-            if (m_clerkTyping && isServerUnreachable(lookupFailure))
+            if (m_clerkTyping && isLostConnection(lookupFailure))
                 noteServerUnreachable(lookupFailure);
             else
                 failure = std::current_exception();

@@ -27,7 +27,7 @@ public:
         if (!m_c) {
             if (base)
                 freelocale(base);
-            throw Failure(7, QStringLiteral("Out of memory"));
+            throw Failure(FailureNumber::OutOfMemory, QStringLiteral("Out of memory"));
         }
         m_previous = uselocale(m_c);
     }
@@ -170,7 +170,8 @@ double spreadsheetNumber(Amount amount)
         same = Amount::fromDecimalText(QString::fromLatin1(written)) == amount;
     } catch (const Failure &) {}
     if (!same)
-        throw Failure(6, QStringLiteral("Overflow: the amount %1 has more digits than a spreadsheet number keeps")
-                             .arg(amount.toDecimalText()));
+        throw Failure(FailureNumber::Overflow,
+                      QStringLiteral("Overflow: the amount %1 has more digits than a spreadsheet number keeps")
+                          .arg(amount.toDecimalText()));
     return number;
 }

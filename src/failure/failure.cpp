@@ -11,18 +11,18 @@ Failure::Failure(qint64 number, QString description, QString sqlState)
 
 Failure Failure::overflow()
 {
-    return Failure(6, QStringLiteral("Overflow"));
+    return Failure(FailureNumber::Overflow, QStringLiteral("Overflow"));
 }
 Failure Failure::typeMismatch()
 {
-    return Failure(13, QStringLiteral("Type mismatch"));
+    return Failure(FailureNumber::TypeMismatch, QStringLiteral("Type mismatch"));
 }
 Failure Failure::invalidUseOfNull()
 {
-    return Failure(94, QStringLiteral("Invalid use of Null"));
+    return Failure(FailureNumber::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
 }
 Failure Failure::fileAccess(const QString &fileName, const QString &reason)
 {
     const QString where = fileName.isEmpty() ? QString() : QDir::toNativeSeparators(fileName) + QStringLiteral(": ");
-    return Failure(75, QStringLiteral("Path/File access error: ") + where + reason);
+    return Failure(FailureNumber::FileAccess, QStringLiteral("Path/File access error: ") + where + reason);
 }

@@ -12,12 +12,9 @@ QString programName();
 
 // One sentence in the clerk's language that says what a failure means and
 // what to do: the failure's own explanation where it has one, else the one
-// for its number.
+// for a lost connection (isLostConnection), else the one for its number
+// (clerkSentence).
 QString failureExplanation(const Failure &failure);
-
-// Whether the failure says the database server cannot be reached, or the
-// connection to it was lost.
-bool isServerUnreachable(const Failure &failure);
 
 // The failure as its message says it: the explanation, then the heading
 // with the number (and SQLSTATE), then the description.

@@ -247,7 +247,7 @@ void TestCloseDay::changeOfAClosedDayIsRefused()
         m_program.execute(sql, values);
         QFAIL("the change of the closed day went through");
     } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), ClosedDayNumber);
+        QCOMPARE(failure.number(), FailureNumber::DayClosed);
         QVERIFY2(failure.description().endsWith(DayClosed), qPrintable(failure.description()));
         QCOMPARE(failure.sqlState(), QStringLiteral("45000"));
     }
@@ -339,7 +339,7 @@ void TestCloseDay::closeRecordsTheReportsCountAndTotal()
     QCOMPARE(openDaysWithBills(m_program, Day, OtherDay), std::vector<QDate>{OtherDay});
     // A second close of the closed day is refused and records nothing.
     QCOMPARE(failureOf(m_program, QStringLiteral("{ CALL tutuphari_tutup(?, NULL) }"), {sqlDay(Day)}),
-             ClosedAlreadyNumber);
+             FailureNumber::DayClosedAlready);
     QCOMPARE(readDayClosings(m_program, Day).size(), std::size_t(1));
     openEveryDayAndAdminister(QStringLiteral("delete from bill where noktp = 'K4'; "
                                              "delete from kamar where idkamar = 'T9'"));
@@ -352,7 +352,7 @@ void TestCloseDay::lockHoldsAfterTheServerRestarts()
     runDatabaseScript({QStringLiteral("restart")});
     // The program's connection finds itself cut off and connects again.
     QCOMPARE(failureOf(m_program, QStringLiteral("delete from bill where tanggalcekout = ?"), {sqlDay(Day)}),
-             ClosedDayNumber);
+             FailureNumber::DayClosed);
     QVERIFY(
         programAccountClient(QStringLiteral("update bill set lamainap = 5 where tanggalcekout = '%1'").arg(sqlDay(Day)))
             .contains(QStringLiteral("ERROR 45010 (45000)")));
@@ -382,7 +382,7 @@ void TestCloseDay::upgradeDerivesTheClosedDaysFromTheRecord()
 
     administer(QStringLiteral("source " FRONTDESK_SOURCE_DIR "/sql/tutuphari.sql"));
     QCOMPARE(failureOf(m_program, QStringLiteral("delete from bill where tanggalcekout = ?"), {sqlDay(Day)}),
-             ClosedDayNumber);
+             FailureNumber::DayClosed);
     QCOMPARE(failureOf(m_program, QStringLiteral("update bill set lamainap = 2 where tanggalcekout = ?"),
                        {sqlDay(OtherDay)}),
              qint64(0));
@@ -408,14 +408,14 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
     QTest::newRow("program reopens through the clerk's procedure")
         << false << QStringLiteral("call tutuphari_buka('2032-04-01', 'x')") << qint64(1370);
     QTest::newRow("administrator rewrites a close's total")
-        << true << QStringLiteral("update tutuphari set total = 0") << RecordsFixedNumber;
+        << true << QStringLiteral("update tutuphari set total = 0") << FailureNumber::ClosingRecordsFixed;
     QTest::newRow("administrator erases a close")
-        << true << QStringLiteral("delete from tutuphari") << RecordsFixedNumber;
+        << true << QStringLiteral("delete from tutuphari") << FailureNumber::ClosingRecordsFixed;
     QTest::newRow("administrator reopens without a reason")
         << true
         << QStringLiteral(
                "insert into tutuphari (tanggalcekout, tindakan, alasan) values ('2032-04-01', 'reopen', ' ')")
-        << NoReasonNumber;
+        << FailureNumber::ReopenWithoutReason;
 }
 
 void TestCloseDay::closesAndReopeningsCannotBeRewritten()
@@ -435,7 +435,7 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten()
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.front().total.toDecimalText(), before.front().total.toDecimalText());
     QCOMPARE(failureOf(m_program, QStringLiteral("delete from bill where tanggalcekout = ?"), {sqlDay(Day)}),
-             ClosedDayNumber);
+             FailureNumber::DayClosed);
 }
 
 void TestCloseDay::onlyAManagerReopensWithAReason()
@@ -460,12 +460,12 @@ void TestCloseDay::onlyAManagerReopensWithAReason()
             reopenDay(manager, Day, blank);
             QFAIL("a day reopened without a reason");
         } catch (const Failure &failure) {
-            QCOMPARE(failure.number(), NoReasonNumber);
+            QCOMPARE(failure.number(), FailureNumber::ReopenWithoutReason);
         }
     }
     QCOMPARE(failureOf(manager, QStringLiteral("{ CALL tutuphari_buka(?, ?) }"),
                        {sqlDay(OtherDay), QStringLiteral("Hari yang tidak ditutup")}),
-             NotClosedNumber);
+             FailureNumber::DayNotClosed);
     reopenDay(manager, Day, QStringLiteral("  Tamu K2 menginap semalam lagi  "));
     const std::vector<DayClosing> closings = readDayClosings(m_program, Day);
     QCOMPARE(closings.size(), std::size_t(2));
@@ -502,7 +502,7 @@ void TestCloseDay::reopenedDayTakesChangesAndClosesAgain()
     QCOMPARE(
         failureOf(m_program, InsertBill,
                   {QStringLiteral("K6"), sqlDay(Day), QStringLiteral("A"), QStringLiteral("101"), QStringLiteral("1")}),
-        ClosedDayNumber);
+        FailureNumber::DayClosed);
 }
 
 void TestCloseDay::sealOfAnotherStateOfTheDayIsRefused()
@@ -519,7 +519,7 @@ void TestCloseDay::sealOfAnotherStateOfTheDayIsRefused()
                                    QStringLiteral("101"), QStringLiteral("1")});
     QCOMPARE(
         failureOf(m_program, QStringLiteral("{ CALL tutuphari_tutup(?, ?) }"), {sqlDay(Day), QString::number(seal)}),
-        SealChangedNumber);
+        FailureNumber::SealChanged);
     QVERIFY(!latestDayClosing(m_program, Day));
     m_program.execute(QStringLiteral("delete from bill where noktp = ? and tanggalcekout = ?"),
                       {QStringLiteral("K7"), sqlDay(Day)});
@@ -555,7 +555,7 @@ void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
                                                           rooms[bill % rooms.size()], QString::number(bill % 4 + 1)});
                         ++landed;
                     } catch (const Failure &failure) {
-                        if (failure.number() == ClosedDayNumber) {
+                        if (failure.number() == FailureNumber::DayClosed) {
                             // Once one save is refused, every later one is.
                             ++refused[saver];
                             if (refused[saver] == 3)
@@ -600,7 +600,7 @@ void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
     }
     qInfo("%d rounds: %lld saves landed and counted, %lld refused with %lld, no other outcome", Rounds,
           static_cast<long long>(allLanded), static_cast<long long>(allRefused),
-          static_cast<long long>(ClosedDayNumber));
+          static_cast<long long>(FailureNumber::DayClosed));
 }
 
 // The server is killed while a close runs (it waits for a change of one of
@@ -702,14 +702,14 @@ void TestCloseDay::twoDesksClosingOrReopeningAtOnce()
     const int Rounds = 150;
     for (int round = 0; round < Rounds; ++round) {
         QCOMPARE(bothAtOnce([](Connection &desk) { closeDay(desk, Day, std::nullopt); }),
-                 (QList<qint64>{0, ClosedAlreadyNumber}));
+                 (QList<qint64>{0, FailureNumber::DayClosedAlready}));
         QCOMPARE(bothAtOnce([](Connection &desk) { reopenDay(desk, Day, QStringLiteral("Dicoba")); }),
-                 (QList<qint64>{0, NotClosedNumber}));
+                 (QList<qint64>{0, FailureNumber::DayNotClosed}));
     }
     QCOMPARE(readDayClosings(m_program, Day).size(), std::size_t(2 * Rounds));
     qInfo("%d rounds of two closes, then two reopenings, at once: each time one done and the other refused "
           "(%lld, %lld); the server broke %lld deadlocks between two closes, and each close it undid was sent again",
-          Rounds, ClosedAlreadyNumber, NotClosedNumber, deadlocks() - deadlocksBefore);
+          Rounds, FailureNumber::DayClosedAlready, FailureNumber::DayNotClosed, deadlocks() - deadlocksBefore);
 }
 
 QTEST_MAIN(TestCloseDay)

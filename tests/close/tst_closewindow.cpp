@@ -205,7 +205,7 @@ void TestCloseWindow::entryWindowShowsTheRefusalAndKeepsTheFields()
     m_entry->failures.takeQuestions();
     const QStringList shown = m_entry->failures.take();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shownFailureNumber(shown.first()), ClosedDayNumber);
+    QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::DayClosed);
     QVERIFY2(shown.first().startsWith(QLatin1String("Hari cek out ini sudah ditutup")), qPrintable(shown.first()));
     QVERIFY2(shown.first().contains(QLatin1String("Hari 20 Agustus 2031 sudah ditutup")), qPrintable(shown.first()));
     QCOMPARE(m_entry->storedBills(Day), stored);
@@ -230,7 +230,7 @@ void TestCloseWindow::onlyAManagerIsOfferedToReopen()
     action(window, "ReopenDay")->trigger();
     const QStringList shown = m_entry->failures.take();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shownFailureNumber(shown.first()), NoReasonNumber);
+    QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::ReopenWithoutReason);
     QVERIFY(latestDayClosing(m_entry->database, Day)->closed);
 
     answerReasonWith(QStringLiteral("Tamu B200 pindah ke kamar Z1"));
@@ -299,7 +299,7 @@ void TestCloseWindow::restoringIntoAClosedDayIsRefused()
     m_entry->failures.takeQuestions();
     const QStringList shown = m_entry->failures.take();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shownFailureNumber(shown.first()), ClosedDayNumber);
+    QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::DayClosed);
     QVERIFY2(shown.first().contains(QLatin1String("Hari 20 Agustus 2031 sudah ditutup")), qPrintable(shown.first()));
     QCOMPARE(m_entry->storedBills(Day), stored);
     QCOMPARE(historyLines(history), lines);

@@ -132,81 +132,86 @@ void TestDeskFile::hostileFileIsRefusedAndNothingWritten_data()
     const auto row = [&](const char *name, const QByteArray &contents, qint64 number, const QByteArray &needle) {
         rowAt(name, contents, number, needle.isEmpty() ? 0 : lastLineOf(contents, needle));
     };
-    using namespace DeskFileFailure;
+    using namespace FailureNumber;
     row("Driver naming a shared library", c.deskFile(withValue(Good, QStringLiteral("Driver"), "/tmp/x.so")),
-        KeyNotAllowed, "/tmp/x.so");
+        DeskFileKeyNotAllowed, "/tmp/x.so");
     row("Driver naming another installed driver",
-        c.deskFile(withValue(Good, QStringLiteral("Driver"), QStringLiteral("MariaDB"))), KeyNotAllowed,
+        c.deskFile(withValue(Good, QStringLiteral("Driver"), QStringLiteral("MariaDB"))), DeskFileKeyNotAllowed,
         "Driver = MariaDB");
-    row("INITSTMT", c.deskFile(Good + "INITSTMT = DROP DATABASE hotel\n"), KeyNotAllowed, "INITSTMT");
-    row("initstmt in lower case", c.deskFile(Good + "initstmt=DROP DATABASE hotel\n"), KeyNotAllowed, "initstmt");
-    row("PLUGIN_DIR", c.deskFile(Good + "PLUGIN_DIR = /tmp/plugins\n"), KeyNotAllowed, "PLUGIN_DIR");
-    row("SSLCA naming a file of the PC", c.deskFile(Good + "SSLCA = /etc/ssl/private/ca.pem\n"), KeyNotAllowed,
+    row("INITSTMT", c.deskFile(Good + "INITSTMT = DROP DATABASE hotel\n"), DeskFileKeyNotAllowed, "INITSTMT");
+    row("initstmt in lower case", c.deskFile(Good + "initstmt=DROP DATABASE hotel\n"), DeskFileKeyNotAllowed,
+        "initstmt");
+    row("PLUGIN_DIR", c.deskFile(Good + "PLUGIN_DIR = /tmp/plugins\n"), DeskFileKeyNotAllowed, "PLUGIN_DIR");
+    row("SSLCA naming a file of the PC", c.deskFile(Good + "SSLCA = /etc/ssl/private/ca.pem\n"), DeskFileKeyNotAllowed,
         "SSLCA");
-    row("USER given twice", c.deskFile(Good + "USER = root\n"), KeyTwice, "USER = root");
-    row("SERVER given twice in another case", c.deskFile(Good + "server = 10.0.0.9\n"), KeyTwice, "10.0.0.9");
+    row("USER given twice", c.deskFile(Good + "USER = root\n"), DeskFileKeyTwice, "USER = root");
+    row("SERVER given twice in another case", c.deskFile(Good + "server = 10.0.0.9\n"), DeskFileKeyTwice, "10.0.0.9");
     QByteArray carriageReturn = Good;
     carriageReturn.replace("DATABASE    = hotel\n", "DATABASE    = hotel\rINITSTMT = DROP DATABASE hotel\n");
-    row("CR inside a value hiding INITSTMT", c.deskFile(carriageReturn), BadValue, "DATABASE");
+    row("CR inside a value hiding INITSTMT", c.deskFile(carriageReturn), DeskFileBadValue, "DATABASE");
     QByteArray lineFeed = Good;
     lineFeed.replace("DATABASE    = hotel\n", "DATABASE    = hotel\nINITSTMT = DROP DATABASE hotel\n");
-    row("LF inside a value starting an INITSTMT line", c.deskFile(lineFeed), KeyNotAllowed, "INITSTMT");
-    row("CR alone as the line end", c.deskFile(Good).replace('\n', '\r'), BadValue, "[wisnara]");
+    row("LF inside a value starting an INITSTMT line", c.deskFile(lineFeed), DeskFileKeyNotAllowed, "INITSTMT");
+    row("CR alone as the line end", c.deskFile(Good).replace('\n', '\r'), DeskFileBadValue, "[wisnara]");
     row("escape sequence in the password", c.deskFile(withValue(Good, QStringLiteral("PASSWORD"), "ab\x1b[2Jcd")),
-        BadValue, "PASSWORD");
-    row("tab in a value", c.deskFile(withValue(Good, QStringLiteral("USER"), "desk\td1")), BadValue, "USER");
-    row("DEL in a value", c.deskFile(withValue(Good, QStringLiteral("USER"), "desk\x7f")), BadValue, "USER");
+        DeskFileBadValue, "PASSWORD");
+    row("tab in a value", c.deskFile(withValue(Good, QStringLiteral("USER"), "desk\td1")), DeskFileBadValue, "USER");
+    row("DEL in a value", c.deskFile(withValue(Good, QStringLiteral("USER"), "desk\x7f")), DeskFileBadValue, "USER");
     row("line separator in a value",
-        c.deskFile(withValue(Good, QStringLiteral("Description"), QStringLiteral("a\u2028INITSTMT=x"))), BadValue,
-        "Description");
+        c.deskFile(withValue(Good, QStringLiteral("Description"), QStringLiteral("a\u2028INITSTMT=x"))),
+        DeskFileBadValue, "Description");
     row("NUL in a value", c.deskFile(withValue(Good, QStringLiteral("USER"), QString(QChar(0)))), NotADeskFile, {});
-    row("PORT followed by an option", c.deskFile(withValue(Good, QStringLiteral("PORT"), "33977;INITSTMT=x")), BadValue,
-        "PORT");
-    row("PORT 0", c.deskFile(withValue(Good, QStringLiteral("PORT"), "0")), BadValue, "PORT");
-    row("PORT beyond 65535", c.deskFile(withValue(Good, QStringLiteral("PORT"), "65536")), BadValue, "PORT");
-    row("SSLVERIFY as a word", c.deskFile(withValue(Good, QStringLiteral("SSLVERIFY"), "no")), BadValue, "SSLVERIFY");
-    row("CHARSET latin1", c.deskFile(withValue(Good, QStringLiteral("CHARSET"), "latin1")), BadValue, "CHARSET");
+    row("PORT followed by an option", c.deskFile(withValue(Good, QStringLiteral("PORT"), "33977;INITSTMT=x")),
+        DeskFileBadValue, "PORT");
+    row("PORT 0", c.deskFile(withValue(Good, QStringLiteral("PORT"), "0")), DeskFileBadValue, "PORT");
+    row("PORT beyond 65535", c.deskFile(withValue(Good, QStringLiteral("PORT"), "65536")), DeskFileBadValue, "PORT");
+    row("SSLVERIFY as a word", c.deskFile(withValue(Good, QStringLiteral("SSLVERIFY"), "no")), DeskFileBadValue,
+        "SSLVERIFY");
+    row("CHARSET latin1", c.deskFile(withValue(Good, QStringLiteral("CHARSET"), "latin1")), DeskFileBadValue,
+        "CHARSET");
     row("SERVER with an option after it", c.deskFile(withValue(Good, QStringLiteral("SERVER"), "db;PLUGIN_DIR=/tmp")),
-        BadValue, "SERVER");
+        DeskFileBadValue, "SERVER");
     row("SOCKET as a relative path", c.deskFile(withValue(without(Good, "SERVER"), "SOCKET", "run/mysqld.sock")),
-        BadValue, "SOCKET");
-    row("no SERVER and no SOCKET", c.deskFile(without(Good, "SERVER")), KeyMissing, {});
-    row("no DATABASE", c.deskFile(without(Good, "DATABASE")), KeyMissing, {});
-    row("no USER", c.deskFile(without(Good, "USER")), KeyMissing, {});
-    row("no [wisnara]", c.deskFile(Good).replace("[wisnara]\n", "").replace(Good, ""), KeyMissing, {});
-    row("line without an equals sign", c.deskFile(Good + "INITSTMT\n"), BadLine, "INITSTMT");
-    row("text before the first section", "hello\n" + c.deskFile(Good), BadLine, "hello");
-    row("second [wisnara]", c.deskFile(Good) + "\n[wisnara]\nSERVER = 10.0.0.9\n", BadLine, "[wisnara]");
-    row("second [WISNARA] in capitals", c.deskFile(Good) + "\n[WISNARA]\n", BadLine, "[WISNARA]");
-    row("a section the format does not have", c.deskFile(Good) + "\n[ODBC Data Sources]\nwisnara = x\n", BadLine,
-        "[ODBC");
-    row("no [desk-key.pem]", c.deskFile(Good).left(c.deskFile(Good).indexOf("\n[desk-key.pem]")), BadCertificate, {});
+        DeskFileBadValue, "SOCKET");
+    row("no SERVER and no SOCKET", c.deskFile(without(Good, "SERVER")), DeskFileKeyMissing, {});
+    row("no DATABASE", c.deskFile(without(Good, "DATABASE")), DeskFileKeyMissing, {});
+    row("no USER", c.deskFile(without(Good, "USER")), DeskFileKeyMissing, {});
+    row("no [wisnara]", c.deskFile(Good).replace("[wisnara]\n", "").replace(Good, ""), DeskFileKeyMissing, {});
+    row("line without an equals sign", c.deskFile(Good + "INITSTMT\n"), DeskFileBadLine, "INITSTMT");
+    row("text before the first section", "hello\n" + c.deskFile(Good), DeskFileBadLine, "hello");
+    row("second [wisnara]", c.deskFile(Good) + "\n[wisnara]\nSERVER = 10.0.0.9\n", DeskFileBadLine, "[wisnara]");
+    row("second [WISNARA] in capitals", c.deskFile(Good) + "\n[WISNARA]\n", DeskFileBadLine, "[WISNARA]");
+    row("a section the format does not have", c.deskFile(Good) + "\n[ODBC Data Sources]\nwisnara = x\n",
+        DeskFileBadLine, "[ODBC");
+    row("no [desk-key.pem]", c.deskFile(Good).left(c.deskFile(Good).indexOf("\n[desk-key.pem]")),
+        DeskFileBadCertificate, {});
     row("a certificate where the key belongs", Certificates::deskFile(Good, c.ca, c.certificate, c.certificate),
-        BadCertificate, "-----BEGIN CERTIFICATE-----");
+        DeskFileBadCertificate, "-----BEGIN CERTIFICATE-----");
     const QByteArray keyAsCa = Certificates::deskFile(Good, c.key, c.certificate, c.key);
-    rowAt("a key where the CA's certificate belongs", keyAsCa, BadCertificate, lastLineOf(keyAsCa, "[ca.pem]") + 1);
+    rowAt("a key where the CA's certificate belongs", keyAsCa, DeskFileBadCertificate,
+          lastLineOf(keyAsCa, "[ca.pem]") + 1);
     const QByteArray cutKey = firstLines(c.key, 10);
-    row("key cut short before its end line", Certificates::deskFile(Good, c.ca, c.certificate, cutKey), BadCertificate,
-        cutKey.split('\n').at(9));
+    row("key cut short before its end line", Certificates::deskFile(Good, c.ca, c.certificate, cutKey),
+        DeskFileBadCertificate, cutKey.split('\n').at(9));
     const QByteArray shortKey = firstLines(c.key, 6) + "-----END PRIVATE KEY-----\n";
     row("key with lines missing before its end line", Certificates::deskFile(Good, c.ca, c.certificate, shortKey),
-        BadCertificate, "-----END PRIVATE KEY-----");
+        DeskFileBadCertificate, "-----END PRIVATE KEY-----");
     QByteArray foreign = c.certificate;
     foreign[foreign.indexOf('\n') + 5] = '*';
-    row("base64 with a foreign character", Certificates::deskFile(Good, c.ca, foreign, c.key), BadCertificate,
+    row("base64 with a foreign character", Certificates::deskFile(Good, c.ca, foreign, c.key), DeskFileBadCertificate,
         foreign.split('\n').at(1));
     row("encrypted key",
         Certificates::deskFile(Good, c.ca, c.certificate, QByteArray(c.key).replace(" PRIVATE", " ENCRYPTED PRIVATE")),
-        BadCertificate, "BEGIN ENCRYPTED");
+        DeskFileBadCertificate, "BEGIN ENCRYPTED");
     const qsizetype firstLineEnd = c.rsaKey.indexOf('\n') + 1;
     row("PEM with a header line",
         Certificates::deskFile(Good, c.ca, c.certificate,
                                c.rsaKey.left(firstLineEnd) + "Proc-Type: 4,ENCRYPTED\n" + c.rsaKey.mid(firstLineEnd)),
-        BadCertificate, "Proc-Type");
+        DeskFileBadCertificate, "Proc-Type");
     const QByteArray twoCertificates = Certificates::deskFile(Good, c.ca, c.certificate + c.ca, c.key);
-    rowAt("two certificates in [desk-cert.pem]", twoCertificates, BadCertificate,
+    rowAt("two certificates in [desk-cert.pem]", twoCertificates, DeskFileBadCertificate,
           lastLineOf(twoCertificates.left(twoCertificates.indexOf("[desk-key.pem]")), "-----BEGIN CERTIFICATE-----"));
-    row("second [ca.pem]", c.deskFile(Good) + "\n[ca.pem]\n" + c.ca, BadCertificate, "[ca.pem]");
+    row("second [ca.pem]", c.deskFile(Good) + "\n[ca.pem]\n" + c.ca, DeskFileBadCertificate, "[ca.pem]");
     QByteArray huge = c.deskFile(Good);
     while (huge.size() <= DeskFile::MaximumSize)
         huge += "# " + QByteArray(100, 'x') + '\n';
@@ -362,7 +367,7 @@ void TestDeskFile::usersOwnDataSourceIsRefusedAndLeftAlone()
     const DeskFile desk = DeskFile::parse(m_certificates.deskFile(Good), QStringLiteral("d1.frontdesk-desk"));
     const std::optional<Failure> refusal = failureOf([&] { installDesk(desk, places); });
     QVERIFY(refusal);
-    QCOMPARE(refusal->number(), DeskFileFailure::OwnDataSource);
+    QCOMPARE(refusal->number(), FailureNumber::OwnDataSource);
     QVERIFY2(refusal->description().startsWith(places.odbcIni), qPrintable(refusal->description()));
     QCOMPARE(fileBytes(places.odbcIni), before);
     QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral(".config"))));
@@ -438,7 +443,7 @@ void TestDeskFile::unrepresentablePathIsRefusedBeforeWriting()
     const DeskFile desk = DeskFile::parse(m_certificates.deskFile(Good), QStringLiteral("d1.frontdesk-desk"));
     const std::optional<Failure> refusal = failureOf([&] { installDesk(desk, places); });
     QVERIFY(refusal);
-    QCOMPARE(refusal->number(), DeskFileFailure::NotRepresentable);
+    QCOMPARE(refusal->number(), FailureNumber::NotRepresentable);
     QCOMPARE(QDir(m_home->filePath(homeName)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
 }

@@ -286,7 +286,8 @@ void TestCluster::sameDayClosedOnTwoNodesAtOnceIsClosedOnce()
         m_node1Desk->failures.clear();
         m_node2Desk->failures.clear();
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().startsWith(QStringLiteral("%1 ").arg(ClosedAlreadyNumber)), qPrintable(told.first()));
+        QVERIFY2(told.first().startsWith(QStringLiteral("%1 ").arg(FailureNumber::DayClosedAlready)),
+                 qPrintable(told.first()));
     }
     for (int node = 1; node <= Nodes; ++node) {
         QCOMPARE(onNode(node, QStringLiteral("select count(*), count(distinct tanggalcekout) from tutuphari "
@@ -298,7 +299,7 @@ void TestCluster::sameDayClosedOnTwoNodesAtOnceIsClosedOnce()
     qInfo("the same day closed on two nodes at once, %d times: closed once and the other desk told %lld each time; "
           "nodes 1 and 2 counted %d certification failures and brute-force aborts, after which the desks sent "
           "their closes again",
-          Rounds, ClosedAlreadyNumber, undone() - undoneBefore);
+          Rounds, FailureNumber::DayClosedAlready, undone() - undoneBefore);
 }
 
 void TestCluster::killedNodeLosesNoBillAndRejoinsIncrementally()

@@ -6,6 +6,7 @@
 // over typed fields.
 #include "entrywindowfixture.h"
 
+#include "db/mariadb.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"
 
@@ -98,7 +99,10 @@ void TestClerkMessages::explanationComesFirst_data()
     QTest::newRow("overflow") << qint64(6) << "" << QStringLiteral("Jumlah terlalu besar");
     QTest::newRow("type mismatch") << qint64(13) << "" << QStringLiteral("bukan angka");
     QTest::newRow("null") << qint64(94) << "" << QStringLiteral("kosong di basis data");
-    QTest::newRow("anything else") << qint64(1213) << "40001" << QStringLiteral("Tindakan tidak selesai");
+    QTest::newRow("cluster node without a majority is not a lost connection")
+        << qint64(1047) << "08S01" << QStringLiteral("Server basis data belum siap");
+    QTest::newRow("two desks at once") << qint64(1213) << "40001" << QStringLiteral("Meja lain sedang mengubah");
+    QTest::newRow("anything else") << qint64(1146) << "42S02" << QStringLiteral("Tindakan tidak selesai");
 }
 
 // One Indonesian sentence, then the number and the description as they came.
@@ -157,7 +161,7 @@ void TestClerkMessages::serverStoppedWhileTypingIsSaidOnceAndNoKeyIsLost()
     QTest::keyClick(field, 'x');  // the twentieth
     QCOMPARE(field->text(), typed + u'x');
     QCOMPARE(openFailureMessages().size(), 1);
-    QVERIFY(isServerUnreachable(Failure(shownFailureNumber(openFailureMessages().first()->text()), {})));
+    QVERIFY(isLostConnection(Failure(shownFailureNumber(openFailureMessages().first()->text()), {})));
     QCOMPARE(m_entry->failures.take(), QStringList());  // none of them modal
     QCOMPARE(window->windowTitle(), caption + QStringLiteral(" (tidak tersambung)"));
     QVERIFY(m_entry->find<QLabel>("KamarLabel")->toolTip().contains(QLatin1String("Tidak tersambung")));

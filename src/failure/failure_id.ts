@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id_ID" sourcelanguage="en">
+<context>
+    <name>ClerkSentence</name>
+    <message>
+        <source>The database server cannot be reached, or the connection to it was lost. Check that the server PC is on and on the network, then try again.</source>
+        <translation>Server basis data tidak dapat dihubungi, atau sambungannya terputus. Periksa apakah komputer server menyala dan tersambung ke jaringan, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>This bill is already stored: a guest has one bill per check-out day.</source>
+        <translation>Tagihan ini sudah tersimpan: seorang tamu hanya punya satu tagihan per tanggal cek out.</translation>
+    </message>
+    <message>
+        <source>The database refused this desk&apos;s account or one of its rights. Ask the administrator to check the desk&apos;s account.</source>
+        <translation>Basis data menolak akun meja ini atau salah satu haknya. Minta administrator memeriksa akun meja ini.</translation>
+    </message>
+    <message>
+        <source>A value is too long or too large for the database. Shorten or correct it, then try again.</source>
+        <translation>Ada nilai yang terlalu panjang atau terlalu besar untuk basis data. Perpendek atau betulkan, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Fill in the No. KTP first.</source>
+        <translation>Isi No. KTP terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Type the nights (Lama Inap) as a whole number, for example 2.</source>
+        <translation>Ketik Lama Inap sebagai bilangan bulat, misalnya 2.</translation>
+    </message>
+    <message>
+        <source>That bill is no longer there. Press &quot;Tampil&quot; to see the day&apos;s bills as they are now.</source>
+        <translation>Tagihan itu sudah tidak ada. Tekan &quot;Tampil&quot; untuk melihat tagihan hari itu seperti sekarang.</translation>
+    </message>
+    <message>
+        <source>An amount is too large to compute. Check the room&apos;s rate and the nights.</source>
+        <translation>Jumlah terlalu besar untuk dihitung. Periksa tarif kamar dan Lama Inap.</translation>
+    </message>
+    <message>
+        <source>A value that should be a number is not one. Check the room&apos;s rate in the room list, or ask the administrator.</source>
+        <translation>Ada nilai yang seharusnya angka tetapi bukan angka. Periksa tarif kamar di daftar kamar, atau tanyakan kepada administrator.</translation>
+    </message>
+    <message>
+        <source>A value the program needs is empty in the database. Ask the administrator to check the room list.</source>
+        <translation>Ada nilai yang diperlukan program tetapi kosong di basis data. Minta administrator memeriksa daftar kamar.</translation>
+    </message>
+    <message>
+        <source>The action was not completed. Note the number below and tell the administrator if it happens again.</source>
+        <translation>Tindakan tidak selesai. Catat nomor di bawah ini dan beri tahu administrator bila terjadi lagi.</translation>
+    </message>
+    <message>
+        <source>This desk file cannot be used: nothing was installed. Ask the administrator for the desk&apos;s file as frontdesk-admin add-desk made it, and open that one.</source>
+        <translation>Berkas meja ini tidak dapat dipakai: tidak ada yang dipasang. Minta kepada administrator berkas meja seperti yang dibuat frontdesk-admin add-desk, lalu buka berkas itu.</translation>
+    </message>
+    <message>
+        <source>This PC already has a data source &quot;wisnara&quot; of its own, which the program leaves alone. Ask the administrator.</source>
+        <translation>PC ini sudah punya sumber data &quot;wisnara&quot; sendiri, yang dibiarkan oleh program. Tanyakan kepada administrator.</translation>
+    </message>
+    <message>
+        <source>The desk file cannot be installed for this PC&apos;s user: nothing was changed. Ask the administrator.</source>
+        <translation>Berkas meja tidak dapat dipasang untuk pengguna PC ini: tidak ada yang diubah. Tanyakan kepada administrator.</translation>
+    </message>
+    <message>
+        <source>This check-out day is closed: its bills cannot be added, corrected, moved or deleted. A manager can reopen the day (&quot;Reopen Day&quot; in the report window) with a reason.</source>
+        <translation>Hari cek out ini sudah ditutup: tagihannya tidak dapat ditambah, dikoreksi, dipindah, atau dihapus. Seorang manajer dapat membuka kembali hari itu (&quot;Buka Kembali&quot; di jendela laporan) dengan alasan.</translation>
+    </message>
+    <message>
+        <source>This day is closed already.</source>
+        <translation>Hari ini sudah ditutup sebelumnya.</translation>
+    </message>
+    <message>
+        <source>This day is not closed, so there is nothing to reopen.</source>
+        <translation>Hari ini tidak sedang ditutup, jadi tidak ada yang dibuka kembali.</translation>
+    </message>
+    <message>
+        <source>Say why the day is reopened: the reason is required.</source>
+        <translation>Sebutkan mengapa hari ini dibuka kembali: alasannya wajib diisi.</translation>
+    </message>
+    <message>
+        <source>The day&apos;s bills changed while it was being closed. Look at the report again, then close the day once more.</source>
+        <translation>Tagihan hari ini berubah saat sedang ditutup. Lihat laporannya lagi, lalu tutup hari sekali lagi.</translation>
+    </message>
+    <message>
+        <source>The database reported a failure without saying what it was. Try again; if it happens again, note the number below and tell the administrator.</source>
+        <translation>Basis data melaporkan kegagalan tanpa keterangan. Coba lagi; bila terjadi lagi, catat nomor di bawah ini dan beri tahu administrator.</translation>
+    </message>
+    <message>
+        <source>A value from the database is longer than the program expected, so it was not read. Tell the administrator.</source>
+        <translation>Ada nilai dari basis data yang lebih panjang daripada yang diperkirakan program, sehingga tidak dibaca. Beri tahu administrator.</translation>
+    </message>
+    <message>
+        <source>The computer ran out of memory. Close other programs, then try again.</source>
+        <translation>Memori komputer tidak cukup. Tutup program lain, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>A part of the report&apos;s layout is missing, so the report cannot be made. Tell the administrator: the program may need to be installed again.</source>
+        <translation>Ada bagian tata letak laporan yang hilang, sehingga laporan tidak dapat dibuat. Beri tahu administrator: program mungkin perlu dipasang ulang.</translation>
+    </message>
+    <message>
+        <source>The file cannot be written or read. Check the folder, the free space on the disk and the file&apos;s name, then try again.</source>
+        <translation>Berkas tidak dapat ditulis atau dibaca. Periksa foldernya, sisa ruang di disk, dan nama berkasnya, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>The printer cannot print. Check that it is on, connected and has paper, then try again.</source>
+        <translation>Printer tidak dapat mencetak. Periksa apakah printer menyala, tersambung, dan ada kertasnya, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>The database&apos;s answer lacks something the program needs. Ask the administrator to check that the database was set up for this version of the program.</source>
+        <translation>Jawaban basis data tidak memuat sesuatu yang diperlukan program. Minta administrator memeriksa apakah basis data sudah disiapkan untuk versi program ini.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was renewed while data was still being read. Show the list or the report again.</source>
+        <translation>Sambungan ke basis data diperbarui saat data masih dibaca. Tampilkan lagi daftar atau laporannya.</translation>
+    </message>
+    <message>
+        <source>Another desk was changing the same data at the same moment, so this was not done. Try again.</source>
+        <translation>Meja lain sedang mengubah data yang sama pada saat yang sama, sehingga tindakan ini tidak dilakukan. Coba lagi.</translation>
+    </message>
+    <message>
+        <source>The database server is not ready to take work: it has lost contact with the other database servers. Ask the administrator.</source>
+        <translation>Server basis data belum siap bekerja: hubungannya dengan server basis data lainnya terputus. Tanyakan kepada administrator.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s account may not do this: it is for a manager. Ask a manager, or ask the administrator to check the desk&apos;s account.</source>
+        <translation>Akun meja ini tidak boleh melakukan ini: hanya manajer yang boleh. Minta bantuan manajer, atau minta administrator memeriksa akun meja ini.</translation>
+    </message>
+    <message>
+        <source>Closes and reopenings of days are kept as they happened: they cannot be changed or deleted.</source>
+        <translation>Catatan penutupan dan pembukaan kembali hari disimpan apa adanya: tidak dapat diubah atau dihapus.</translation>
+    </message>
+    <message>
+        <source>No day was given to close or reopen. Pick the day, then try again.</source>
+        <translation>Hari yang akan ditutup atau dibuka kembali belum disebut. Pilih harinya, lalu coba lagi.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,181 @@
+#include "failure/failurenumbers.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+// The sentences' context in the translation (failure_id.ts).
+constexpr const char *Context = "ClerkSentence";
+
+// Sentences that several numbers share.
+constexpr const char *ServerOutOfReach = QT_TRANSLATE_NOOP(
+    "ClerkSentence",
+    "The database server cannot be reached, or the connection to it was lost. Check that the server PC is on and "
+    "on the network, then try again.");
+constexpr const char *AccountRefused = QT_TRANSLATE_NOOP(
+    "ClerkSentence",
+    "The database refused this desk's account or one of its rights. Ask the administrator to check the desk's "
+    "account.");
+constexpr const char *ValueTooLarge = QT_TRANSLATE_NOOP(
+    "ClerkSentence", "A value is too long or too large for the database. Shorten or correct it, then try again.");
+constexpr const char *OtherDeskAtOnce = QT_TRANSLATE_NOOP(
+    "ClerkSentence", "Another desk was changing the same data at the same moment, so this was not done. Try again.");
+constexpr const char *DeskFileRefused = QT_TRANSLATE_NOOP(
+    "ClerkSentence",
+    "This desk file cannot be used: nothing was installed. Ask the administrator for the desk's file as "
+    "frontdesk-admin add-desk made it, and open that one.");
+constexpr const char *DeskFileNotInstallable = QT_TRANSLATE_NOOP(
+    "ClerkSentence",
+    "The desk file cannot be installed for this PC's user: nothing was changed. Ask the administrator.");
+
+struct NumberSentence
+{
+    qint64 number;
+    const char *sentence;
+};
+
+using namespace FailureNumber;
+
+// Each number once, with its sentence (the English source text).
+constexpr std::array Sentences{
+    NumberSentence{WithoutDescription,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The database reported a failure without saying what it was. Try again; if it "
+                                     "happens again, note the number below and tell the administrator.")},
+    NumberSentence{ValueLongerThanColumn,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A value from the database is longer than the program expected, so it was not "
+                                     "read. Tell the administrator.")},
+    NumberSentence{Overflow, QT_TRANSLATE_NOOP("ClerkSentence",
+                                               "An amount is too large to compute. Check the room's rate and the "
+                                               "nights.")},
+    NumberSentence{OutOfMemory,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "The computer ran out of memory. Close other programs, then try "
+                                                      "again.")},
+    NumberSentence{ReportControlMissing,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A part of the report's layout is missing, so the report cannot be made. Tell "
+                                     "the administrator: the program may need to be installed again.")},
+    NumberSentence{TypeMismatch,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A value that should be a number is not one. Check the room's rate in the room "
+                                     "list, or ask the administrator.")},
+    NumberSentence{FileAccess,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The file cannot be written or read. Check the folder, the free space on the "
+                                     "disk and the file's name, then try again.")},
+    NumberSentence{InvalidUseOfNull,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A value the program needs is empty in the database. Ask the administrator to "
+                                     "check the room list.")},
+    NumberSentence{PrinterError,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The printer cannot print. Check that it is on, connected and has paper, then "
+                                     "try again.")},
+    NumberSentence{ColumnMissing,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The database's answer lacks something the program needs. Ask the "
+                                     "administrator to check that the database was set up for this version of the "
+                                     "program.")},
+    NumberSentence{ConnectionNotOpen, ServerOutOfReach},
+    NumberSentence{IdentityCardMissing, QT_TRANSLATE_NOOP("ClerkSentence", "Fill in the No. KTP first.")},
+    NumberSentence{NightsNotWhole,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "Type the nights (Lama Inap) as a whole number, for example 2.")},
+    NumberSentence{BillNotFound,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "That bill is no longer there. Press \"Tampil\" to see the day's bills as they "
+                                     "are now.")},
+    NumberSentence{RowsOutlivedConnection,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The connection to the database was renewed while data was still being read. "
+                                     "Show the list or the report again.")},
+    NumberSentence{DeskFileUnreadable, DeskFileRefused},
+    NumberSentence{NotADeskFile, DeskFileRefused},
+    NumberSentence{DeskFileBadLine, DeskFileRefused},
+    NumberSentence{DeskFileKeyNotAllowed, DeskFileRefused},
+    NumberSentence{DeskFileKeyTwice, DeskFileRefused},
+    NumberSentence{DeskFileBadValue, DeskFileRefused},
+    NumberSentence{DeskFileKeyMissing, DeskFileRefused},
+    NumberSentence{DeskFileBadCertificate, DeskFileRefused},
+    NumberSentence{OwnDataSource,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This PC already has a data source \"wisnara\" of its own, which the program "
+                                     "leaves alone. Ask the administrator.")},
+    NumberSentence{NotRepresentable, DeskFileNotInstallable},
+    NumberSentence{UnreadableOdbcIni, DeskFileNotInstallable},
+    NumberSentence{NoServerAtSocket, ServerOutOfReach},
+    NumberSentence{NoServerAtAddress, ServerOutOfReach},
+    NumberSentence{ServerGoneAway, ServerOutOfReach},
+    NumberSentence{LostDuringStatement, ServerOutOfReach},
+    NumberSentence{TlsFailed, ServerOutOfReach},
+    NumberSentence{DatabaseAccessDenied, AccountRefused},
+    NumberSentence{AccessDenied, AccountRefused},
+    NumberSentence{ClusterNotReady,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The database server is not ready to take work: it has lost contact with the "
+                                     "other database servers. Ask the administrator.")},
+    NumberSentence{
+        DuplicateKey,
+        QT_TRANSLATE_NOOP("ClerkSentence", "This bill is already stored: a guest has one bill per check-out day.")},
+    NumberSentence{TableAccessDenied, AccountRefused},
+    NumberSentence{LockWaitTimeout, OtherDeskAtOnce},
+    NumberSentence{Deadlock, OtherDeskAtOnce},
+    NumberSentence{OutOfRange, ValueTooLarge},
+    NumberSentence{RoutineAccessDenied,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This desk's account may not do this: it is for a manager. Ask a manager, or "
+                                     "ask the administrator to check the desk's account.")},
+    NumberSentence{DataTooLong, ValueTooLarge},
+    NumberSentence{SocketAccountDenied, AccountRefused},
+    NumberSentence{ConnectionKilled, ServerOutOfReach},
+    NumberSentence{DayClosed,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This check-out day is closed: its bills cannot be added, corrected, moved or "
+                                     "deleted. A manager can reopen the day (\"Reopen Day\" in the report window) "
+                                     "with a reason.")},
+    NumberSentence{DayClosedAlready, QT_TRANSLATE_NOOP("ClerkSentence", "This day is closed already.")},
+    NumberSentence{DayNotClosed,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "This day is not closed, so there is nothing to reopen.")},
+    NumberSentence{ReopenWithoutReason,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "Say why the day is reopened: the reason is required.")},
+    NumberSentence{SealChanged,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The day's bills changed while it was being closed. Look at the report again, "
+                                     "then close the day once more.")},
+    NumberSentence{ClosingRecordsFixed,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "Closes and reopenings of days are kept as they happened: they cannot be "
+                                     "changed or deleted.")},
+    NumberSentence{
+        ClosingWithoutDay,
+        QT_TRANSLATE_NOOP("ClerkSentence", "No day was given to close or reopen. Pick the day, then try again.")},
+};
+
+}  // namespace
+
+QString clerkSentence(qint64 number)
+{
+    for (const NumberSentence &known : Sentences) {
+        if (known.number == number)
+            return QCoreApplication::translate(Context, known.sentence);
+    }
+    return generalClerkSentence();
+}
+
+QString generalClerkSentence()
+{
+    return QCoreApplication::translate("ClerkSentence",
+                                       "The action was not completed. Note the number below and tell the "
+                                       "administrator if it happens again.");
+}
+
+QList<qint64> knownFailureNumbers()
+{
+    QList<qint64> numbers;
+    numbers.reserve(qsizetype(Sentences.size()));
+    for (const NumberSentence &known : Sentences)
+        numbers << known.number;
+    return numbers;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Every failure number the program raises or recognises, by name: the
+// program's own, the connector's (from 2000) and the server's (from 1000; the
+// server's own for closing the day from 45010, SIGNALled by
+// sql/tutuphari.sql). Code names them here and nowhere else; tests may write
+// the numbers out, as a clerk reads them.
+namespace FailureNumber {
+
+// The program's own.
+// The data source or the driver manager reporting a failure without a
+// description (a handle it could not allocate); an insert reported done
+// that wrote no row and left no warning.
+constexpr qint64 WithoutDescription = -1;
+// A value longer than the data source said its column's values can be
+// (SQLSTATE 01004); it is not read.
+constexpr qint64 ValueLongerThanColumn = 0;
+// An amount outside its range, or with more digits than a spreadsheet
+// number keeps.
+constexpr qint64 Overflow = 6;
+constexpr qint64 OutOfMemory = 7;
+constexpr qint64 ReportControlMissing = 9;  // a control the report's layout lacks
+constexpr qint64 TypeMismatch = 13;         // a value that is not a number where one is needed
+// A file that cannot be written, or its scratch copy read back.
+constexpr qint64 FileAccess = 75;
+constexpr qint64 InvalidUseOfNull = 94;  // Null where a value is needed
+constexpr qint64 PrinterError = 482;     // a printer that cannot print
+// A column that a result lacks, or a field asked for off a row.
+constexpr qint64 ColumnMissing = 3265;
+// A statement on a connection that is not open (SQLSTATE 08003).
+constexpr qint64 ConnectionNotOpen = 3709;
+constexpr qint64 IdentityCardMissing = 5001;  // a bill without a "No. KTP"
+// Nights that are not a whole number of at least 1 that a bill can hold.
+constexpr qint64 NightsNotWhole = 5002;
+// No bill with the identity-card number and check-out date in question.
+constexpr qint64 BillNotFound = 5003;
+// Rows read on after the connection they came from closed (a reconnect, the
+// connection opened again or destroyed).
+constexpr qint64 RowsOutlivedConnection = 5004;
+
+// A desk file refused, or one that cannot be installed (5100-5119; the file
+// and the line are named, never a value: the file holds a password).
+constexpr qint64 DeskFileUnreadable = 5100;  // the desk file cannot be opened or read
+// Empty, larger than DeskFile::MaximumSize, or not UTF-8 text (a binary file).
+constexpr qint64 NotADeskFile = 5101;
+// A line the format does not have: outside a section, an unknown section, a
+// section given twice, a [wisnara] line without "=".
+constexpr qint64 DeskFileBadLine = 5102;
+// A key [wisnara] does not allow, or a Driver other than "MariaDB Unicode".
+constexpr qint64 DeskFileKeyNotAllowed = 5103;
+// A key given twice (without regard to case, as the driver reads keys).
+constexpr qint64 DeskFileKeyTwice = 5104;
+// A value with a control character, or not of its key's form.
+constexpr qint64 DeskFileBadValue = 5105;
+constexpr qint64 DeskFileKeyMissing = 5106;  // no SERVER or SOCKET, no DATABASE or no USER
+// A certificate or key missing, given twice, or not a well-formed PEM of its kind.
+constexpr qint64 DeskFileBadCertificate = 5107;
+// The user's unixODBC file holds a "wisnara" the set-up did not write.
+constexpr qint64 OwnDataSource = 5108;
+// A value or path that the user's unixODBC file cannot hold as it is.
+constexpr qint64 NotRepresentable = 5109;
+// The user's unixODBC file exists but cannot be read as text.
+constexpr qint64 UnreadableOdbcIni = 5110;
+
+// The connector's (MariaDB Connector/ODBC's client numbers).
+constexpr qint64 NoServerAtSocket = 2002;     // CR_CONNECTION_ERROR
+constexpr qint64 NoServerAtAddress = 2003;    // CR_CONN_HOST_ERROR
+constexpr qint64 ServerGoneAway = 2006;       // CR_SERVER_GONE_ERROR
+constexpr qint64 LostDuringStatement = 2013;  // CR_SERVER_LOST
+constexpr qint64 TlsFailed = 2026;            // CR_SSL_CONNECTION_ERROR: no TLS connection could be made
+
+// The server's.
+constexpr qint64 DatabaseAccessDenied = 1044;  // ER_DBACCESS_DENIED_ERROR
+constexpr qint64 AccessDenied = 1045;          // ER_ACCESS_DENIED_ERROR: account, password or TLS refused
+// ER_UNKNOWN_COM_ERROR as a Galera node without a majority says it
+// ("WSREP has not yet prepared node for application use", SQLSTATE 08S01,
+// the same as a lost connection's).
+constexpr qint64 ClusterNotReady = 1047;
+constexpr qint64 DuplicateKey = 1062;          // ER_DUP_ENTRY: a guest's second bill of a day
+constexpr qint64 TableAccessDenied = 1142;     // ER_TABLEACCESS_DENIED_ERROR
+constexpr qint64 LockWaitTimeout = 1205;       // ER_LOCK_WAIT_TIMEOUT
+constexpr qint64 Deadlock = 1213;              // ER_LOCK_DEADLOCK: undone whole, may be sent again
+constexpr qint64 OutOfRange = 1264;            // ER_WARN_DATA_OUT_OF_RANGE
+constexpr qint64 RoutineAccessDenied = 1370;   // ER_PROCACCESS_DENIED_ERROR: a manager's procedure
+constexpr qint64 DataTooLong = 1406;           // ER_DATA_TOO_LONG
+constexpr qint64 SocketAccountDenied = 1698;   // ER_ACCESS_DENIED_NO_PASSWORD_ERROR: unix_socket refused
+constexpr qint64 ConnectionKilled = 1927;      // ER_CONNECTION_KILLED: the server shutting down
+constexpr qint64 DayClosed = 45010;            // a change of a bill of a closed day
+constexpr qint64 DayClosedAlready = 45011;     // closing a day closed already
+constexpr qint64 DayNotClosed = 45012;         // reopening a day that is open
+constexpr qint64 ReopenWithoutReason = 45013;  // reopening without a reason
+constexpr qint64 SealChanged = 45014;          // the day changed after its seal was printed
+constexpr qint64 ClosingRecordsFixed = 45015;  // changing or deleting a close or a reopening
+constexpr qint64 ClosingWithoutDay = 45016;    // closing or reopening without a day
+
+}  // namespace FailureNumber
+
+// What a failure of this number means and what to do, in one sentence in the
+// clerk's language (the installed translation; English without one). Every
+// number above has one; numbers that mean the same to the clerk share it (a
+// lost connection, a refused account). Any other number gets
+// generalClerkSentence().
+QString clerkSentence(qint64 number);
+
+// The sentence for a number the program does not know.
+QString generalClerkSentence();
+
+// Every number above, each once.
+QList<qint64> knownFailureNumbers();
