@@ -376,6 +376,37 @@ drop_account() {
     done
 }
 
+# --- The server's settings (server/frontdesk-server.cnf) ---
+
+# The settings of a server settings file, "name value" a line: its
+# "name = value" lines; comments and the group's heading left out.
+server_settings() {
+    sed -n 's/^[[:space:]]*\([a-z_]*\)[[:space:]]*=[[:space:]]*\(.*[^[:space:]]\)[[:space:]]*$/\1 \2/p' "$1"
+}
+
+# A value as compared: without regard to case, a list's items in any order.
+comparable_setting() { tr '[:upper:]' '[:lower:]' <<<"$1" | tr ',' '\n' | sort | paste -sd, -; }
+
+# Each setting of the file FILE that the running server holds otherwise,
+# "name<TAB>running value<TAB>the file's value" a line.
+setting_differences() {
+    local name wanted running
+    while read -r name wanted; do
+        running=$(admin -N -B -e "SELECT @@GLOBAL.$name" </dev/null 2>&1) || running="unknown ($running)"
+        if [ "$(comparable_setting "$running")" != "$(comparable_setting "$wanted")" ]; then
+            printf '%s\t%s\t%s\n' "$name" "$running" "$wanted"
+        fi
+    done < <(server_settings "$1")
+}
+
+# One line for each setting of FILE that the running server holds otherwise.
+setting_warnings() {
+    local name running wanted
+    while IFS=$'\t' read -r name running wanted; do
+        echo "WARNING: $name is '$running' on the running server, '$wanted' in $1"
+    done < <(setting_differences "$1")
+}
+
 # --- Data sources in unixODBC's files ---
 
 # The "wisnara" section of an odbc.ini file, if any.
