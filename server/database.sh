@@ -280,8 +280,8 @@ renew_certs() {
         mv "$folder/desk-cert.pem.new" "$folder/desk-cert.pem"
         mv "$folder/ca.pem.new" "$folder/ca.pem"
         [ -f "$folder/odbc.ini" ] && write_desk_file "$folder"
-        echo "desk $(basename "$folder"): carry $folder to the desk and run scripts/dsn --from FOLDER there," \
-            "or frontdesk --connect with its $(basename "$folder").frontdesk-desk (its installed certificate works until it ends)"
+        echo "desk $(basename "$folder"): carry $folder/$(basename "$folder").frontdesk-desk to the desk and run" \
+            "frontdesk --connect with it there (its installed certificate works until it ends)"
     done
     tls_status
 }
@@ -409,6 +409,28 @@ setting_warnings() {
 
 # --- Data sources in unixODBC's files ---
 
+# The first words of the comment line that marks a "wisnara" written by the
+# front desk's set-up; the program's own installer (SetUpMarker in
+# src/deskfile/deskinstaller.h) writes and looks for the same words. Only
+# such a section is ever replaced.
+setup_marker="; Written by the front desk's set-up"
+# What frontdesk-admin wrote into /etc/odbc.ini before it used the marker.
+earlier_admin_marker="; Written by frontdesk-admin"
+
+# Whether the file holds a "wisnara" that the set-up did not write (the
+# hotel's own, left alone): the marker must begin a line of the section
+# (blanks before it aside), as the program reads it.
+foreign_wisnara_in() {
+    local current line
+    current=$(wisnara_section_of "$1")
+    [ -n "$current" ] || return 1
+    while IFS= read -r line; do
+        line=${line#"${line%%[![:space:]]*}"}
+        [[ $line == "$setup_marker"* || $line == "$earlier_admin_marker"* ]] && return 1
+    done <<<"$current"
+    return 0
+}
+
 # The "wisnara" section of an odbc.ini file, if any.
 wisnara_section_of() {
     [ -r "$1" ] || return 0
@@ -461,7 +483,7 @@ add_desk() {
     issuer=$(openssl x509 -in "$tlsdir/ca.pem" -noout -subject -nameopt compat | sed 's/^subject=//')
     admin <<<"CREATE USER '$user'@'%' IDENTIFIED BY '$password' REQUIRE SUBJECT '/CN=frontdesk desk $name' AND ISSUER '$issuer';"
     grant_rights "$user" % "$schema"
-    (umask 077; odbc_section "; Written by the front desk's set-up: desk $name of $served." \
+    (umask 077; odbc_section "$setup_marker: desk $name of $served." \
         "Description=Front desk $name" "SERVER=${served%:*}" "PORT=${served##*:}" "DATABASE=$schema" \
         "USER=$user" "PASSWORD=$password" "SSLCA=$folder/ca.pem" "SSLCERT=$folder/desk-cert.pem" \
         "SSLKEY=$folder/desk-key.pem" "SSLVERIFY=1" "FORCETLS=1" >"$folder/odbc.ini")
