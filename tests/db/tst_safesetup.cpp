@@ -118,8 +118,9 @@ void TestSafeSetup::serverRunsWithTheServerSettings()
 {
     QFETCH(QString, name);
     QFETCH(QString, wanted);
-    const QString running = run(QStringLiteral("db"), {QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-B"),
-                                                       QStringLiteral("-e"), QStringLiteral("select @@GLOBAL.") + name})
+    const QString running = run(QStringLiteral("db"),
+                                {QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-B"),
+                                 QStringLiteral("-e"), QStringLiteral("select @@GLOBAL.") + name})
                                 .trimmed();
     QCOMPARE(comparableSetting(running), comparableSetting(wanted));
 }

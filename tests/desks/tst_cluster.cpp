@@ -200,10 +200,10 @@ void TestCluster::everyNodeRunsWithTheServerSettings()
     for (int node = 1; node <= Nodes; ++node) {
         for (const auto &[name, wanted] : serverSettings()) {
             const QString running = onNode(node, QStringLiteral("select @@GLOBAL.") + name).trimmed();
-            QVERIFY2(comparableSetting(running) == comparableSetting(wanted),
-                     qPrintable(QStringLiteral("node %1: %2 is '%3', the file says '%4'")
-                                    .arg(node)
-                                    .arg(name, running, wanted)));
+            QVERIFY2(
+                comparableSetting(running) == comparableSetting(wanted),
+                qPrintable(
+                    QStringLiteral("node %1: %2 is '%3', the file says '%4'").arg(node).arg(name, running, wanted)));
         }
     }
 }

@@ -538,7 +538,8 @@ void TestDesks::installReplacesTheLocalDataSourceOfTheSetUp()
     const ScriptRun run = runScript(QStringLiteral("dsn"), {QStringLiteral("--from"), m_deskFolder}, environment);
     QVERIFY2(run.status == 0, qPrintable(run.output));
     const QString installed = readFile(ini);
-    QCOMPARE(iniValue(installed, QStringLiteral("SERVER")) + u':' + iniValue(installed, QStringLiteral("PORT")), Served);
+    QCOMPARE(iniValue(installed, QStringLiteral("SERVER")) + u':' + iniValue(installed, QStringLiteral("PORT")),
+             Served);
     QCOMPARE(iniValue(installed, QStringLiteral("SOCKET")), QString());
     QCOMPARE(installed.count(QStringLiteral("[wisnara]")), 1);
 }
