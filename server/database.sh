@@ -280,8 +280,8 @@ renew_certs() {
         mv "$folder/desk-cert.pem.new" "$folder/desk-cert.pem"
         mv "$folder/ca.pem.new" "$folder/ca.pem"
         [ -f "$folder/odbc.ini" ] && write_desk_file "$folder"
-        echo "desk $(basename "$folder"): carry $folder to the desk and run scripts/dsn --from FOLDER there," \
-            "or frontdesk --connect with its $(basename "$folder").frontdesk-desk (its installed certificate works until it ends)"
+        echo "desk $(basename "$folder"): carry $folder/$(basename "$folder").frontdesk-desk to the desk and run" \
+            "frontdesk --connect with it there (its installed certificate works until it ends)"
     done
     tls_status
 }
@@ -376,7 +376,60 @@ drop_account() {
     done
 }
 
+# --- The server's settings (server/frontdesk-server.cnf) ---
+
+# The settings of a server settings file, "name value" a line: its
+# "name = value" lines; comments and the group's heading left out.
+server_settings() {
+    sed -n 's/^[[:space:]]*\([a-z_]*\)[[:space:]]*=[[:space:]]*\(.*[^[:space:]]\)[[:space:]]*$/\1 \2/p' "$1"
+}
+
+# A value as compared: without regard to case, a list's items in any order.
+comparable_setting() { tr '[:upper:]' '[:lower:]' <<<"$1" | tr ',' '\n' | sort | paste -sd, -; }
+
+# Each setting of the file FILE that the running server holds otherwise,
+# "name<TAB>running value<TAB>the file's value" a line.
+setting_differences() {
+    local name wanted running
+    while read -r name wanted; do
+        running=$(admin -N -B -e "SELECT @@GLOBAL.$name" </dev/null 2>&1) || running="unknown ($running)"
+        if [ "$(comparable_setting "$running")" != "$(comparable_setting "$wanted")" ]; then
+            printf '%s\t%s\t%s\n' "$name" "$running" "$wanted"
+        fi
+    done < <(server_settings "$1")
+}
+
+# One line for each setting of FILE that the running server holds otherwise.
+setting_warnings() {
+    local name running wanted
+    while IFS=$'\t' read -r name running wanted; do
+        echo "WARNING: $name is '$running' on the running server, '$wanted' in $1"
+    done < <(setting_differences "$1")
+}
+
 # --- Data sources in unixODBC's files ---
+
+# The first words of the comment line that marks a "wisnara" written by the
+# front desk's set-up; the program's own installer (SetUpMarker in
+# src/deskfile/deskinstaller.h) writes and looks for the same words. Only
+# such a section is ever replaced.
+setup_marker="; Written by the front desk's set-up"
+# What frontdesk-admin wrote into /etc/odbc.ini before it used the marker.
+earlier_admin_marker="; Written by frontdesk-admin"
+
+# Whether the file holds a "wisnara" that the set-up did not write (the
+# hotel's own, left alone): the marker must begin a line of the section
+# (blanks before it aside), as the program reads it.
+foreign_wisnara_in() {
+    local current line
+    current=$(wisnara_section_of "$1")
+    [ -n "$current" ] || return 1
+    while IFS= read -r line; do
+        line=${line#"${line%%[![:space:]]*}"}
+        [[ $line == "$setup_marker"* || $line == "$earlier_admin_marker"* ]] && return 1
+    done <<<"$current"
+    return 0
+}
 
 # The "wisnara" section of an odbc.ini file, if any.
 wisnara_section_of() {
@@ -430,7 +483,7 @@ add_desk() {
     issuer=$(openssl x509 -in "$tlsdir/ca.pem" -noout -subject -nameopt compat | sed 's/^subject=//')
     admin <<<"CREATE USER '$user'@'%' IDENTIFIED BY '$password' REQUIRE SUBJECT '/CN=frontdesk desk $name' AND ISSUER '$issuer';"
     grant_rights "$user" % "$schema"
-    (umask 077; odbc_section "; Written by the front desk's set-up: desk $name of $served." \
+    (umask 077; odbc_section "$setup_marker: desk $name of $served." \
         "Description=Front desk $name" "SERVER=${served%:*}" "PORT=${served##*:}" "DATABASE=$schema" \
         "USER=$user" "PASSWORD=$password" "SSLCA=$folder/ca.pem" "SSLCERT=$folder/desk-cert.pem" \
         "SSLKEY=$folder/desk-key.pem" "SSLVERIFY=1" "FORCETLS=1" >"$folder/odbc.ini")

@@ -6,8 +6,11 @@
 class DeskFile;
 
 // The first words of the comment line that marks a data source "wisnara"
-// written by the front desk's own set-up (scripts/dsn, scripts/db, the
-// program): only such a section is ever replaced.
+// written by the front desk's own set-up: only such a section is ever
+// replaced. The shell side (scripts/dsn, frontdesk-admin) writes and checks
+// the same words through setup_marker and foreign_wisnara_in in
+// server/database.sh, where the program may not be installed; a desk's data
+// source is written by the program alone (installDesk).
 inline const QString SetUpMarker = QStringLiteral("; Written by the front desk's set-up");
 
 // Where a desk file goes on this PC.

@@ -1,6 +1,9 @@
 // What the set-up promises about secrets and reach: data source files that
 // only their owner reads, written where unixODBC reads them, no password in
-// the scripts' output, and a server that listens on no TCP port.
+// the scripts' output, a server that listens on no TCP port and runs with
+// the settings of server/frontdesk-server.cnf.
+#include "serversettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +32,8 @@ private slots:
     void dataSourceWrittenWhereUnixOdbcReadsIt();
     void scriptsPrintNoPassword();
     void serverListensOnNoTcpPort();
+    void serverRunsWithTheServerSettings_data();
+    void serverRunsWithTheServerSettings();
     void noPasswordInTheProcessList();
 };
 
@@ -96,6 +101,28 @@ void TestSafeSetup::serverListensOnNoTcpPort()
     QFile tcp(QStringLiteral("/proc/net/tcp"));
     QVERIFY(tcp.open(QIODevice::ReadOnly));
     QVERIFY2(!tcp.readAll().contains(":0CEA "), "something listens on port 3306");
+}
+
+// Each row a setting of the file, named after it: a server started with
+// another value (the option dropped from the command line, or given again
+// after the file) fails its row.
+void TestSafeSetup::serverRunsWithTheServerSettings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wanted");
+    for (const auto &[name, value] : serverSettings())
+        QTest::newRow(qPrintable(name)) << name << value;
+}
+
+void TestSafeSetup::serverRunsWithTheServerSettings()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, wanted);
+    const QString running = run(QStringLiteral("db"),
+                                {QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-B"),
+                                 QStringLiteral("-e"), QStringLiteral("select @@GLOBAL.") + name})
+                                .trimmed();
+    QCOMPARE(comparableSetting(running), comparableSetting(wanted));
 }
 
 // Every command line of the machine, read again and again while the set-up

@@ -9,6 +9,7 @@
 // time without service, rejoin, restart) are printed as QINFO lines.
 #include "desk.h"
 #include "failurenumber.h"
+#include "serversettings.h"
 
 #include "close/closestatements.h"
 
@@ -85,6 +86,7 @@ class TestCluster : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void everyNodeRunsWithTheServerSettings();
     void desksOnTwoNodesSeeEachOthersBills();
     void samePairSavedOnTwoNodesAtOnceIsStoredOnce();
     void dayClosedOnOneNodeRefusesChangesOnTheOthers();
@@ -188,6 +190,21 @@ void TestCluster::cleanupTestCase()
     for (const qint64 pid : processesUnder(m_state.path())) {
         qWarning("process %lld of the cluster still ran after stop: killed", pid);
         ::kill(pid_t(pid), SIGKILL);
+    }
+}
+
+// Every node runs with each setting of server/frontdesk-server.cnf, which
+// its option file includes.
+void TestCluster::everyNodeRunsWithTheServerSettings()
+{
+    for (int node = 1; node <= Nodes; ++node) {
+        for (const auto &[name, wanted] : serverSettings()) {
+            const QString running = onNode(node, QStringLiteral("select @@GLOBAL.") + name).trimmed();
+            QVERIFY2(
+                comparableSetting(running) == comparableSetting(wanted),
+                qPrintable(
+                    QStringLiteral("node %1: %2 is '%3', the file says '%4'").arg(node).arg(name, running, wanted)));
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 // Two desks on one database: one on the server's socket with the program's
 // account, one over TCP and TLS with an account of its own, made by
 // `scripts/db add-desk` and installed by `scripts/dsn --from` as on a desk
-// PC (or by `frontdesk --connect` with its desk file), each named in the
-// trail by its own account; and the connections the server must refuse.
+// PC (which runs `frontdesk --connect` with its desk file), each named in
+// the trail by its own account; and the connections the server must refuse.
 #include "desk.h"
 #include "entrywindow.h"
 #include "failurenumber.h"
@@ -115,6 +115,9 @@ private slots:
     void refusedConnectionIsShownAndEndsStartUp_data();
     void refusedConnectionIsShownAndEndsStartUp();
     void installLeavesTheHotelsOwnDataSourceAlone();
+    void installReplacesTheLocalDataSourceOfTheSetUp();
+    void installFromAFolderRefusesWhatTheDeskFileRefuses_data();
+    void installFromAFolderRefusesWhatTheDeskFileRefuses();
     void badServeLeavesTheServerServing();
     void renewedCertificatesKeepTheDeskWorking();
 
@@ -133,7 +136,7 @@ private:
     std::unique_ptr<DeskProcess> m_tlsDesk;
 };
 
-// Installs a desk's folder as `scripts/dsn --from` does on a desk PC whose
+// Installs a desk's folder with `scripts/dsn --from` on a desk PC whose
 // home is `home` (ODBCINI and XDG_CONFIG_HOME name it; HOME names another,
 // which neither unixODBC nor the script reads); the path of the user's
 // odbc.ini it wrote.
@@ -514,8 +517,72 @@ void TestDesks::installLeavesTheHotelsOwnDataSourceAlone()
                                      QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
                                      QStringLiteral("ODBCSYSINI=") + m_system});
     QCOMPARE(run.status, 1);
-    QVERIFY2(run.output.contains(QLatin1String("left alone")), qPrintable(run.output));
+    QVERIFY2(shownFailureNumber(run.output) == 5108, qPrintable(run.output));
     QCOMPARE(readFile(ini), own);
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/frontdesk")));
+}
+
+// The local data source that scripts/dsn writes carries the marker the
+// program looks for: connecting the PC as a desk replaces it (a marker that
+// drifted apart in the shell or the program would refuse it, 5108).
+void TestDesks::installReplacesTheLocalDataSourceOfTheSetUp()
+{
+    const QString home = m_files.filePath(QStringLiteral("devpc"));
+    QDir().mkpath(home);
+    const QString ini = home + QStringLiteral("/.odbc.ini");
+    const QStringList environment{QStringLiteral("HOME=") + home, QStringLiteral("ODBCINI=") + ini,
+                                  QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+                                  QStringLiteral("ODBCSYSINI=") + m_system};
+    mustRun(QStringLiteral("dsn"), {}, environment);
+    QVERIFY(!iniValue(readFile(ini), QStringLiteral("SOCKET")).isEmpty());
+    const ScriptRun run = runScript(QStringLiteral("dsn"), {QStringLiteral("--from"), m_deskFolder}, environment);
+    QVERIFY2(run.status == 0, qPrintable(run.output));
+    const QString installed = readFile(ini);
+    QCOMPARE(iniValue(installed, QStringLiteral("SERVER")) + u':' + iniValue(installed, QStringLiteral("PORT")),
+             Served);
+    QCOMPARE(iniValue(installed, QStringLiteral("SOCKET")), QString());
+    QCOMPARE(installed.count(QStringLiteral("[wisnara]")), 1);
+}
+
+// A desk's folder that was changed on its way (a USB stick) is refused as
+// `frontdesk --connect` refuses its desk file, and nothing is written: a
+// driver library, a statement at login or a plugin folder of its own would
+// run code of the stick's on the desk PC.
+void TestDesks::installFromAFolderRefusesWhatTheDeskFileRefuses_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("number");
+    QTest::newRow("driver library of the folder's own")
+        << QStringLiteral("Driver      = MariaDB Unicode") << QStringLiteral("Driver = /tmp/evil.so") << 5103;
+    QTest::newRow("statement run at every login")
+        << QStringLiteral("[wisnara]") << QStringLiteral("[wisnara]\nINITSTMT = DROP DATABASE hotel_test") << 5103;
+    QTest::newRow("plugin folder of its own")
+        << QStringLiteral("[wisnara]") << QStringLiteral("[wisnara]\nPLUGIN_DIR = /tmp/plugins") << 5103;
+}
+
+void TestDesks::installFromAFolderRefusesWhatTheDeskFileRefuses()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, number);
+    const QString name = QFileInfo(m_deskFolder).fileName() + QStringLiteral(".frontdesk-desk");
+    const QString deskFile = readFile(m_deskFolder + u'/' + name);
+    QVERIFY(deskFile.contains(from));
+    const QString folder = m_files.filePath(QStringLiteral("changed-on-its-way"));
+    QVERIFY(QDir().mkpath(folder));
+    QString changed = deskFile;
+    writeFile(folder + u'/' + name, changed.replace(from, to));
+    const QString home = m_files.filePath(QStringLiteral("stickpc"));
+    QDir().mkpath(home);
+    const QString ini = home + QStringLiteral("/.odbc.ini");
+    const ScriptRun run = runScript(QStringLiteral("dsn"), {QStringLiteral("--from"), folder},
+                                    {QStringLiteral("HOME=") + home, QStringLiteral("ODBCINI=") + ini,
+                                     QStringLiteral("XDG_CONFIG_HOME=") + home + QStringLiteral("/.config"),
+                                     QStringLiteral("ODBCSYSINI=") + m_system});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(shownFailureNumber(run.output) == number, qPrintable(run.output));
+    QVERIFY(!QFileInfo::exists(ini));
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/frontdesk")));
 }
 
