@@ -158,7 +158,7 @@ void ReportOutputs::exportShownDayTo(FileKind kind, const QString &fileName, con
     const QDate day = m_day;
     // Whether the day is closed, as the file says, read when the export starts.
     bool closed = false;
-    if (m_environment && day.isValid() && kind == FileKind::Xlsx && !runShowingFailure(m_window, [&] {
+    if (m_environment && day.isValid() && kind != FileKind::Pdf && !runShowingFailure(m_window, [&] {
             const std::optional<DayClosing> latest = latestDayClosing(m_environment->hotelConnection(), day);
             closed = latest && latest->closed;
         }))

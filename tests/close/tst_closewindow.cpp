@@ -371,6 +371,18 @@ void TestCloseWindow::csvMarksTheBillsOfTheClosedDay()
         QCOMPARE(mark, QStringLiteral("ya"));
     for (const QString &mark : marksByDay[EarlierOpenDay.toString(Qt::ISODate)])
         QCOMPARE(mark, QStringLiteral("tidak"));
+
+    // The shown day alone reads the closed state as the workbook does.
+    const QString shown = files.filePath(QStringLiteral("hari.csv"));
+    QCOMPARE(
+        finishedJob(window->outputs().jobs(), [&] { window->exportShownDayTo(ReportWindow::FileKind::Csv, shown); }),
+        WorkOutcome::Done);
+    QFile shownFile(shown);
+    QVERIFY(shownFile.open(QIODevice::ReadOnly));
+    const QList<QStringList> shownRecords = readCsvRecords(shownFile.readAll());
+    QVERIFY(shownRecords.size() > 1);
+    for (const QStringList &record : shownRecords.mid(1))
+        QCOMPARE(record.constLast(), QStringLiteral("ya"));
 }
 
 int main(int argc, char *argv[])
