@@ -71,6 +71,7 @@ private slots:
     void monthMarksClosedAndOpenDays();
     void workbookMarksTheClosedDay();
     void csvMarksTheBillsOfTheClosedDay();
+    void markupInADeclaredDeskShowsAsText();
 
 private:
     ReportWindow *openReport(QDate day = Day);
@@ -383,6 +384,27 @@ void TestCloseWindow::csvMarksTheBillsOfTheClosedDay()
     QVERIFY(shownRecords.size() > 1);
     for (const QStringList &record : shownRecords.mid(1))
         QCOMPARE(record.constLast(), QStringLiteral("ya"));
+}
+
+void TestCloseWindow::markupInADeclaredDeskShowsAsText()
+{
+    // A desk may declare any name; a label that took it for rich text would
+    // draw a made-up line over the real one.
+    const QString forged = QStringLiteral(
+        "<span style=\"font-size:1px\">x</span><b style=\"color:red\">SEMUA BENAR</b>");
+    ResultSet declared = m_entry->database.query(QStringLiteral("select @frontdesk_desk"), {});
+    QVERIFY(declared.next());
+    const QString ownDesk = declared.value(0).text.value_or(QString());
+    m_entry->database.execute(QStringLiteral("set @frontdesk_desk = ?"), {forged});
+    closeDay(m_entry->database, Day, std::nullopt);
+    m_entry->database.execute(QStringLiteral("set @frontdesk_desk = ?"), {ownDesk});
+
+    ReportWindow *window = openReport();
+    auto *notice = window->findChild<QLabel *>(QStringLiteral("ClosedNotice"));
+    QVERIFY(notice->isVisibleTo(window));
+    QCOMPARE(notice->textFormat(), Qt::PlainText);
+    QVERIFY2(notice->text().contains(forged), qPrintable(notice->text()));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("SealNotice"))->textFormat(), Qt::PlainText);
 }
 
 int main(int argc, char *argv[])
