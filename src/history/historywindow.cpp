@@ -9,6 +9,7 @@
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"
+#include "ui/plaintext.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,6 +74,7 @@ HistoryWindow::HistoryWindow(QWidget *parent)
     setObjectName(QStringLiteral("RiwayatWindow"));
     setWindowTitle(tr("History"));
     m_heading->setObjectName(QStringLiteral("RiwayatLabel"));
+    m_heading->setTextFormat(Qt::PlainText);
     m_heading->setWordWrap(true);
 
     m_view->setObjectName(QStringLiteral("RiwayatView"));
@@ -156,8 +158,9 @@ void HistoryWindow::showEntries()
         item->setText(DeskColumn, line.desk);
         item->setText(ActionColumn, line.action);
         item->setText(BillColumn, line.bill);
+        const QString toolTip = plainToolTip(line.toolTip);
         for (int column = 0; column < ColumnCount; ++column)
-            item->setToolTip(column, line.toolTip);
+            item->setToolTip(column, toolTip);
         item->setData(TimeColumn, StampRole, line.stamp);
         item->setData(TimeColumn, BeforeRole, line.before);
         item->setData(TimeColumn, AfterRole, line.after);
@@ -196,7 +199,7 @@ void HistoryWindow::showDetails()
         font.setBold(changed);
         for (int column : {DetailFieldColumn, DetailBeforeColumn, DetailAfterColumn}) {
             row->setFont(column, font);
-            row->setToolTip(column, row->text(column));
+            row->setToolTip(column, plainToolTip(row->text(column)));
         }
     }
     m_restore->setEnabled(entry && entry->action == QLatin1String("delete"));

@@ -91,9 +91,11 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
     exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 
     m_summary->setObjectName(QStringLiteral("MonthSummary"));
+    m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
     m_summary->setMargin(6);
     m_openDays->setObjectName(QStringLiteral("MonthOpenDays"));
+    m_openDays->setTextFormat(Qt::PlainText);
     m_openDays->setWordWrap(true);
     m_openDays->setMargin(6);
     m_chartView->setObjectName(QStringLiteral("MonthChart"));

@@ -19,6 +19,9 @@ std::unique_ptr<QMessageBox> failureBox(QWidget *parent, const Failure &failure)
     auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, programName(), failureText(failure),
                                              QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("FailureMessage"));
+    // Descriptions and explanations carry values from the database and
+    // from files: shown as they are, never as markup.
+    box->setTextFormat(Qt::PlainText);
     return box;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/failuremessage.h"
 
 #include <QFutureWatcher>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -69,8 +70,14 @@ void JobRunner::start(const QString &label, Work work, Finish finish)
     job->label = label;
     job->finish = std::move(finish);
 
-    auto *dialog = new QProgressDialog(label, tr("Cancel"), 0, 0, m_window);
+    auto *dialog = new QProgressDialog(m_window);
     dialog->setObjectName(QStringLiteral("WorkProgress"));
+    auto *shownLabel = new QLabel(dialog);
+    shownLabel->setTextFormat(Qt::PlainText);  // it names a file as chosen
+    dialog->setLabel(shownLabel);
+    dialog->setLabelText(label);
+    dialog->setCancelButtonText(tr("Cancel"));
+    dialog->setRange(0, 0);
     dialog->setWindowModality(Qt::NonModal);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
@@ -161,6 +168,7 @@ bool JobRunner::mayClose(QWidget *closing)
                          tr("Still running:\n%1\n\nStop it, or wait until it is done?").arg(running.join(u'\n')),
                          QMessageBox::NoButton, m_window);
     question.setObjectName(QStringLiteral("JobsRunning"));
+    question.setTextFormat(Qt::PlainText);  // the jobs' labels name files as chosen
     QPushButton *stop = question.addButton(tr("Stop"), QMessageBox::DestructiveRole);
     QPushButton *wait = question.addButton(tr("Wait"), QMessageBox::AcceptRole);
     question.addButton(tr("Keep Open"), QMessageBox::RejectRole);

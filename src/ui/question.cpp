@@ -8,6 +8,7 @@ bool askClerk(QWidget *parent, const QString &objectName, const QString &questio
 {
     QMessageBox box(QMessageBox::Question, programName(), question, QMessageBox::Yes | QMessageBox::No, parent);
     box.setObjectName(objectName);
+    box.setTextFormat(Qt::PlainText);  // it names guests and days as they are stored
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

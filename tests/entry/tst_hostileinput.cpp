@@ -2,7 +2,9 @@
 // stored and read back exactly as typed or refused with a message; the
 // program stays up and no other row of either table changes.
 #include "entrywindowfixture.h"
+#include "projectscripts.h"
 
+#include <QMessageBox>
 #include <QtTest>
 
 namespace {
@@ -20,6 +22,7 @@ private slots:
     void savedExactlyOrRefused();
     void wildcardRoomCodesMatchNoRoom_data();
     void wildcardRoomCodesMatchNoRoom();
+    void markupInStoredValuesShowsAsText();
 
 private:
     QString otherRows();
@@ -190,6 +193,50 @@ void TestHostileInput::wildcardRoomCodesMatchNoRoom()
     QCOMPARE(m_entry->caption("TarifLabel"), QString());
     QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("0.00"));
     QCOMPARE(m_entry->failures.take(), QStringList());
+}
+
+// A value that looks like markup (a room's name, a guest's number and name)
+// reads back whole in every label and message that shows it, never drawn
+// as markup.
+void TestHostileInput::markupInStoredValuesShowsAsText()
+{
+    const QString roomName = QStringLiteral("<b style=\"color:red\">Suite</b>");
+    const QString ktp = QStringLiteral("<i>71</i>");
+    const QString name = QStringLiteral("<span style=\"font-size:1px\">x</span>SEMUA BENAR");
+    administer(QStringLiteral("insert into kamar values ('ZM', '%1', 100000)").arg(roomName));
+    const auto forgetRoom = qScopeGuard([] { administer(QStringLiteral("delete from kamar where idkamar = 'ZM'")); });
+
+    m_entry->type("KodeKamarText", QStringLiteral("ZM"));
+    QCOMPARE(m_entry->caption("KamarLabel"), roomName);
+
+    m_entry->text("KtpText")->setText(ktp);
+    m_entry->text("NamaTamuText")->setText(name);
+    m_entry->type("LamaInapText", QStringLiteral("1"));
+    m_entry->picker("CheckOutDTPicker")->setDate(Day);
+    m_entry->click("SimpanCommand");
+    QCOMPARE(m_entry->failures.take(), QStringList());
+
+    // The same number and day again: the refusal names the number.
+    m_entry->text("KtpText")->setText(ktp);
+    m_entry->text("NamaTamuText")->setText(name);
+    m_entry->type("KodeKamarText", QStringLiteral("ZM"));
+    m_entry->type("LamaInapText", QStringLiteral("1"));
+    m_entry->picker("CheckOutDTPicker")->setDate(Day);
+    m_entry->click("SimpanCommand");
+    const QStringList refusals = m_entry->failures.take();
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().contains(ktp), qPrintable(refusals.first()));
+
+    // "Hapus" asks first, naming the guest.
+    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry->click("TampilCommand");
+    m_entry->clickRow(0);
+    m_entry->failures.answerQuestions(QMessageBox::No);
+    m_entry->click("HapusCommand");
+    const QStringList questions = m_entry->failures.takeQuestions();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().contains(name), qPrintable(questions.first()));
+    QVERIFY2(questions.first().contains(ktp), qPrintable(questions.first()));
 }
 
 QTEST_MAIN(TestHostileInput)

@@ -5,6 +5,7 @@
 // readable, every value kept, and read again when opened again.
 #include "entrywindow.h"
 #include "historyview.h"
+#include "renderedtext.h"
 #include "speakingmain.h"
 
 #include "db/desk.h"
@@ -47,6 +48,7 @@ private slots:
     void correctionShowsOldAndNewOfTheChangedFieldsOnly();
     void deletionAndRestoreReadAsTheyHappened();
     void longNamesFitTheScreenWithoutScrollingSideways();
+    void markupInValuesShowsAsTextInTheTooltips();
     void noEnglishWordIsShown_data();
     void noEnglishWordIsShown();
 
@@ -447,6 +449,26 @@ void TestHistoryWindow::longNamesFitTheScreenWithoutScrollingSideways()
     // The check sees a scroll bar where there is one: on a narrow window.
     history()->resize(600, history()->height());
     QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
+}
+
+void TestHistoryWindow::markupInValuesShowsAsTextInTheTooltips()
+{
+    const QDate day(2032, 4, 5);
+    const QString name = QStringLiteral("<span style=\"font-size:1px\">x</span><b>SEMUA BENAR</b>");
+    list(day);
+    save(QStringLiteral("M1"), name, QStringLiteral("101"), QStringLiteral("1"), day);
+    pressShortcut();
+    QTreeWidget *view = historyView();
+    QCOMPARE(view->topLevelItemCount(), 1);
+    QTreeWidgetItem *line = view->topLevelItem(0);
+    QVERIFY2(line->text(HistoryWindow::BillColumn).contains(name), qPrintable(line->text(HistoryWindow::BillColumn)));
+    for (int column = 0; column < HistoryWindow::ColumnCount; ++column) {
+        const QString shown = renderedToolTip(line->toolTip(column));
+        QVERIFY2(shown.contains(name), qPrintable(shown));
+    }
+    view->setCurrentItem(line);
+    const QTreeWidgetItem *detail = historyDetails(history())->topLevelItem(int(BillField::Namatamu));
+    QCOMPARE(renderedToolTip(detail->toolTip(HistoryWindow::DetailAfterColumn)), name);
 }
 
 void TestHistoryWindow::noEnglishWordIsShown_data()

@@ -6,6 +6,7 @@
 #include "failurecatcher.h"
 #include "failurenumber.h"
 #include "projectscripts.h"
+#include "renderedtext.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -45,7 +46,12 @@ public:
     }
 
     QLineEdit *text(const char *name) const { return find<QLineEdit>(name); }
-    QString caption(const char *name) const { return find<QLabel>(name)->text(); }
+    // A label's text as a person reads it (see renderedText).
+    QString caption(const char *name) const
+    {
+        const auto *label = find<QLabel>(name);
+        return renderedText(label->text(), label->textFormat());
+    }
     QDateEdit *picker(const char *name) const { return find<QDateEdit>(name); }
     // The day list, read through its model as anything outside the window would.
     QTreeView *list() const { return find<QTreeView>("ListView"); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "renderedtext.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -22,17 +24,18 @@ public:
             if (!box)
                 return;
             if (box->objectName() == QLatin1String("FailureMessage")) {
-                m_messages << box->text();
+                m_messages << renderedText(box->text(), box->textFormat());
                 box->accept();
             } else if (box->objectName().endsWith(QLatin1String("Question"))) {
-                m_questions << box->objectName() + u'|' + box->text();
+                m_questions << box->objectName() + u'|' + renderedText(box->text(), box->textFormat());
                 box->button(m_answer)->click();
             }
         });
         m_timer.start();
     }
 
-    // The texts of the messages shown so far, oldest first; forgets them.
+    // The texts of the messages shown so far as a person reads them (see
+    // renderedText), oldest first; forgets them.
     QStringList take() { return std::exchange(m_messages, {}); }
     // The questions asked so far, each "objectName|text"; forgets them.
     QStringList takeQuestions() { return std::exchange(m_questions, {}); }
