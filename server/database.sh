@@ -32,6 +32,9 @@
 #   program_grantee        the "USER@HOST" of them that the program uses
 #   login_role             the role an account logs in with when it is no
 #                          manager (NONE: none)
+#   clerk_account USER HOST
+#                          whether the account is a clerk's that the tool made
+#                          (none where there are no clerks)
 #   after_server_certificate
 #                          called when the server's key and certificate are new
 # shellcheck shell=bash disable=SC2154 # the includer sets what is described above
@@ -337,15 +340,38 @@ serve() {
 
 # --- Managers: who may reopen a closed day ---
 
-# The account of a user name: NAME@localhost or desk_NAME@%.
+# The server's own accounts and roles, and the system's, which the tool never
+# gives a role or a right to, whatever else says so.
+readonly server_accounts="root mysql mariadb.sys PUBLIC"
+
+# Whether USER HOST is an account the tool made: the program's (the one
+# program_grantee names), a desk's (desk_NAME@% whose login requires the
+# certificate add-desk made for desk NAME) or a clerk's (clerk_account).
+tool_account() {
+    local user=$1 host=$2
+    [[ " $server_accounts " == *" $user "* ]] && return 1
+    [ "$user@$host" = "$(program_grantee)" ] && return 0
+    if [[ $user == desk_* ]] && [ "$host" = % ]; then
+        [ "$(admin -N -r -e "SELECT x509_subject FROM mysql.user WHERE user = '$user' AND host = '%'")" = \
+            "/CN=frontdesk desk ${user#desk_}" ] && return 0
+    fi
+    clerk_account "$user" "$host"
+}
+
+# The account of a user name: NAME@localhost or desk_NAME@%, one the tool
+# made (tool_account): the server's and the system's own accounts, and any
+# made otherwise, keep their roles as they are.
 manager_account() {
     local user=${1:-} host
     [[ $user =~ ^[A-Za-z0-9_-]{1,80}$ ]] ||
         fail "a manager is named by an account's user name, e.g. $(program_grantee | cut -d@ -f1) or desk_front2"
+    [[ " $server_accounts " == *" $user "* ]] && fail "$user is the server's own account, never a manager; nothing changed"
     start
     host=$(admin -N -e "SELECT host FROM mysql.user WHERE user = '$user' AND is_role = 'N' AND host IN ('localhost', '%')
                         ORDER BY host = 'localhost' DESC LIMIT 1")
     [ -n "$host" ] || fail "there is no account $user"
+    tool_account "$user" "$host" ||
+        fail "the account $user@$host was not made by $prog (not the program's, a desk's or a clerk's); nothing changed"
     echo "'$user'@'$host'"
 }
 

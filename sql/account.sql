@@ -11,8 +11,10 @@ GRANT SELECT, INSERT ON `@DATABASE@`.segel TO '@ACCOUNT@'@'localhost';
 -- The bills' trail is written by the triggers on bill alone: the account may
 -- read it, and may neither write it nor touch the triggers.
 GRANT SELECT ON `@DATABASE@`.riwayat TO '@ACCOUNT@'@'localhost';
--- Closing the day: the account may close a day (the procedure counts and
--- records it) and read the closes and reopenings; reopening is the role
--- frontdesk_manager's (sql/tutuphari.sql, scripts/db add-manager).
+-- Closing the day: the account may close a day (the procedures count and
+-- record it, and write the close's seal) and read the closes and
+-- reopenings; reopening is the role frontdesk_manager's (sql/tutuphari.sql,
+-- scripts/db add-manager).
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.tutuphari_tutup TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.tutuphari_tutup_segel TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.tutuphari TO '@ACCOUNT@'@'localhost';

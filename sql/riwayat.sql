@@ -67,6 +67,16 @@ BEGIN
             (SELECT tarif FROM kamar WHERE kamar.idkamar = in_idkamar_baru) * in_lamainap_baru);
 END //
 
+-- A trail row's number is the server's (45017), as a seal's is
+-- (schema.sql): only the administrator (root) may write one.
+CREATE OR REPLACE TRIGGER riwayat_nomor_dari_server
+    BEFORE INSERT ON riwayat FOR EACH ROW
+BEGIN
+    IF NEW.idriwayat <> 0 AND USER() NOT LIKE 'root@%' THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45017, MESSAGE_TEXT = 'Nomor urut diberikan oleh server';
+    END IF;
+END //
+
 CREATE OR REPLACE TRIGGER bill_riwayat_insert
     AFTER INSERT ON bill FOR EACH ROW
     CALL riwayat_tulis('insert', NULL, NULL, NULL, NULL, NULL,

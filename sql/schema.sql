@@ -63,7 +63,7 @@ DELIMITER ;
 -- filled by the server: the account, and the desk the program names in the
 -- session variable @frontdesk_desk (Null when it names none).
 CREATE TABLE IF NOT EXISTS segel (
-    idsegel       BIGINT         NOT NULL AUTO_INCREMENT,
+    idsegel       BIGINT UNSIGNED NOT NULL AUTO_INCREMENT,
     tanggalcekout DATE           NOT NULL,
     jumlahtagihan INT            NOT NULL,
     total         DECIMAL(19, 4) NOT NULL,
@@ -77,8 +77,29 @@ CREATE TABLE IF NOT EXISTS segel (
     KEY segel_tanggalcekout (tanggalcekout, idsegel)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
 
+-- A database made when seal numbers were signed: one number written by a
+-- client near the signed end left every later seal without a number. Made
+-- unsigned once; a run on a sound database changes nothing.
+SET @frontdesk_upgrade = IF(
+    (SELECT column_type FROM information_schema.columns
+      WHERE table_schema = DATABASE() AND table_name = 'segel' AND column_name = 'idsegel') LIKE '%unsigned',
+    'DO 0', 'ALTER TABLE segel MODIFY idsegel BIGINT UNSIGNED NOT NULL AUTO_INCREMENT');
+PREPARE frontdesk_upgrade FROM @frontdesk_upgrade;
+EXECUTE frontdesk_upgrade;
+DEALLOCATE PREPARE frontdesk_upgrade;
+
 -- What a seal says of when, by whom and from which desk comes from the
 -- server, whatever the client sends: a client that wrote its own time,
--- account or desk could make a day look printed by someone else.
+-- account or desk could make a day look printed by someone else. Its number
+-- is the server's too (45017): a client that wrote the largest number
+-- would leave every later seal, and every close with a seal, without one.
+-- Only the administrator (root) may write a number, to mend by hand.
+DELIMITER //
 CREATE OR REPLACE TRIGGER segel_dari_server BEFORE INSERT ON segel FOR EACH ROW
+BEGIN
+    IF NEW.idsegel <> 0 AND USER() NOT LIKE 'root@%' THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45017, MESSAGE_TEXT = 'Nomor urut diberikan oleh server';
+    END IF;
     SET NEW.dicetak = NOW(), NEW.akun = USER(), NEW.meja = @frontdesk_desk;
+END //
+DELIMITER ;

@@ -14,6 +14,10 @@
 --         (the day changed between printing the seal and closing)
 --   45015  changing or deleting a row of tutuphari
 --   45016  closing or reopening without a day
+--   45017  a client writing a close's, a seal's or a trail row's number,
+--         which the server gives (only the administrator, root, may)
+--   45018  a seal marked as a close's (cara 'Close') written other than by
+--         closing the day (tutuphari_tutup_segel)
 
 -- One row per close and per reopening of a day, oldest first; the day is
 -- closed while its latest row is a close. akun is USER() of the session,
@@ -22,7 +26,8 @@
 -- writes. A close keeps the day's bill count and exact total (the report's
 -- "Total Pendapatan": the sum of rate times nights of the bills whose room
 -- and nights are known) and the seal the closing desk printed of the day
--- (idsegel, Null when it printed none); a reopening keeps its reason.
+-- (idsegel, Null when it printed none); a reopening keeps its reason. The
+-- numbers are the server's (45017 for a client that writes one).
 CREATE TABLE IF NOT EXISTS tutuphari (
     idtutuphari   BIGINT UNSIGNED NOT NULL AUTO_INCREMENT,
     tanggalcekout DATE            NOT NULL,
@@ -32,12 +37,31 @@ CREATE TABLE IF NOT EXISTS tutuphari (
     meja          VARCHAR(255)    NULL,
     jumlahtagihan INT             NULL,
     total         DECIMAL(30, 4)  NULL,
-    idsegel       BIGINT          NULL,
+    idsegel       BIGINT UNSIGNED NULL,
     alasan        VARCHAR(500)    NULL,
     PRIMARY KEY (idtutuphari),
     -- A day's rows in order, for the history window and the derivation of
     -- hariditutup below.
     KEY tutuphari_tanggalcekout (tanggalcekout, idtutuphari)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+-- A database made when seal numbers were signed: tutuphari's reference to
+-- a seal follows the seal's own number (schema.sql), once.
+SET @frontdesk_upgrade = IF(
+    (SELECT column_type FROM information_schema.columns
+      WHERE table_schema = DATABASE() AND table_name = 'tutuphari' AND column_name = 'idsegel') LIKE '%unsigned',
+    'DO 0', 'ALTER TABLE tutuphari MODIFY idsegel BIGINT UNSIGNED NULL');
+PREPARE frontdesk_upgrade FROM @frontdesk_upgrade;
+EXECUTE frontdesk_upgrade;
+DEALLOCATE PREPARE frontdesk_upgrade;
+
+-- The connection that is writing a close's seal, while tutuphari_tutup_segel
+-- writes it, inside its transaction (so no other connection ever sees a row
+-- here): how the seal's trigger tells the close's own seal from one a
+-- client wrote. No account but the administrator's may read or write it.
+CREATE TABLE IF NOT EXISTS segel_tutuphari (
+    koneksi BIGINT UNSIGNED NOT NULL,
+    PRIMARY KEY (koneksi)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
 
 -- The days closed now, one row each, with the refusal a change of the day
@@ -63,6 +87,25 @@ RETURN CONCAT(DAYOFMONTH(in_tanggal), ' ',
               ELT(MONTH(in_tanggal), 'Januari', 'Februari', 'Maret', 'April', 'Mei', 'Juni', 'Juli',
                   'Agustus', 'September', 'Oktober', 'November', 'Desember'),
               ' ', YEAR(in_tanggal)) //
+
+-- A reopening's reason without the characters that show nothing around it
+-- (kept), and whether anything is left once every such character is taken
+-- out (a reason of Hangul fillers, braille blanks or zero-width characters
+-- says nothing). Such characters: Unicode's white space and
+-- default-ignorable code points, and the blank braille pattern; the program
+-- checks the same list before sending (reasonIsBlank in
+-- src/close/closestatements.cpp).
+CREATE OR REPLACE FUNCTION tutuphari_alasan_rapi(in_alasan VARCHAR(500)) RETURNS VARCHAR(500)
+    DETERMINISTIC
+    NO SQL
+    SQL SECURITY DEFINER
+RETURN REGEXP_REPLACE(in_alasan, '^[\\x{0009}-\\x{000D}\\x{0020}\\x{0085}\\x{00A0}\\x{00AD}\\x{034F}\\x{061C}\\x{115F}\\x{1160}\\x{1680}\\x{17B4}\\x{17B5}\\x{180B}-\\x{180F}\\x{2000}-\\x{200F}\\x{2028}-\\x{202F}\\x{205F}-\\x{206F}\\x{2800}\\x{3000}\\x{3164}\\x{FE00}-\\x{FE0F}\\x{FEFF}\\x{FFA0}\\x{FFF0}-\\x{FFF8}\\x{1BCA0}-\\x{1BCA3}\\x{1D173}-\\x{1D17A}\\x{E0000}-\\x{E0FFF}]+|[\\x{0009}-\\x{000D}\\x{0020}\\x{0085}\\x{00A0}\\x{00AD}\\x{034F}\\x{061C}\\x{115F}\\x{1160}\\x{1680}\\x{17B4}\\x{17B5}\\x{180B}-\\x{180F}\\x{2000}-\\x{200F}\\x{2028}-\\x{202F}\\x{205F}-\\x{206F}\\x{2800}\\x{3000}\\x{3164}\\x{FE00}-\\x{FE0F}\\x{FEFF}\\x{FFA0}\\x{FFF0}-\\x{FFF8}\\x{1BCA0}-\\x{1BCA3}\\x{1D173}-\\x{1D17A}\\x{E0000}-\\x{E0FFF}]+$', '') //
+
+CREATE OR REPLACE FUNCTION tutuphari_alasan_kosong(in_alasan VARCHAR(500)) RETURNS BOOLEAN
+    DETERMINISTIC
+    NO SQL
+    SQL SECURITY DEFINER
+RETURN COALESCE(REGEXP_REPLACE(in_alasan, '[\\x{0009}-\\x{000D}\\x{0020}\\x{0085}\\x{00A0}\\x{00AD}\\x{034F}\\x{061C}\\x{115F}\\x{1160}\\x{1680}\\x{17B4}\\x{17B5}\\x{180B}-\\x{180F}\\x{2000}-\\x{200F}\\x{2028}-\\x{202F}\\x{205F}-\\x{206F}\\x{2800}\\x{3000}\\x{3164}\\x{FE00}-\\x{FE0F}\\x{FEFF}\\x{FFA0}\\x{FFF0}-\\x{FFF8}\\x{1BCA0}-\\x{1BCA3}\\x{1D173}-\\x{1D17A}\\x{E0000}-\\x{E0FFF}]', ''), '') = '' //
 
 -- Whether the day is closed, read as committed now (a locking read), so that
 -- a statement waiting for a close to commit sees that close.
@@ -138,14 +181,17 @@ DROP PROCEDURE IF EXISTS tutuphari_periksa //
 DROP PROCEDURE IF EXISTS tutuphari_tolak //
 
 -- What a row says of when, by whom and from which desk comes from the
--- server; a reopening needs a reason that is not blank (blanks, tabs and
--- line ends around it are dropped).
+-- server, and its number (45017); a reopening needs a reason that is not
+-- blank (tutuphari_alasan_kosong; what shows nothing around it is dropped).
 CREATE OR REPLACE TRIGGER tutuphari_dari_server
     BEFORE INSERT ON tutuphari FOR EACH ROW
 BEGIN
+    IF NEW.idtutuphari <> 0 AND USER() NOT LIKE 'root@%' THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45017, MESSAGE_TEXT = 'Nomor urut diberikan oleh server';
+    END IF;
     SET NEW.waktu = NOW(6), NEW.akun = USER(), NEW.meja = LEFT(@frontdesk_desk, 255);
-    SET NEW.alasan = REGEXP_REPLACE(NEW.alasan, '^[[:space:]]+|[[:space:]]+$', '');
-    IF NEW.tindakan = 'reopen' AND COALESCE(NEW.alasan, '') = '' THEN
+    SET NEW.alasan = tutuphari_alasan_rapi(NEW.alasan);
+    IF NEW.tindakan = 'reopen' AND tutuphari_alasan_kosong(NEW.alasan) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45013, MESSAGE_TEXT = 'Alasan membuka kembali hari wajib diisi';
     END IF;
 END //
@@ -173,21 +219,46 @@ CREATE OR REPLACE TRIGGER tutuphari_tetap_delete
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
         MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus' //
 
+-- A seal marked as a close's is the one tutuphari_tutup_segel writes with
+-- the close, from any account (45018): one a client wrote itself, with a
+-- digest of its own making, would pass for the day as it was closed.
+CREATE OR REPLACE TRIGGER segel_tutup_dari_tutuphari
+    BEFORE INSERT ON segel FOR EACH ROW
+BEGIN
+    IF NEW.cara = 'Close' AND NOT EXISTS (SELECT 1 FROM segel_tutuphari WHERE koneksi = CONNECTION_ID()) THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45018,
+            MESSAGE_TEXT = 'Segel tutup hari hanya ditulis saat hari ditutup';
+    END IF;
+END //
+
 -- Closes a day: counts and totals its bills as the report does and records
 -- the close, in one transaction of its own (an open transaction of the
 -- caller is committed first). The count is a locking read of the day's
 -- range of the day index: a change of the day that is under way is waited
 -- for and counted; one that comes later waits for this close and is then
--- refused (45010). in_idsegel, when given, is the seal the desk printed of
--- the day as it closes it; a seal of another day, count or total is refused
--- (45014): the day changed since it was printed.
-CREATE OR REPLACE PROCEDURE tutuphari_tutup(IN in_tanggal DATE, IN in_idsegel BIGINT)
+-- refused (45010).
+-- With in_sealed, the close writes the seal of the day as the desk printed
+-- it as it closes it (cara 'Close'; in_jumlahtagihan, in_total, in_digest
+-- and in_baris as segel holds them, in_baris in hexadecimal), in the same
+-- transaction; else in_idsegel, when given, is a seal the desk printed of
+-- the day before. A seal of another day, count or total is refused (45014):
+-- the day changed since it was printed. Called by tutuphari_tutup and
+-- tutuphari_tutup_segel alone.
+CREATE OR REPLACE PROCEDURE tutuphari_tutup_hari(
+    IN in_tanggal       DATE,
+    IN in_idsegel       BIGINT UNSIGNED,
+    IN in_sealed        BOOLEAN,
+    IN in_jumlahtagihan INT,
+    IN in_total         DECIMAL(19, 4),
+    IN in_digest        CHAR(64),
+    IN in_baris         LONGTEXT)
     MODIFIES SQL DATA
     SQL SECURITY DEFINER
 BEGIN
     DECLARE v_jumlah INT;
     DECLARE v_total DECIMAL(30, 4);
     DECLARE v_cocok INT DEFAULT 0;
+    DECLARE v_idsegel BIGINT UNSIGNED DEFAULT in_idsegel;
     DECLARE v_pesan VARCHAR(128);
     DECLARE EXIT HANDLER FOR SQLEXCEPTION
     BEGIN
@@ -211,22 +282,52 @@ BEGIN
         SET v_pesan = CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup sebelumnya');
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45011, MESSAGE_TEXT = v_pesan;
     END IF;
-    IF in_idsegel IS NOT NULL THEN
+    IF in_sealed THEN
+        SET v_cocok = (in_jumlahtagihan <=> v_jumlah AND in_total <=> v_total);
+    ELSEIF in_idsegel IS NOT NULL THEN
         SELECT COUNT(*) INTO v_cocok FROM segel
          WHERE idsegel = in_idsegel AND tanggalcekout = in_tanggal AND jumlahtagihan = v_jumlah AND total = v_total;
-        IF v_cocok = 0 THEN
-            SET v_pesan = CONCAT('Tagihan hari ', tutuphari_nama_hari(in_tanggal),
-                                 ' berubah setelah dicetak; tutup hari sekali lagi');
-            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45014, MESSAGE_TEXT = v_pesan;
-        END IF;
+    ELSE
+        SET v_cocok = 1;
+    END IF;
+    IF v_cocok = 0 THEN
+        SET v_pesan = CONCAT('Tagihan hari ', tutuphari_nama_hari(in_tanggal),
+                             ' berubah setelah dicetak; tutup hari sekali lagi');
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45014, MESSAGE_TEXT = v_pesan;
+    END IF;
+    IF in_sealed THEN
+        INSERT INTO segel_tutuphari (koneksi) VALUES (CONNECTION_ID());
+        INSERT INTO segel (tanggalcekout, jumlahtagihan, total, digest, baris, cara, dicetak, akun)
+        VALUES (in_tanggal, in_jumlahtagihan, in_total, in_digest, UNHEX(in_baris), 'Close', NOW(), USER());
+        SET v_idsegel = LAST_INSERT_ID();
+        DELETE FROM segel_tutuphari WHERE koneksi = CONNECTION_ID();
     END IF;
     INSERT INTO tutuphari (tanggalcekout, tindakan, jumlahtagihan, total, idsegel)
-    VALUES (in_tanggal, 'close', v_jumlah, v_total, in_idsegel);
+    VALUES (in_tanggal, 'close', v_jumlah, v_total, v_idsegel);
     COMMIT;
 END //
 
+-- Closes a day without a seal, or with one the desk printed before
+-- (in_idsegel); see tutuphari_tutup_hari.
+CREATE OR REPLACE PROCEDURE tutuphari_tutup(IN in_tanggal DATE, IN in_idsegel BIGINT UNSIGNED)
+    MODIFIES SQL DATA
+    SQL SECURITY DEFINER
+CALL tutuphari_tutup_hari(in_tanggal, in_idsegel, FALSE, NULL, NULL, NULL, NULL) //
+
+-- Closes a day and writes the seal of the day as the desk printed it as it
+-- closes it; see tutuphari_tutup_hari.
+CREATE OR REPLACE PROCEDURE tutuphari_tutup_segel(
+    IN in_tanggal       DATE,
+    IN in_jumlahtagihan INT,
+    IN in_total         DECIMAL(19, 4),
+    IN in_digest        CHAR(64),
+    IN in_baris         LONGTEXT)
+    MODIFIES SQL DATA
+    SQL SECURITY DEFINER
+CALL tutuphari_tutup_hari(in_tanggal, NULL, TRUE, in_jumlahtagihan, in_total, in_digest, in_baris) //
+
 -- Reopens a closed day with a reason (45012 when it is not closed, 45013
--- without a reason). Only the role frontdesk_manager may execute it.
+-- without a reason, or with one that shows nothing). Only the role frontdesk_manager may execute it.
 CREATE OR REPLACE PROCEDURE tutuphari_buka(IN in_tanggal DATE, IN in_alasan VARCHAR(500))
     MODIFIES SQL DATA
     SQL SECURITY DEFINER
@@ -240,7 +341,7 @@ BEGIN
     IF in_tanggal IS NULL THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45016, MESSAGE_TEXT = 'Hari yang dibuka tidak disebut';
     END IF;
-    IF COALESCE(REGEXP_REPLACE(in_alasan, '^[[:space:]]+|[[:space:]]+$', ''), '') = '' THEN
+    IF tutuphari_alasan_kosong(in_alasan) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45013, MESSAGE_TEXT = 'Alasan membuka kembali hari wajib diisi';
     END IF;
     SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;

@@ -3,10 +3,18 @@
 
 #include "db/connection.h"
 #include "failure/failure.h"
+#include "seal/reportseal.h"
+
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 const QString CloseWithSeal = QStringLiteral("{ CALL tutuphari_tutup(?, ?) }");
 const QString CloseWithoutSeal = QStringLiteral("{ CALL tutuphari_tutup(?, NULL) }");
+const QString CloseWritingSeal = QStringLiteral("{ CALL tutuphari_tutup_segel(?, ?, ?, ?, ?) }");
 const QString Reopen = QStringLiteral("{ CALL tutuphari_buka(?, ?) }");
 const QString DayClosings = QStringLiteral(
     "select idtutuphari, tanggalcekout, tindakan, date_format(waktu, '%Y-%m-%d %H:%i:%s.%f') as waktu, akun, meja, "
@@ -26,6 +34,15 @@ const QString ClosedDays = QStringLiteral(
     "select d.tanggalcekout from (select distinct tanggalcekout from tutuphari where tanggalcekout between ? and ?) d "
     "where (select t.tindakan from tutuphari t where t.tanggalcekout = d.tanggalcekout "
     "order by t.tanggalcekout desc, t.idtutuphari desc limit 1) = 'close' order by d.tanggalcekout");
+
+// The code points that show nothing, as ranges: the server's list
+// (tutuphari_alasan_kosong in sql/tutuphari.sql).
+constexpr std::array<std::pair<char32_t, char32_t>, 24> ShowingNothing{{
+    {0x0009, 0x000D}, {0x0020, 0x0020}, {0x0085, 0x0085}, {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},
+    {0x061C, 0x061C}, {0x115F, 0x1160}, {0x1680, 0x1680}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200F},
+    {0x2028, 0x202F}, {0x205F, 0x206F}, {0x2800, 0x2800}, {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+}};
 
 QString sqlDate(QDate day)
 {
@@ -92,8 +109,29 @@ void closeDay(Connection &connection, QDate day, std::optional<qint64> seal)
         executeUndoneAgain(connection, CloseWithoutSeal, {sqlDate(day)});
 }
 
+void closeDayWritingSeal(Connection &connection, QDate day, const PrintedDay &printed)
+{
+    executeUndoneAgain(connection, CloseWritingSeal,
+                       {sqlDate(day), QString::number(printed.billCount), printed.total.toDecimalText(), printed.digest,
+                        QString::fromLatin1(printed.lines.toHex())});
+}
+
+bool reasonIsBlank(QStringView reason)
+{
+    for (const char32_t point : reason.toUcs4()) {
+        const bool showsNothing = std::any_of(
+            ShowingNothing.cbegin(), ShowingNothing.cend(),
+            [point](const auto &range) { return point >= range.first && point <= range.second; });
+        if (!showsNothing)
+            return false;
+    }
+    return true;
+}
+
 void reopenDay(Connection &connection, QDate day, const QString &reason)
 {
+    if (reasonIsBlank(reason))
+        throw Failure(FailureNumber::ReopenWithoutReason, QStringLiteral("Alasan membuka kembali hari wajib diisi"));
     executeUndoneAgain(connection, Reopen, {sqlDate(day), reason});
 }
 

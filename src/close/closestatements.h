@@ -5,11 +5,13 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
 
 class Connection;
+struct PrintedDay;
 
 // Closing the day ("Tutup Hari") as the database keeps it (sql/tutuphari.sql):
 // one row of tutuphari per close and per reopening of a day. While a day's
@@ -42,11 +44,26 @@ struct DayClosing
 // again, up to three times.
 void closeDay(Connection &connection, QDate day, std::optional<qint64> seal);
 
+// Closes the day as closeDay does and, in the same transaction, writes the
+// seal of the day as the desk printed it (the way SealWay::Closed): the only
+// way such a seal is written (the server refuses one inserted otherwise,
+// FailureNumber::CloseSealOnlyByClosing). FailureNumber::SealChanged when the
+// day's bills no longer match the printed count and total; then neither the
+// seal nor the close is kept.
+void closeDayWritingSeal(Connection &connection, QDate day, const PrintedDay &printed);
+
+// Whether a reopening's reason says nothing: empty, or only characters that
+// show nothing (Unicode's white space and default-ignorable code points,
+// such as Hangul fillers and zero-width characters, and the blank braille
+// pattern), the list the server checks too (sql/tutuphari.sql).
+bool reasonIsBlank(QStringView reason);
+
 // Reopens a closed day with a reason (not blank). Only a connection with the
 // role frontdesk_manager may (FailureNumber::RoutineAccessDenied otherwise);
 // FailureNumber::DayNotClosed for an open day (also for the second of two
 // desks reopening it at once), FailureNumber::ReopenWithoutReason without a
-// reason. Sent again after FailureNumber::Deadlock, as closeDay.
+// reason (reasonIsBlank: refused before anything is sent). Sent again after
+// FailureNumber::Deadlock, as closeDay.
 void reopenDay(Connection &connection, QDate day, const QString &reason);
 
 // The day's closes and reopenings, oldest first.

@@ -3,7 +3,6 @@
 
 #include "bandreport/reportformat.h"
 #include "db/connection.h"
-#include "failure/failure.h"
 #include "seal/reportseal.h"
 
 #include <QCoreApplication>
@@ -16,8 +15,6 @@ class DayClosingText
 };
 
 namespace {
-const QString LastInsertId = QStringLiteral("select last_insert_id() as id");
-
 constexpr int ListedAtMost = 5;
 
 // Up to ListedAtMost items joined, and how many more there are.
@@ -100,13 +97,7 @@ QString closeQuestion(const CloseReview &review, QDate day, const QLocale &local
 
 void closeDayWithSeal(Connection &connection, const ReportLayout &layout, QDate day, const RowSet &rows)
 {
-    recordSeal(connection, day, printedDay(layout, rows), SealWay::Closed);
-    ResultSet inserted = connection.query(LastInsertId, {});
-    if (!inserted.next() || inserted.value(u"id").isNull())
-        throw Failure::invalidUseOfNull();
-    const qint64 seal = inserted.value(u"id").text->toLongLong();
-    while (inserted.next()) {}
-    closeDay(connection, day, seal);
+    closeDayWritingSeal(connection, day, printedDay(layout, rows));
 }
 
 QString closingNotice(const std::optional<DayClosing> &latest, const QLocale &locale)

@@ -36,10 +36,10 @@ CloseReview reviewBeforeClosing(Connection &connection, const ReportLayout &layo
 // how many more). In the program's language.
 QString closeQuestion(const CloseReview &review, QDate day, const QLocale &locale);
 
-// Records the seal of the day as the rows print (the way SealWay::Closed)
-// and closes the day with it, on one connection. The server refuses the
-// close (FailureNumber::SealChanged) when a bill of the day changed after
-// the rows were read. Throws Failure.
+// Closes the day with the seal of the day as the rows print (the way
+// SealWay::Closed), which the server writes with the close, in one
+// transaction. The server refuses both (FailureNumber::SealChanged) when a
+// bill of the day changed after the rows were read. Throws Failure.
 void closeDayWithSeal(Connection &connection, const ReportLayout &layout, QDate day, const RowSet &rows);
 
 // The line above the report's page for the day's latest close or

@@ -131,5 +131,13 @@
         <source>No day was given to close or reopen. Pick the day, then try again.</source>
         <translation>Hari yang akan ditutup atau dibuka kembali belum disebut. Pilih harinya, lalu coba lagi.</translation>
     </message>
+    <message>
+        <source>The database numbers closes, seals and the history of the bills itself: a number sent by a desk is refused. Tell the administrator.</source>
+        <translation>Basis data memberi nomor penutupan hari, segel, dan riwayat tagihan sendiri: nomor yang dikirim meja ditolak. Beri tahu administrator.</translation>
+    </message>
+    <message>
+        <source>A day&apos;s seal as it is closed is written only by closing the day (&quot;Close Day&quot;). Tell the administrator.</source>
+        <translation>Segel hari saat ditutup hanya ditulis dengan menutup hari (&quot;Tutup Hari&quot;). Beri tahu administrator.</translation>
+    </message>
 </context>
 </TS>

@@ -151,6 +151,14 @@ constexpr std::array Sentences{
     NumberSentence{
         ClosingWithoutDay,
         QT_TRANSLATE_NOOP("ClerkSentence", "No day was given to close or reopen. Pick the day, then try again.")},
+    NumberSentence{NumbersAreTheServers,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The database numbers closes, seals and the history of the bills itself: a "
+                                     "number sent by a desk is refused. Tell the administrator.")},
+    NumberSentence{CloseSealOnlyByClosing,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A day's seal as it is closed is written only by closing the day (\"Close "
+                                     "Day\"). Tell the administrator.")},
 };
 
 }  // namespace

@@ -95,6 +95,11 @@ constexpr qint64 ReopenWithoutReason = 45013;  // reopening without a reason
 constexpr qint64 SealChanged = 45014;          // the day changed after its seal was printed
 constexpr qint64 ClosingRecordsFixed = 45015;  // changing or deleting a close or a reopening
 constexpr qint64 ClosingWithoutDay = 45016;    // closing or reopening without a day
+// A close's, a seal's or a trail row's number written by a client: the
+// server gives them.
+constexpr qint64 NumbersAreTheServers = 45017;
+// A seal marked as a close's written other than by closing the day.
+constexpr qint64 CloseSealOnlyByClosing = 45018;
 
 }  // namespace FailureNumber
 

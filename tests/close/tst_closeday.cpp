@@ -17,6 +17,7 @@
 #include "db/connection.h"
 #include "db/desk.h"
 #include "failure/failure.h"
+#include "seal/reportseal.h"
 
 #include <QTemporaryFile>
 #include <QtTest>
@@ -161,8 +162,11 @@ private slots:
     void closesAndReopeningsCannotBeRewritten_data();
     void closesAndReopeningsCannotBeRewritten();
     void onlyAManagerReopensWithAReason();
+    void reasonThatShowsNothingIsRefused_data();
+    void reasonThatShowsNothingIsRefused();
     void reopenedDayTakesChangesAndClosesAgain();
     void sealOfAnotherStateOfTheDayIsRefused();
+    void closeWritesItsOwnSealOrNone();
     void closeRacingSavesCountsExactlyTheSavesThatLanded();
     void closeCutOffByAServerCrashLeavesTheDayOpen();
     void twoDesksClosingOrReopeningAtOnce();
@@ -481,6 +485,59 @@ void TestCloseDay::onlyAManagerReopensWithAReason()
     QVERIFY(!mayReopenDays(clerkAgain));
 }
 
+void TestCloseDay::reasonThatShowsNothingIsRefused_data()
+{
+    QTest::addColumn<QString>("reason");
+    const auto of = [](std::initializer_list<char32_t> points) {
+        return QString::fromUcs4(std::data(points), qsizetype(points.size()));
+    };
+    QTest::newRow("Hangul filler") << of({0x3164, 0x3164});
+    QTest::newRow("Hangul choseong and jungseong fillers") << of({0x115F, 0x1160});
+    QTest::newRow("halfwidth Hangul filler") << of({0xFFA0});
+    QTest::newRow("braille blank") << of({0x2800, 0x2800, 0x2800});
+    QTest::newRow("zero-width space, joiner and non-joiner") << of({0x200B, 0x200D, 0x200C});
+    QTest::newRow("byte order mark and word joiner") << of({0xFEFF, 0x2060});
+    QTest::newRow("soft hyphen") << of({0x00AD});
+    QTest::newRow("Mongolian vowel separator") << of({0x180E});
+    QTest::newRow("ideographic and no-break spaces") << of({0x3000, 0x00A0, 0x202F});
+    QTest::newRow("line and paragraph separators, next line") << of({0x2028, 0x2029, 0x0085});
+    QTest::newRow("Ogham space and em space") << of({0x1680, 0x2003});
+    QTest::newRow("direction marks and isolates") << of({0x200E, 0x200F, 0x2066, 0x2069, 0x202E});
+    QTest::newRow("variation selector and tag space") << of({0xFE0F, 0xE0020});
+    QTest::newRow("tabs and line ends among fillers") << of({0x0009, 0x3164, 0x000A, 0x000D, 0x000B, 0x000C});
+}
+
+// A reason made of characters that show nothing is no reason: the program
+// refuses it before sending, and the server refuses it from any client.
+void TestCloseDay::reasonThatShowsNothingIsRefused()
+{
+    QFETCH(QString, reason);
+    QVERIFY(reasonIsBlank(reason));
+    QVERIFY(!reasonIsBlank(reason + u'x'));
+    closeTheDayWithBills();
+    runDatabaseScript({QStringLiteral("add-manager"), QStringLiteral("frontdesk")});
+    m_managerAdded = true;
+    Connection manager;
+    manager.open(WisnaraConnectionString, deskOptions());
+    try {
+        reopenDay(manager, Day, reason);
+        QFAIL("a day reopened with a reason that shows nothing");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), FailureNumber::ReopenWithoutReason);
+    }
+    QCOMPARE(failureOf(manager, QStringLiteral("{ CALL tutuphari_buka(?, ?) }"), {sqlDay(Day), reason}),
+             FailureNumber::ReopenWithoutReason);
+    const QString output = administratorClient(
+        QStringLiteral("set names utf8mb4; "
+                       "insert into tutuphari (tanggalcekout, tindakan, alasan) values ('%1', 'reopen', '%2')")
+            .arg(sqlDay(Day), reason));
+    QVERIFY2(output.contains(QStringLiteral("ERROR 45013 (")), qPrintable(output));
+    QCOMPARE(readDayClosings(m_program, Day).size(), std::size_t(1));
+    // A reason with words among such characters is kept without those around it.
+    reopenDay(manager, Day, reason + QStringLiteral("Salah kamar") + reason);
+    QCOMPARE(readDayClosings(m_program, Day).back().reason, QStringLiteral("Salah kamar"));
+}
+
 void TestCloseDay::reopenedDayTakesChangesAndClosesAgain()
 {
     closeTheDayWithBills();
@@ -525,6 +582,39 @@ void TestCloseDay::sealOfAnotherStateOfTheDayIsRefused()
                       {QStringLiteral("K7"), sqlDay(Day)});
     closeDay(m_program, Day, seal);
     QCOMPARE(latestDayClosing(m_program, Day)->seal, std::optional(seal));
+    administer(QStringLiteral("delete from segel where tanggalcekout = '%1'").arg(sqlDay(Day)));
+}
+
+// "Tutup Hari" writes the day's seal as the desk printed it together with
+// the close: a day that changed after it was read gets neither, and the
+// seal written is the desk's, marked as the close's.
+void TestCloseDay::closeWritesItsOwnSealOrNone()
+{
+    const PrintedDay printed = printedDay(laporanDataReportLayout(), tagihanSelect(m_program, Day));
+    const QString sealsOfTheDay
+        = QStringLiteral("select count(*) from segel where tanggalcekout = '%1'").arg(sqlDay(Day));
+    m_program.execute(InsertBill, {QStringLiteral("K7"), sqlDay(Day), QStringLiteral("Terlambat"),
+                                   QStringLiteral("101"), QStringLiteral("1")});
+    try {
+        closeDayWritingSeal(m_program, Day, printed);
+        QFAIL("a day that changed after it was read closed");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number(), FailureNumber::SealChanged);
+    }
+    QVERIFY(!latestDayClosing(m_program, Day));
+    QCOMPARE(administratorReads(sealsOfTheDay), QByteArray("0"));
+    m_program.execute(QStringLiteral("delete from bill where noktp = ? and tanggalcekout = ?"),
+                      {QStringLiteral("K7"), sqlDay(Day)});
+    closeDayWritingSeal(m_program, Day, printed);
+    const std::optional<DayClosing> close = latestDayClosing(m_program, Day);
+    QVERIFY(close && close->closed && close->seal);
+    QCOMPARE(administratorReads(sealsOfTheDay), QByteArray("1"));
+    QCOMPARE(administratorReads(QStringLiteral("select concat_ws('|', cara, jumlahtagihan, digest, hex(baris), akun) "
+                                               "from segel where idsegel = %1")
+                                    .arg(*close->seal)),
+             (QStringLiteral("Close|3|") + printed.digest + u'|' + QString::fromLatin1(printed.lines.toHex().toUpper())
+              + QStringLiteral("|frontdesk@localhost"))
+                 .toUtf8());
     administer(QStringLiteral("delete from segel where tanggalcekout = '%1'").arg(sqlDay(Day)));
 }
 

@@ -2,7 +2,8 @@
 // refuses is refused by the server too (nights from 1, a real check-out
 // date, whatever the session's sql_mode), no file of the client's machine
 // is loaded as bills, no account creates databases or tables beyond the
-// hotel's, and a seal's time, account and desk are the server's. Tried as
+// hotel's, a seal's time, account and desk are the server's, and so are the
+// numbers of seals, closes and trail rows and the seal of a close. Tried as
 // the program's account through its own connection (exact numbers) and
 // through unixODBC's isql, a client that is not the program.
 #include "failurenumber.h"
@@ -39,10 +40,19 @@ private slots:
     void refusedWhateverTheClientSends();
     void isqlIsRefusedAlike();
     void sealTakesTheServersTimeAccountAndDesk();
+    void numbersAndTheClosesSealAreTheServers_data();
+    void numbersAndTheClosesSealAreTheServers();
+
+private:
+    bool m_managerAdded = false;
 };
 
 void TestDatabaseRules::cleanup()
 {
+    if (m_managerAdded) {
+        runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
+        m_managerAdded = false;
+    }
     administer(QStringLiteral("delete from bill where noktp like 'RULE%'; delete from segel where cara = 'RULE'"));
 }
 
@@ -123,6 +133,65 @@ void TestDatabaseRules::sealTakesTheServersTimeAccountAndDesk()
     QCOMPARE(*seal.value(0).text, QStringLiteral("1"));
     QVERIFY2(seal.value(1).text->startsWith(QLatin1String("frontdesk@")), qPrintable(*seal.value(1).text));
     QCOMPARE(*seal.value(2).text, QStringLiteral("meja@sini"));
+}
+
+// A client that writes a seal's number near the end of its range would
+// leave every later seal, and "Tutup Hari" with it, without a number; one
+// that writes a seal marked as a close's would pass its own digest for the
+// day as closed. Refused whoever the account is, the program's own or a
+// manager's, and a seal without a number still gets one after.
+void TestDatabaseRules::numbersAndTheClosesSealAreTheServers_data()
+{
+    QTest::addColumn<bool>("asManager");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<qint64>("number");
+    const QString seal = QStringLiteral(
+        "insert into segel (%1tanggalcekout, jumlahtagihan, total, digest, baris, cara) "
+        "values (%2'2031-01-03', 0, 0, repeat('0', 64), '', '%3')");
+    const QList<std::pair<const char *, QString>> statements{
+        {"the largest signed seal number", seal.arg(QStringLiteral("idsegel, "), "9223372036854775807, ", "RULE")},
+        {"the largest seal number", seal.arg(QStringLiteral("idsegel, "), "18446744073709551615, ", "RULE")},
+        {"a small seal number", seal.arg(QStringLiteral("idsegel, "), "7, ", "RULE")},
+        {"a close's seal with a digest of its own", seal.arg(QString(), QString(), "Close")},
+        {"a close's seal spelt otherwise", seal.arg(QString(), QString(), "CLOSE")},
+        {"a close's number", QStringLiteral("insert into tutuphari (idtutuphari, tanggalcekout, tindakan) "
+                                            "values (18446744073709551615, '2031-01-03', 'close')")},
+        {"a trail row's number", QStringLiteral("insert into riwayat (idriwayat, waktu, akun, tindakan) "
+                                                "values (18446744073709551615, now(), 'x', 'insert')")},
+    };
+    const QList<qint64> numbers{45017, 45017, 45017, 45018, 45018, 1142, 1142};
+    for (const bool asManager : {false, true}) {
+        for (qsizetype i = 0; i < statements.size(); ++i) {
+            QTest::addRow("%s, %s", asManager ? "manager" : "program's account", statements[i].first)
+                << asManager << statements[i].second << numbers[i];
+        }
+    }
+}
+
+void TestDatabaseRules::numbersAndTheClosesSealAreTheServers()
+{
+    QFETCH(bool, asManager);
+    QFETCH(QString, statement);
+    QFETCH(qint64, number);
+    if (asManager) {
+        runDatabaseScript({QStringLiteral("add-manager"), QStringLiteral("frontdesk")});
+        m_managerAdded = true;
+    }
+    Connection connection;
+    connection.open(WisnaraConnectionString);
+    QCOMPARE(failureOf(connection, statement), number);
+    const auto seals = [] {
+        return QString::fromUtf8(runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"),
+                                                    QStringLiteral("-N"), QStringLiteral("-e"),
+                                                    QStringLiteral("select count(*) from segel where tanggalcekout "
+                                                                   "= '2031-01-03' or idsegel >= 1 << 62")}))
+            .trimmed();
+    };
+    QCOMPARE(seals(), QStringLiteral("0"));
+    connection.execute(QStringLiteral("insert into segel (tanggalcekout, jumlahtagihan, total, digest, baris, cara) "
+                                      "values ('2031-01-04', 0, 0, repeat('0', 64), '', 'RULE')"),
+                       {});
+    QCOMPARE(seals(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestDatabaseRules)

@@ -120,6 +120,7 @@ private slots:
     void installFromAFolderRefusesWhatTheDeskFileRefuses();
     void badServeLeavesTheServerServing();
     void renewedCertificatesKeepTheDeskWorking();
+    void managersAreOnlyAccountsTheToolMade();
 
 private:
     QString installDesk(const QString &folder, const QString &home);
@@ -654,6 +655,37 @@ void TestDesks::renewedCertificatesKeepTheDeskWorking()
     DeskProcess newCertificate(reinstalled);
     QCOMPARE(newCertificate.send(account), QStringList{QStringLiteral("desk_tstdesk@%")});
     QCOMPARE(newCertificate.failures, QStringList());
+}
+
+// add-manager gives the manager's role to the program's account and a desk's
+// alone: the server's own accounts, and an account the set-up did not make
+// (a desk-like name made by hand among them), keep their default roles.
+void TestDesks::managersAreOnlyAccountsTheToolMade()
+{
+    const auto defaultRoles = [] {
+        return runDatabaseScript({QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-e"),
+                                  QStringLiteral("select group_concat(user, '=', default_role order by user, host) "
+                                                 "from mysql.user where user <> 'desk_tstdesk'")});
+    };
+    administer(QStringLiteral("create user if not exists 'handmade'@'localhost'; "
+                              "create user if not exists 'desk_handmade'@'%' identified by 'x1y2z3w4'"));
+    const QByteArray before = defaultRoles();
+    const QList<std::pair<QString, QString>> refused{
+        {QStringLiteral("root"), QStringLiteral("root is the server's own account")},
+        {QStringLiteral("mysql"), QStringLiteral("mysql is the server's own account")},
+        {QStringLiteral("PUBLIC"), QStringLiteral("PUBLIC is the server's own account")},
+        {QStringLiteral("handmade"), QStringLiteral("handmade@localhost was not made by scripts/db")},
+        {QStringLiteral("desk_handmade"), QStringLiteral("desk_handmade@% was not made by scripts/db")},
+    };
+    for (const auto &[name, said] : refused) {
+        const ScriptRun run = runScript(QStringLiteral("db"), {QStringLiteral("add-manager"), name});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.output.contains(said), qPrintable(run.output));
+    }
+    QCOMPARE(defaultRoles(), before);
+    administer(QStringLiteral("drop user 'handmade'@'localhost'; drop user 'desk_handmade'@'%'"));
+    mustRun(QStringLiteral("db"), {QStringLiteral("add-manager"), QStringLiteral("desk_tstdesk")});
+    mustRun(QStringLiteral("db"), {QStringLiteral("remove-manager"), QStringLiteral("desk_tstdesk")});
 }
 
 QTEST_MAIN(TestDesks)

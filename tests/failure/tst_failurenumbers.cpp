@@ -85,6 +85,8 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a seal of a changed day", 45014},
     {"changing a close's record", 45015},
     {"closing without a day", 45016},
+    {"a number the server gives, written by a client", 45017},
+    {"a close's seal written other than by closing", 45018},
 };
 
 }  // namespace
@@ -183,7 +185,8 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45010},      {45011},
                                 {45012},      {45013},
                                 {45014},      {45015},
-                                {45016}};
+                                {45016},      {45017},
+                                {45018}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }
@@ -205,7 +208,7 @@ void TestFailureNumbers::unknownNumberGetsTheGeneralSentence_data()
 {
     QTest::addColumn<qint64>("number");
     QTest::newRow("a server number the program does not name") << qint64(1146);
-    QTest::newRow("one after the closing numbers") << qint64(45017);
+    QTest::newRow("one after the closing numbers") << qint64(45019);
     QTest::newRow("the signal number without its own") << qint64(45000);
     QTest::newRow("one after the program's bill numbers") << qint64(5005);
     QTest::newRow("one after the desk file's numbers") << qint64(5111);
