@@ -13,6 +13,8 @@
 #   backupsdir    where backups go unless told otherwise
 #   backups_kept  how many backups a folder keeps (0: all)
 #   scratchdir    owner-only room for a restore's files
+#   backup_keyfile
+#                 the key that signs backups (made on first use, owner-only)
 #
 # and these functions:
 #
@@ -559,44 +561,90 @@ list_desks() {
 
 backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' "$1" "$(date '+%Y-%m-%d %H:%M:%S %z')"; }
 
-# A consistent snapshot of one database (one transaction: desks keep
-# working, and each bill comes with the rows its triggers wrote), with its
-# procedures and triggers, gzip-compressed and readable by its owner only.
-# Of the backups in DIR named as this one makes them, the newest
-# FRONTDESK_BACKUPS_KEPT are kept; no other file there is touched.
+# The tables whose rows a backup holds and a restore takes, in the order
+# they load; hariditutup is derived from tutuphari, never kept.
+readonly backup_tables="kamar bill segel riwayat tutuphari"
+# The second line of a backup of this version: after it come rows alone.
+readonly rows_only_marker="-- Rows only: one INSERT with its columns a statement; the schema is sql/'s"
+readonly backup_trailer="-- Dump completed"
+
+# The key that signs backups: 32 random bytes in hex, in backup_keyfile
+# (owner-only), made on first use.
+backup_key() {
+    if [ ! -s "$backup_keyfile" ]; then
+        (umask 077; mkdir -p "$(dirname "$backup_keyfile")"
+         head -c 32 /dev/urandom | od -An -tx1 | tr -d ' \n' >"$backup_keyfile.new" && mv "$backup_keyfile.new" "$backup_keyfile") ||
+            fail "cannot make the backups' key $backup_keyfile"
+    fi
+    chmod 600 "$backup_keyfile"
+    cat "$backup_keyfile"
+}
+
+# HMAC-SHA256 of FILE with the backups' key, in hex. The key goes through
+# the shell's own printf only, so it shows in no process's arguments.
+backup_signature() {
+    local key pad inner="" outer="" i byte
+    key=$(backup_key)
+    [[ $key =~ ^[0-9a-f]{64}$ ]] || fail "$backup_keyfile is not a key of 64 hex digits"
+    for ((i = 0; i < 64; i++)); do
+        byte=0
+        ((i < 32)) && byte=$((16#${key:i*2:2}))
+        printf -v pad '\\x%02x' $((byte ^ 0x36)); inner+=$pad
+        printf -v pad '\\x%02x' $((byte ^ 0x5c)); outer+=$pad
+    done
+    local digest
+    digest=$({ printf '%b' "$inner"; cat "$1"; } | sha256sum | cut -c1-64)
+    { printf '%b' "$outer"; printf '%b' "$(sed 's/../\\x&/g' <<<"$digest")"; } | sha256sum | cut -c1-64
+}
+
+# A consistent snapshot of the rows of one database (one transaction: desks
+# keep working, and each bill comes with the rows its triggers wrote),
+# without any definition: a restore loads them into this version's own
+# tables. Gzip-compressed, readable by its owner only, signed beside it
+# (FILE.sig) with the backups' key. Of the backups in DIR named as this one
+# makes them, the newest FRONTDESK_BACKUPS_KEPT are kept (with their
+# signatures); no other file there is touched.
 backup() {
     local dir=${1:-$backupsdir}
     [[ $backups_kept =~ ^[0-9]+$ ]] ||
         fail "FRONTDESK_BACKUPS_KEPT must be a whole number of backups to keep (0: all), not '$backups_kept'"
+    start
     take_backup "$dir" "$((10#$backups_kept))"
 }
 
 # take_backup DIR KEPT: the backup itself (KEPT 0: none is removed).
 take_backup() {
-    local dir=$1 kept=$2 schema file partial
+    local dir=$1 kept=$2 schema file partial tables
     schema=$(hotel_database)
-    start
     [ -n "$(admin -N -e "SELECT 1 FROM information_schema.schemata WHERE schema_name = '$schema'")" ] ||
         fail "no database $schema on this server"
+    tables=$(admin -N -e "SELECT table_name FROM information_schema.tables WHERE table_schema = '$schema'
+                          AND table_type = 'BASE TABLE' AND table_name IN ('${backup_tables// /\', \'}')")
+    backup_key >/dev/null
     [ -d "$dir" ] || (umask 077; mkdir -p "$dir") || fail "cannot make $dir"
     # Named by the second; a second backup within one waits for the next.
     while file="$dir/$schema-$(date +%Y%m%d-%H%M%S).sql.gz"; [ -e "$file" ]; do sleep 0.2; done
     partial="$file.partial"
+    # shellcheck disable=SC2086 # table names, which hold no blanks
     if ! (umask 077
           { backup_header "$schema"
-            mariadb-dump --no-defaults --socket="$socket" --user=root --single-transaction --routines --triggers \
-                --events --hex-blob "$schema"; } | gzip >"$partial"); then
+            echo "$rows_only_marker"
+            mariadb-dump --no-defaults --socket="$socket" --user=root --single-transaction --no-create-info \
+                --no-create-db --skip-triggers --compact --complete-insert --hex-blob --skip-tz-utc \
+                "$schema" $tables &&
+                echo "$backup_trailer on $(date '+%Y-%m-%d %H:%M:%S')"; } | gzip >"$partial"); then
         rm -f "$partial"
         fail "the backup of $schema failed"
     fi
     chmod 600 "$partial"
+    (umask 077; backup_signature "$partial" >"$file.sig")
     mv "$partial" "$file"
     if [ "$kept" -gt 0 ]; then
         local name backups=()
         while IFS= read -r name; do
             [[ $name =~ ^${schema}-[0-9]{8}-[0-9]{6}\.sql\.gz$ ]] && backups+=("$name")
         done < <(find "$dir" -maxdepth 1 -type f -name "$schema-*.sql.gz" -printf '%f\n' | sort -r)
-        for name in "${backups[@]:$kept}"; do rm -f "${dir:?}/$name"; done
+        for name in "${backups[@]:$kept}"; do rm -f "${dir:?}/$name" "${dir:?}/$name.sig"; done
     fi
     echo "$file"
 }
@@ -668,97 +716,359 @@ swap_in() {
         admin -e "RENAME TABLE $moves"
 }
 
-# What restore leaves behind however it ends: its files, and the loader's
-# account and database while the load is under way.
-restore_plain="" restore_options="" restore_loading=""
+# The rows of a backup file (standard input) as statements for the loader,
+# checked line by line (awk, POSIX only). Takes the columns of the tables it
+# may fill as "TABLE<tab>COLUMN,COLUMN..." lines (columns) and whether the
+# file is of this version (strict: 1). In this version's backups, every line
+# after the header and marker is the dump's sandbox line, an INSERT with its
+# columns into one of those tables (over one or more lines), or the trailer;
+# in an earlier version's, the definitions are skipped and only the rows
+# taken, with the columns the file's own CREATE TABLE names. Prints "line N
+# REASON" on standard error and fails at the first line that is neither.
+readonly rows_of_backup='
+function refuse(reason) { printf "line %d %s\n", NR, reason > "/dev/stderr"; failed = 1; exit 2 }
+BEGIN {
+    n = split(columns, entries, "\n")
+    for (i = 1; i <= n; i++) {
+        split(entries[i], fields, "\t")
+        known[fields[1]] = 1
+        m = split(fields[2], names, ",")
+        for (j = 1; j <= m; j++) column[fields[1], names[j]] = 1
+    }
+    q = sprintf("%c", 39)
+    value = "(NULL|-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?|" q "([^" q "\\\\]|\\\\.)*" q "|0x[0-9A-Fa-f]*)"
+    tuple = "\\(" value "(," value ")*\\)"
+    tuples = "^" tuple "(," tuple ")*[,;]$"
+}
+NR <= 2 { next }
+inside {
+    if ($0 !~ tuples) refuse("holds something other than plain values")
+    if (!skipping) print
+    inside = ($0 ~ /,$/)
+    next
+}
+/^INSERT INTO `/ {
+    rest = substr($0, 14)
+    table = substr(rest, 1, index(rest, "`") - 1)
+    rest = substr(rest, length(table) + 3)
+    if (table == "hariditutup" && !strict) { skipping = 1 } else {
+        skipping = 0
+        if (!(table in known)) refuse("puts rows into `" table "`, which is none of the tables a backup holds")
+    }
+    if (substr(rest, 1, 1) == "(") {
+        end = index(rest, ") VALUES")
+        if (end == 0) refuse("is not a row of the hotel'"'"'s tables")
+        list = substr(rest, 2, end - 2)
+        rest = substr(rest, end + 8)
+    } else if (!strict && substr(rest, 1, 6) == "VALUES") {
+        list = defined[table]
+        if (list == "" && !skipping) refuse("holds rows of `" table "` whose columns the file does not name")
+        rest = substr(rest, 7)
+    } else refuse("is not a row of the hotel'"'"'s tables")
+    if (!skipping) {
+        m = split(list, names, ", ")
+        for (j = 1; j <= m; j++) {
+            name = names[j]
+            if (name !~ /^`[a-z_]+`$/ || !((table, substr(name, 2, length(name) - 2)) in column))
+                refuse("names the column " name ", which `" table "` does not have")
+        }
+    }
+    # The rows follow on this line or start on the next.
+    if (rest != "") {
+        if (substr(rest, 1, 1) != " " || substr(rest, 2) !~ tuples) refuse("holds something other than plain values")
+        rest = substr(rest, 2)
+    }
+    if (!skipping) print "INSERT INTO `" table "` (" list ") VALUES" (rest == "" ? "" : " " rest)
+    inside = (rest == "" || rest ~ /,$/)
+    next
+}
+/^-- Dump completed/ { next }
+$0 == "/*M!999999\\- enable the sandbox mode */ " { next }
+strict { refuse("is not a row of the hotel'"'"'s tables") }
+/^CREATE TABLE `[A-Za-z0-9_]+` \($/ { defining = substr($0, 15, length($0) - 17); defined[defining] = ""; next }
+defining != "" && /^  `[A-Za-z0-9_]+` / {
+    name = substr($0, 3, index(substr($0, 4), "`") + 1)
+    defined[defining] = defined[defining] (defined[defining] == "" ? "" : ", ") name
+    next
+}
+/^\)/ { defining = "" }
+{ ignored++ }
+END { if (!failed && !strict) printf "%d\n", ignored > ignoredfile }
+'
+
+# What restore leaves behind however it ends: its files; the loader's
+# account and the scratch databases while the load is under way (and any
+# right that named them); the rights it took away, given back.
+restore_plain="" restore_rows="" restore_options="" restore_loading="" restore_scratch="" restore_revoked=""
+restore_accounts=()
+declare -A restore_rights=()
 end_restore() {
-    rm -f "$restore_plain" "$restore_options"
+    rm -f "$restore_plain" "$restore_rows" "$restore_options"
     if [ -n "$restore_loading" ]; then
         admin -e "DROP USER IF EXISTS 'frontdesk_restore'@'localhost'; DROP DATABASE IF EXISTS \`$restore_loading\`" || true
     fi
+    [ -z "$restore_revoked" ] || give_back_rights || true
+    if [ -n "$restore_scratch" ]; then
+        admin -e "DELETE FROM mysql.procs_priv WHERE db IN ($restore_scratch);
+                  DELETE FROM mysql.tables_priv WHERE db IN ($restore_scratch);
+                  DELETE FROM mysql.columns_priv WHERE db IN ($restore_scratch);
+                  DELETE FROM mysql.db WHERE db IN ($restore_scratch); FLUSH PRIVILEGES" || true
+    fi
 }
 
-# Restores FILE, a backup of the hotel's database, into that database, without
-# trusting the file:
-# - it is loaded into a scratch database by an account of its own with
-#   rights on that database alone (no other database, account or right can
-#   change), through the client's sandbox (no shell or file commands);
-# - only a load that completed is swapped in, in one step; until then the
-#   hotel's database is as it was, and after a failed swap it is again;
-# - the file's triggers, procedures and views are dropped, and this version's
-#   schema, trail, rules and procedure applied;
-# - the program's and the desks' accounts have no rights while the tables
-#   change places, then get exactly those of sql/account.sql again.
-# The state before goes into a backup of its own first.
+# No account of the program writes the hotel's database TARGET: every right
+# off the rights holders (kept in restore_rights) and the managers' role's
+# reopening. A write refused then reads 1142 (or 1370), which the desks explain.
+take_rights() {
+    local target=$1 entry
+    mapfile -t restore_accounts < <(rights_holders)
+    for entry in "${restore_accounts[@]}"; do
+        restore_rights[$entry]=$(databases_of "${entry%@*}" "${entry#*@}" |
+            grep -vxF -e "${target}__restoring" -e "${target}__replaced" | paste -sd' ' || true)
+    done
+    local program
+    program=$(program_grantee)
+    if [ -n "${restore_rights[$program]+set}" ] && [[ " ${restore_rights[$program]} " != *" $target "* ]]; then
+        restore_rights[$program]+=" $target"
+    fi
+    restore_revoked=$target
+    for entry in "${restore_accounts[@]}"; do
+        admin -e "REVOKE ALL PRIVILEGES, GRANT OPTION FROM $(grantee "${entry%@*}" "${entry#*@}")"
+    done
+    admin -e "REVOKE EXECUTE ON PROCEDURE \`$target\`.tutuphari_buka FROM frontdesk_manager" 2>/dev/null || true
+}
+
+# Those rights again, exactly those of the set-up, whatever else happened.
+give_back_rights() {
+    local entry target=$restore_revoked
+    restore_revoked=""
+    for entry in "${restore_accounts[@]}"; do
+        # shellcheck disable=SC2086 # database names, which hold no blanks
+        reset_rights "${entry%@*}" "${entry#*@}" ${restore_rights[$entry]}
+    done
+    if [ -n "$(admin -N -e "SELECT 1 FROM information_schema.routines WHERE routine_schema = '$target'
+                            AND routine_name = 'tutuphari_buka'")" ]; then
+        admin -e "CREATE ROLE IF NOT EXISTS frontdesk_manager;
+                  GRANT EXECUTE ON PROCEDURE \`$target\`.tutuphari_buka TO frontdesk_manager"
+    fi
+}
+
+# Waits until no connection but the administrator's holds a transaction open
+# (the writes acknowledged before the rights went are then all committed),
+# up to FRONTDESK_RESTORE_WAIT seconds (default 30); then lists those
+# connections, "ID USER@HOST for SECONDS s" a line, and fails.
+wait_for_transactions() {
+    local limit=${FRONTDESK_RESTORE_WAIT:-30} open waited=0
+    [[ $limit =~ ^[0-9]+$ ]] || fail "FRONTDESK_RESTORE_WAIT must be a whole number of seconds, not '$limit'"
+    while :; do
+        open=$(admin -N -e "SELECT CONCAT(p.id, ' ', p.user, '@', p.host, ' for ', p.time, ' s')
+                            FROM information_schema.innodb_trx t JOIN information_schema.processlist p
+                              ON p.id = t.trx_mysql_thread_id
+                            WHERE p.id <> CONNECTION_ID() ORDER BY p.id")
+        [ -z "$open" ] && return 0
+        [ "$waited" -ge "$((limit * 10))" ] && break
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    echo "$open"
+    return 1
+}
+
+# What an unsigned restore changes of the closes and the trail: the days
+# closed in one of RESTORED and TARGET and not in the other, and the trail
+# rows (by number) only in one or different in each.
+unsigned_differences() {
+    local restored=$1 target=$2
+    [ -n "$(admin -N -e "SELECT 1 FROM information_schema.tables WHERE table_schema = '$target' AND table_name = 'riwayat'")" ] &&
+        [ -n "$(admin -N -e "SELECT 1 FROM information_schema.tables WHERE table_schema = '$target' AND table_name = 'hariditutup'")" ] ||
+        { echo "  $target has no closes or trail to compare"; return 0; }
+    admin -N -r -e "
+        SELECT CONCAT('  closed in the file, open now: ', COALESCE(GROUP_CONCAT(tanggalcekout ORDER BY 1 SEPARATOR ' '), 'none'))
+          FROM \`$restored\`.hariditutup WHERE tanggalcekout NOT IN (SELECT tanggalcekout FROM \`$target\`.hariditutup);
+        SELECT CONCAT('  closed now, open in the file: ', COALESCE(GROUP_CONCAT(tanggalcekout ORDER BY 1 SEPARATOR ' '), 'none'))
+          FROM \`$target\`.hariditutup WHERE tanggalcekout NOT IN (SELECT tanggalcekout FROM \`$restored\`.hariditutup);
+        SELECT CONCAT('  trail rows only in the file: ', COUNT(*)) FROM \`$restored\`.riwayat f
+         WHERE NOT EXISTS (SELECT 1 FROM \`$target\`.riwayat d WHERE d.idriwayat = f.idriwayat);
+        SELECT CONCAT('  trail rows only in the database: ', COUNT(*)) FROM \`$target\`.riwayat d
+         WHERE NOT EXISTS (SELECT 1 FROM \`$restored\`.riwayat f WHERE f.idriwayat = d.idriwayat);
+        SELECT CONCAT('  trail rows that differ: ', COUNT(*)) FROM \`$restored\`.riwayat f JOIN \`$target\`.riwayat d
+            ON d.idriwayat = f.idriwayat
+         WHERE NOT (f.waktu <=> d.waktu AND f.akun <=> d.akun AND f.meja <=> d.meja AND f.tindakan <=> d.tindakan
+                    AND f.noktp_lama <=> d.noktp_lama AND f.tanggalcekout_lama <=> d.tanggalcekout_lama
+                    AND f.namatamu_lama <=> d.namatamu_lama AND f.idkamar_lama <=> d.idkamar_lama
+                    AND f.lamainap_lama <=> d.lamainap_lama AND f.tagihan_lama <=> d.tagihan_lama
+                    AND f.noktp_baru <=> d.noktp_baru AND f.tanggalcekout_baru <=> d.tanggalcekout_baru
+                    AND f.namatamu_baru <=> d.namatamu_baru AND f.idkamar_baru <=> d.idkamar_baru
+                    AND f.lamainap_baru <=> d.lamainap_baru AND f.tagihan_baru <=> d.tagihan_baru)"
+}
+
+# The largest number a restored row of the trail, the closes or the seals
+# may carry: beyond it the next rows would soon find no number (1467).
+readonly restore_largest_id=1000000000000000
+
+# Restores FILE, a backup of the hotel's database, into that database,
+# without trusting the file:
+# - its signature (FILE.sig, the backups' key) must match, unless --unsigned,
+#   which then lists the closed days and trail rows that differ;
+# - it may hold at most FRONTDESK_RESTORE_LIMIT bytes uncompressed (default
+#   2 GiB), counted before anything is loaded;
+# - a scratch database is made by the set-up's own functions (this version's
+#   tables, keys, engines, procedures, views), and the file gives it rows
+#   alone: INSERTs of known columns into known tables, checked line by line,
+#   loaded by an account that may insert into that database and do nothing
+#   else; any other statement is refused with its line (an earlier version's
+#   definitions are skipped, and said so); hariditutup is derived again;
+# - it is checked as the set-up checks, and a day closed in the file whose
+#   bills no longer match its close is refused unless --accept-changed-closes;
+# - the program's accounts, the desks and the managers' role then lose their
+#   rights, open transactions are waited for, the state before goes into a
+#   backup of its own (before-restore/, pruned as the others), and the
+#   complete scratch copy is swapped in, in one step; after a failed swap
+#   the hotel's database is as it was;
+# - the rights come back as the set-up gives them however it ends.
 restore() {
-    local file=${1:-} target header named before=""
+    local file="" unsigned="" accept_changed=""
+    while [ $# -gt 0 ]; do
+        case "$1" in
+            --unsigned) unsigned=1 ;;
+            --accept-changed-closes) accept_changed=1 ;;
+            -*) fail "restore takes --unsigned, --accept-changed-closes and the backup's file, not $1" ;;
+            *) [ -z "$file" ] || fail "restore takes one backup's file"; file=$1 ;;
+        esac
+        shift
+    done
+    local target header named before="" limit=${FRONTDESK_RESTORE_LIMIT:-2147483648}
     target=$(hotel_database)
     [ -n "$file" ] || fail "restore needs the backup's file"
     [ -r "$file" ] || fail "cannot read $file"
+    [[ $limit =~ ^[0-9]{1,18}$ ]] || fail "FRONTDESK_RESTORE_LIMIT must be a number of bytes, not '$limit'"
     local refusal="$file is not a backup made by $prog backup"
     local restored="${target}__restoring" replaced="${target}__replaced" loader=frontdesk_restore
     (umask 077; mkdir -p "$scratchdir")
     trap end_restore EXIT
     restore_plain=$(umask 077; mktemp "$scratchdir/restore.XXXXXX")
+    restore_rows=$(umask 077; mktemp "$scratchdir/restore-rows.XXXXXX")
     restore_options=$(umask 077; mktemp "$scratchdir/restore-client.XXXXXX")
-    gzip -dc "$file" >"$restore_plain" 2>/dev/null || fail "$refusal (not a whole gzip file)"
+    # Counted as it streams: a file that unpacks to more than the limit stops there.
+    { gzip -dc "$file" 2>/dev/null || true; } | head -c "$((limit + 1))" >"$restore_plain"
+    [ "$(stat -c %s "$restore_plain")" -le "$limit" ] ||
+        fail "$file holds more than $limit bytes uncompressed, more than a restore takes (FRONTDESK_RESTORE_LIMIT); nothing changed"
+    gzip -t "$file" 2>/dev/null || fail "$refusal (not a whole gzip file)"
     header=$(head -n 1 "$restore_plain")
     [[ $header =~ ^--\ Front\ desk\ backup\ of\ database\ \`([A-Za-z0-9_]+)\`, ]] || fail "$refusal (no backup header)"
     named=${BASH_REMATCH[1]}
-    tail -n 1 "$restore_plain" | grep -q '^-- Dump completed' || fail "$refusal (it was cut short)"
+    tail -n 1 "$restore_plain" | grep -q "^$backup_trailer" || fail "$refusal (it was cut short)"
     [ "$named" = "$target" ] ||
         fail "$file is a backup of \`$named\`, not of \`$target\`; nothing changed (FRONTDESK_DATABASE names the database to restore)"
-    # Definers name accounts of the machine the backup came from, and the
-    # dump sets the database's character set around each procedure: neither
-    # is the loader's to do, and the code they belong to is replaced below.
-    sed -i -E -e 's/DEFINER=`[^`]*`@`[^`]*`//g' \
-        -e '/^\/\*!50003 ALTER DATABASE `[A-Za-z0-9_]+` CHARACTER SET [A-Za-z0-9_]+ COLLATE [A-Za-z0-9_]+ \*\/ ;;?$/d' \
-        "$restore_plain"
-    if grep -Eiq '^[[:space:]]*(/\*[!M]*[0-9]*[[:space:]]*)?(USE[[:space:]`]|CONNECT[[:space:]]|\\[ur]|(CREATE|DROP|ALTER)[[:space:]]+(DATABASE|SCHEMA))' \
-        "$restore_plain"; then
+    if [ -z "$unsigned" ]; then
+        [ -s "$file.sig" ] ||
+            fail "$file has no signature ($file.sig); nothing changed (--unsigned restores it all the same, saying which closes and trail rows differ)"
+        [ "$(head -c 64 "$file.sig")" = "$(backup_signature "$file")" ] ||
+            fail "$file does not match its signature ($file.sig) by this server's backup key: it was changed, or signed elsewhere; nothing changed (--unsigned restores it all the same, saying which closes and trail rows differ)"
+    fi
+    if grep -Ei '^[[:space:]]*(/\*[!M]*[0-9]*[[:space:]]*)?(USE[[:space:]`]|CONNECT[[:space:]]|\\[ur]|(CREATE|DROP|ALTER)[[:space:]]+(DATABASE|SCHEMA))' \
+        "$restore_plain" | grep -Evq '^/\*!50003 ALTER DATABASE `[A-Za-z0-9_]+` CHARACTER SET [A-Za-z0-9_]+ COLLATE [A-Za-z0-9_]+ \*/ ;;?$'; then
         fail "$file names a database (USE, CONNECT or CREATE/DROP/ALTER DATABASE), which a backup of $prog does not; nothing changed"
     fi
+    local strict=0
+    [ "$(sed -n 2p "$restore_plain")" = "$rows_only_marker" ] && strict=1
+
     start
-    if [ -n "$(admin -N -e "SELECT 1 FROM information_schema.schemata WHERE schema_name = '$target'")" ]; then
-        # Apart from the kept backups, so that it never pushes one out (the
-        # very one being restored, say); these are kept until removed by hand.
-        before=$(FRONTDESK_DATABASE=$target take_backup "$backupsdir/before-restore" 0)
-        echo "the state before the restore: $before"
+    # The scratch copy: this version's tables and code, made by the set-up's
+    # own functions; without triggers while the rows go in (they would
+    # write the trail and the closes anew) and without the rules (rows that
+    # break one are reported and kept, as the set-up does).
+    restore_loading=$restored
+    restore_scratch="'$restored', '$replaced'"
+    admin -e "DROP DATABASE IF EXISTS \`$restored\`"
+    upgrade_database "$restored" >/dev/null || fail "the scratch database $restored could not be made; $target is as it was"
+    admin "$restored" <<<"$(code_drops "$restored" | grep '^DROP TRIGGER' || true)"
+    local table constraint
+    while IFS='|' read -r table constraint _; do
+        admin "$restored" -e "ALTER TABLE \`$table\` DROP CONSTRAINT IF EXISTS $constraint"
+    done <<<"$checks"
+    local columns detail ignoredfile="$restore_rows.ignored"
+    columns=$(admin -N -r -e "SELECT table_name, GROUP_CONCAT(column_name ORDER BY ordinal_position)
+                              FROM information_schema.columns WHERE table_schema = '$restored'
+                              AND table_name IN ('${backup_tables// /\', \'}') GROUP BY table_name")
+    if ! detail=$(awk -v columns="$columns" -v strict="$strict" -v ignoredfile="$ignoredfile" "$rows_of_backup" \
+                      <"$restore_plain" 2>&1 >"$restore_rows"); then
+        rm -f "$ignoredfile"
+        fail "$file ${detail:-could not be read}; nothing changed"
     fi
-    local unchanged="$target is as it was${before:+ (its state before is also in $before)}" password
+    if [ "$strict" = 0 ]; then
+        echo "$file is a backup of an earlier version: its rows are restored into this version's tables, its" \
+            "$(cat "$ignoredfile") other lines (definitions, triggers, procedures, settings) are not"
+        rm -f "$ignoredfile"
+    fi
+
+    local password
     password=$(random_password)
     printf '[client]\npassword=%s\n' "$password" >"$restore_options"
-    restore_loading=$restored
-    admin <<<"DROP DATABASE IF EXISTS \`$restored\`;
-CREATE DATABASE \`$restored\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci;
-DROP USER IF EXISTS '$loader'@'localhost';
+    admin <<<"DROP USER IF EXISTS '$loader'@'localhost';
 CREATE USER '$loader'@'localhost' IDENTIFIED BY '$password';
-GRANT ALL PRIVILEGES ON \`$restored\`.* TO '$loader'@'localhost';"
-    mariadb --defaults-file="$restore_options" --socket="$socket" --user="$loader" --sandbox --local-infile=0 \
-        --default-character-set=utf8mb4 "$restored" <"$restore_plain" ||
+GRANT INSERT ON \`$restored\`.* TO '$loader'@'localhost';"
+    local unchanged="$target is as it was"
+    { echo "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_AUTO_VALUE_ON_ZERO,NO_ENGINE_SUBSTITUTION';"
+      cat "$restore_rows"; } |
+        mariadb --defaults-file="$restore_options" --socket="$socket" --user="$loader" --sandbox --local-infile=0 \
+            --default-character-set=utf8mb4 "$restored" ||
         fail "the restore of $file failed part way; $unchanged"
     admin -e "DROP USER '$loader'@'localhost'"
-    [ -n "$(admin -N -e "SELECT 1 FROM information_schema.tables WHERE table_schema = '$restored' AND table_name = 'bill'")" ] ||
-        fail "$file restores no bills; $unchanged"
-    admin "$restored" <<<"$(code_drops "$restored")"
-    upgrade_database "$restored" || fail "the restored data does not take this version's schema; $unchanged"
 
-    # No account writes while the tables change places.
-    local accounts=() entry
-    declare -A rights=()
-    mapfile -t accounts < <(rights_holders)
-    for entry in "${accounts[@]}"; do
-        rights[$entry]=$(databases_of "${entry%@*}" "${entry#*@}" | grep -vxF -e "$restored" -e "$replaced" | paste -sd' ' || true)
-        admin -e "REVOKE ALL PRIVILEGES, GRANT OPTION FROM $(grantee "${entry%@*}" "${entry#*@}")"
-    done
-    local program
-    program=$(program_grantee)
-    if [ -n "${rights[$program]+set}" ] && [[ " ${rights[$program]} " != *" $target "* ]]; then
-        rights[$program]+=" $target"
+    local numbered
+    numbered=$(admin -N -r "$restored" -e "
+        SELECT CONCAT('\`', t, '\` ', m) FROM (SELECT 'riwayat' AS t, MAX(idriwayat) AS m FROM riwayat
+            UNION ALL SELECT 'tutuphari', MAX(idtutuphari) FROM tutuphari
+            UNION ALL SELECT 'segel', MAX(idsegel) FROM segel) AS largest WHERE m > $restore_largest_id" | paste -sd,)
+    [ -z "$numbered" ] ||
+        fail "$file numbers rows past $restore_largest_id (${numbered//,/, }), leaving none for the rows to come; nothing changed"
+    local changed
+    changed=$(admin -N -r "$restored" -e "
+        SELECT CONCAT(c.tanggalcekout, ' (closed with ', c.jumlahtagihan, ' bills totalling ', c.total, ', holds ',
+                      n.jumlah, ' totalling ', n.total, ')')
+          FROM tutuphari AS c
+          JOIN (SELECT d.tanggalcekout, COUNT(bill.noktp) AS jumlah,
+                       COALESCE(SUM(kamar.tarif * bill.lamainap), 0) AS total
+                  FROM hariditutup_menurut_tutuphari AS d
+                  LEFT JOIN bill ON bill.tanggalcekout = d.tanggalcekout
+                  LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
+                 GROUP BY d.tanggalcekout) AS n ON n.tanggalcekout = c.tanggalcekout
+         WHERE c.tindakan = 'close'
+           AND NOT EXISTS (SELECT 1 FROM tutuphari AS s WHERE s.tanggalcekout = c.tanggalcekout
+                           AND s.idtutuphari > c.idtutuphari)
+           AND NOT (c.jumlahtagihan <=> n.jumlah AND c.total <=> n.total)
+         ORDER BY c.tanggalcekout" | paste -sd'|')
+    if [ -n "$changed" ]; then
+        [ -n "$accept_changed" ] ||
+            fail "$file closes days whose bills no longer match the close: ${changed//|/, }; nothing changed (--accept-changed-closes restores them as they are)"
+        echo "restoring days whose bills no longer match their close, as asked: ${changed//|/, }"
+    fi
+    # The triggers, the rules and hariditutup (derived from tutuphari) as the
+    # set-up makes them.
+    upgrade_database "$restored" || fail "the restored data does not take this version's schema; $unchanged"
+    if [ -n "$unsigned" ]; then
+        echo "$file is restored unsigned; against $target as it is now:"
+        unsigned_differences "$restored" "$target"
+    fi
+
+    # No account writes while the tables change places; writes acknowledged
+    # before are committed by then, and in the state before.
+    admin -e "CREATE DATABASE IF NOT EXISTS \`$target\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"
+    take_rights "$target"
+    local open
+    if ! open=$(wait_for_transactions); then
+        fail "these connections hold transactions open, so the restore did not begin; $unchanged:"$'\n'"$open"
+    fi
+    if [ -n "$(admin -N -e "SELECT 1 FROM information_schema.tables WHERE table_schema = '$target' AND table_name = 'bill'")" ]; then
+        local kept=$backups_kept
+        [[ $kept =~ ^[0-9]+$ ]] || kept=30
+        before=$(FRONTDESK_DATABASE=$target take_backup "$backupsdir/before-restore" "$((10#$kept))")
+        echo "the state before the restore: $before"
+        unchanged+=" (its state before is also in $before)"
     fi
     local outcome=restored
     restore_loading=""
-    admin -e "CREATE DATABASE IF NOT EXISTS \`$target\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"
     if swap_in "$target" "$restored" "$replaced" && upgrade_database "$target"; then
         admin -e "DROP DATABASE \`$replaced\`; DROP DATABASE \`$restored\`"
     elif { [ -z "$(table_moves "$replaced" "$target")" ] || swap_in "$target" "$replaced" "$restored"; } &&
@@ -769,12 +1079,9 @@ GRANT ALL PRIVILEGES ON \`$restored\`.* TO '$loader'@'localhost';"
         admin -e "DROP DATABASE IF EXISTS \`$replaced\`; DROP DATABASE IF EXISTS \`$restored\`" || true
     else
         outcome="failed, and $target could not be put back: its previous tables are in \`$replaced\` or \`$restored\`${before:+; its state before is in $before}"
+        restore_scratch=""
     fi
-    for entry in "${accounts[@]}"; do
-        # shellcheck disable=SC2086 # database names, which hold no blanks
-        reset_rights "${entry%@*}" "${entry#*@}" ${rights[$entry]}
-    done
+    give_back_rights
     [ "$outcome" = restored ] || fail "the restore of $file $outcome"
     echo "restored $target from $file"
 }
-

@@ -62,6 +62,8 @@ private slots:
     void hostileOrBrokenBackupChangesNothing();
     void backupOfAnEarlierVersionGetsThisVersionsTrail();
     void accountsHaveExactlyTheirRightsAfterARestore();
+    void unsignedOrChangedBackupIsRefusedUnlessTold();
+    void backupLargerThanTheLimitIsRefused();
 
 private:
     QStringList fresh() const
@@ -168,7 +170,9 @@ void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
                  & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
              QFileDevice::Permissions());
 
-    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file},
+    // Another server's backup: signed with another key.
+    const ScriptRun restored = runScript(QStringLiteral("db"),
+                                         {QStringLiteral("restore"), QStringLiteral("--unsigned"), file},
                                          fresh() + OnTestDatabase);
     QVERIFY2(restored.status == 0, qPrintable(restored.output));
     const QStringList bills = freshBills(QStringLiteral("where tanggalcekout = '%1'").arg(iso(BusyDay)));
@@ -218,7 +222,9 @@ void TestBackup::restoredDaysListAndReportAsTheSource()
         }
     }
     const QString file = backup();
-    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file},
+    // Another server's backup: signed with another key.
+    const ScriptRun restored = runScript(QStringLiteral("db"),
+                                         {QStringLiteral("restore"), QStringLiteral("--unsigned"), file},
                                          fresh() + OnTestDatabase);
     QVERIFY2(restored.status == 0, qPrintable(restored.output));
     // The fresh server's state before went into a backup of its own first.
@@ -325,7 +331,8 @@ void TestBackup::onlyTheNewestBackupsAreKept()
                                        .trimmed())
                              .fileName();
     QStringList left = QDir(dir).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(left, (QStringList{others[1], others[2], older[2], older[3], made, others[0]}));
+    QCOMPARE(left,
+             (QStringList{others[1], others[2], older[2], older[3], made, made + QStringLiteral(".sig"), others[0]}));
 
     const ScriptRun refused = runScript(QStringLiteral("db"), {QStringLiteral("backup"), dir},
                                         OnTestDatabase + QStringList{QStringLiteral("FRONTDESK_BACKUPS_KEPT=abc")});
@@ -372,7 +379,9 @@ QString TestBackup::freshState() const
                "select concat_ws(' ', user, host, md5(authentication_string)) from mysql.user order by 1;"
                "select schema_name from information_schema.schemata order by 1;"
                "select @@global.local_infile, @@global.sql_mode;"
-               "show grants for frontdesk@localhost"));
+               "show grants for frontdesk@localhost; show grants for frontdesk_manager;"
+               "select concat_ws(' ', db, user, routine_name) from mysql.procs_priv order by 1;"
+               "select concat_ws(' ', db, user, table_name) from mysql.tables_priv order by 1"));
 }
 
 // A backup of the fresh server's hotel database, as text.
@@ -410,6 +419,8 @@ void TestBackup::hostileOrBrokenBackupChangesNothing_data()
 
     const QByteArray marker = m_files.filePath(QStringLiteral("written-by-the-backup")).toUtf8();
     const QString partWay = QStringLiteral("failed part way; hotel is as it was");
+    // Every line after the dump's rows that is not a row: refused by its number.
+    const QString notARow = QStringLiteral("%FILE% line %LINE% is not a row of the hotel's tables; nothing changed");
     const QString namesADatabase = QStringLiteral("names a database");
     QTest::newRow("the system database in the header")
         << QByteArray("mysql") << QByteArray() << QStringLiteral("is a backup of `mysql`, not of `hotel`");
@@ -426,21 +437,74 @@ void TestBackup::hostileOrBrokenBackupChangesNothing_data()
         << QByteArray("hotel")
         << QByteArray("CREATE USER 'intruder'@'%' IDENTIFIED BY 'x';\n"
                       "GRANT ALL PRIVILEGES ON *.* TO 'intruder'@'%' WITH GRANT OPTION;\n")
-        << partWay;
+        << notARow;
     QTest::newRow("every right for the program's account")
-        << QByteArray("hotel") << QByteArray("GRANT ALL PRIVILEGES ON *.* TO 'frontdesk'@'localhost';\n") << partWay;
+        << QByteArray("hotel") << QByteArray("GRANT ALL PRIVILEGES ON *.* TO 'frontdesk'@'localhost';\n") << notARow;
     QTest::newRow("system table by its full name")
-        << QByteArray("hotel") << QByteArray("DELETE FROM mysql.user WHERE user = 'frontdesk';\n") << partWay;
+        << QByteArray("hotel") << QByteArray("DELETE FROM mysql.user WHERE user = 'frontdesk';\n") << notARow;
     QTest::newRow("the hotel's table by its full name")
-        << QByteArray("hotel") << QByteArray("DROP TABLE hotel.kamar;\n") << partWay;
-    QTest::newRow("a shell command") << QByteArray("hotel") << QByteArray("\\! touch ") + marker + "\n" << partWay;
+        << QByteArray("hotel") << QByteArray("DROP TABLE hotel.kamar;\n") << notARow;
+    QTest::newRow("a shell command") << QByteArray("hotel") << QByteArray("\\! touch ") + marker + "\n" << notARow;
     QTest::newRow("a file written by the server")
         << QByteArray("hotel") << QByteArray("SELECT 1 INTO OUTFILE '") + marker + "';\n"
-        << partWay;
+        << notARow;
     QTest::newRow("the server's settings")
-        << QByteArray("hotel") << QByteArray("SET GLOBAL local_infile = 1;\nSET GLOBAL sql_mode = '';\n") << partWay;
+        << QByteArray("hotel") << QByteArray("SET GLOBAL local_infile = 1;\nSET GLOBAL sql_mode = '';\n") << notARow;
     QTest::newRow("a statement that fails after the bills")
-        << QByteArray("hotel") << QByteArray("INSERT INTO bill VALUES ('only one column');\n") << partWay;
+        << QByteArray("hotel") << QByteArray("INSERT INTO bill VALUES ('only one column');\n") << notARow;
+    QTest::newRow("a row that fails after the bills")
+        << QByteArray("hotel") << QByteArray("INSERT INTO `bill` (`noktp`) VALUES ('only one column');\n") << partWay;
+    // Definitions of the file never reach the server: each is refused.
+    QTest::newRow("bill as MyISAM")
+        << QByteArray("hotel")
+        << QByteArray(
+               "DROP TABLE IF EXISTS `bill`;\nCREATE TABLE `bill` (`noktp` varchar(32) NOT NULL, `tanggalcekout` "
+               "date NOT NULL, PRIMARY KEY (`noktp`,`tanggalcekout`)) ENGINE=MyISAM;\n")
+        << notARow;
+    QTest::newRow("bill in a data directory of its own")
+        << QByteArray("hotel")
+        << QByteArray("CREATE TABLE `bill` (`noktp` varchar(32) NOT NULL) ENGINE=InnoDB DATA DIRECTORY='/tmp';\n")
+        << notARow;
+    QTest::newRow("tutuphari in memory") << QByteArray("hotel")
+                                         << QByteArray("ALTER TABLE `tutuphari` ENGINE=MEMORY;\n") << notARow;
+    QTest::newRow("bill without its primary key")
+        << QByteArray("hotel") << QByteArray("ALTER TABLE `bill` DROP PRIMARY KEY;\n") << notARow;
+    QTest::newRow("bill as a view") << QByteArray(
+        "hotel") << QByteArray("DROP TABLE `bill`;\nCREATE VIEW `bill` AS SELECT * FROM `kamar` WHERE 0;\n")
+                                    << notARow;
+    QTest::newRow("riwayat numbered to the end")
+        << QByteArray("hotel") << QByteArray("ALTER TABLE `riwayat` AUTO_INCREMENT=18446744073709551615;\n") << notARow;
+    QTest::newRow("a stray account and grant")
+        << QByteArray("hotel") << QByteArray("CREATE USER 'x'@'%';\nGRANT ALL ON *.* TO 'x'@'%';\n") << notARow;
+    QTest::newRow("a statement behind a row's values")
+        << QByteArray("hotel")
+        << QByteArray("INSERT INTO `kamar` (`idkamar`, `kamar`, `tarif`) VALUES ('X1','x',1); DROP TABLE `bill`;\n")
+        << QStringLiteral("%FILE% line %LINE% holds something other than plain values; nothing changed");
+    QTest::newRow("rows of a table of its own")
+        << QByteArray("hotel")
+        << QByteArray("INSERT INTO `hariditutup` (`tanggalcekout`, `penolakan`) VALUES ('2032-04-02','x');\n")
+        << QStringLiteral(
+               "%FILE% line %LINE% puts rows into `hariditutup`, which is none of the tables a backup holds; "
+               "nothing changed");
+    QTest::newRow("a column of its own")
+        << QByteArray("hotel") << QByteArray("INSERT INTO `bill` (`noktp`, `rahasia`) VALUES ('X','y');\n")
+        << QStringLiteral("%FILE% line %LINE% names the column `rahasia`, which `bill` does not have; nothing changed");
+    // Rows that are rows, and still not to be trusted.
+    QTest::newRow("a trail row numbered to the end")
+        << QByteArray("hotel")
+        << QByteArray("INSERT INTO `riwayat` (`idriwayat`, `waktu`, `akun`, `tindakan`) VALUES "
+                      "(18446744073709551615,'2032-04-01 00:00:00','x','insert');\n")
+        << QStringLiteral(
+               "%FILE% numbers rows past 1000000000000000 (`riwayat` 18446744073709551615), leaving none for "
+               "the rows to come; nothing changed");
+    QTest::newRow("a forged close")
+        << QByteArray("hotel")
+        << QByteArray(
+               "INSERT INTO `tutuphari` (`idtutuphari`, `tanggalcekout`, `tindakan`, `waktu`, `akun`, "
+               "`jumlahtagihan`, `total`) VALUES (900,'2032-04-01','close','2032-04-01 00:00:00','x',0,0.0000);\n")
+        << QStringLiteral("%FILE% closes days whose bills no longer match the close: 2032-04-01 (closed with 0 bills "
+                          "totalling 0.0000, holds 2 totalling 5000000.0000); nothing changed (--accept-changed-closes "
+                          "restores them as they are)");
 }
 
 void TestBackup::hostileOrBrokenBackupChangesNothing()
@@ -458,9 +522,18 @@ void TestBackup::hostileOrBrokenBackupChangesNothing()
     const QString file = writeBackup(QStringLiteral("crafted.sql.gz"), dump);
     const QString before = freshState();
 
-    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    // Unsigned, so that what the file holds is judged, not its signature.
+    const ScriptRun restored = runScript(QStringLiteral("db"),
+                                         {QStringLiteral("restore"), QStringLiteral("--unsigned"), file}, fresh());
     QCOMPARE(restored.status, 1);
-    QVERIFY2(restored.output.contains(refusal), qPrintable(restored.output));
+    if (refusal.startsWith(QLatin1String("%FILE%"))) {
+        const QString line = QString::number(dump.left(last + 1).count('\n') + 1);
+        QCOMPARE(restored.output.trimmed(),
+                 QStringLiteral("scripts/db: ")
+                     + QString(refusal).replace(QLatin1String("%FILE%"), file).replace(QLatin1String("%LINE%"), line));
+    } else {
+        QVERIFY2(restored.output.contains(refusal), qPrintable(restored.output));
+    }
     QCOMPARE(freshState(), before);
     QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("written-by-the-backup"))));
 }
@@ -481,7 +554,8 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
         "drop function tutuphari_nama_hari; "
         "insert ignore into bill values ('E1', '2032-05-01', 'Tamu lama', '101', 1)"));
     const QString file = writeBackup(QStringLiteral("earlier.sql.gz"), freshDump());
-    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh());
+    const ScriptRun restored = runScript(QStringLiteral("db"),
+                                         {QStringLiteral("restore"), QStringLiteral("--unsigned"), file}, fresh());
     QVERIFY2(restored.status == 0, qPrintable(restored.output));
 
     QCOMPARE(freshSql(QStringLiteral("select table_name from information_schema.tables where table_schema = 'hotel' "
@@ -556,6 +630,80 @@ void TestBackup::accountsHaveExactlyTheirRightsAfterARestore()
     QVERIFY(!expected.isEmpty());
     QCOMPARE(shown, expected);
     freshSql(QStringLiteral("drop user 'desk_spare'@'%'"));
+}
+
+// A backup is signed beside it with the server's key: without its signature,
+// or changed after signing (its closes emptied, which would reopen every
+// closed day), it is refused and nothing changes; --unsigned restores it and
+// says which closed days and trail rows differ.
+void TestBackup::unsignedOrChangedBackupIsRefusedUnlessTold()
+{
+    freshSql(QStringLiteral("call hotel.tutuphari_tutup('2032-06-01', NULL)"));
+    const QString made = mustRun(QStringLiteral("db"), {QStringLiteral("backup"), m_backups}, fresh()).trimmed();
+    QVERIFY(QFileInfo::exists(made + QStringLiteral(".sig")));
+    QByteArray dump = freshDump();
+    QByteArray emptied;
+    bool closes = false;
+    for (const QByteArray &line : dump.split('\n')) {
+        closes = closes || line.startsWith("INSERT INTO `tutuphari`");
+        if (!closes)
+            emptied += line + '\n';
+        else if (line.endsWith(';'))
+            closes = false;
+    }
+    emptied.chop(1);
+    QVERIFY(!emptied.contains("INSERT INTO `tutuphari`"));
+    const QString unsignedFile = writeBackup(QStringLiteral("unsigned.sql.gz"), emptied);
+    const QString changed = writeBackup(QStringLiteral("changed.sql.gz"), emptied);
+    QVERIFY(QFile::copy(made + QStringLiteral(".sig"), changed + QStringLiteral(".sig")));
+    const QString before = freshState();
+
+    const ScriptRun missing = runScript(QStringLiteral("db"), {QStringLiteral("restore"), unsignedFile}, fresh());
+    QCOMPARE(missing.status, 1);
+    QCOMPARE(missing.output.trimmed(),
+             QStringLiteral("scripts/db: %1 has no signature (%1.sig); nothing changed (--unsigned restores it all the "
+                            "same, saying which closes and trail rows differ)")
+                 .arg(unsignedFile));
+    const ScriptRun wrong = runScript(QStringLiteral("db"), {QStringLiteral("restore"), changed}, fresh());
+    QCOMPARE(wrong.status, 1);
+    QCOMPARE(
+        wrong.output.trimmed(),
+        QStringLiteral("scripts/db: %1 does not match its signature (%1.sig) by this server's backup key: it was "
+                       "changed, or signed elsewhere; nothing changed (--unsigned restores it all the same, saying "
+                       "which closes and trail rows differ)")
+            .arg(changed));
+    QCOMPARE(freshState(), before);
+
+    const ScriptRun told = runScript(QStringLiteral("db"),
+                                     {QStringLiteral("restore"), QStringLiteral("--unsigned"), changed}, fresh());
+    QVERIFY2(told.status == 0, qPrintable(told.output));
+    QVERIFY2(told.output.contains(QStringLiteral("\n  closed now, open in the file: 2032-06-01\n")),
+             qPrintable(told.output));
+    QCOMPARE(
+        freshSql(QStringLiteral("select count(*) from hotel.hariditutup where tanggalcekout = '2032-06-01'")).trimmed(),
+        QStringLiteral("0"));
+    // The signed backup restores as it is: the day closed again.
+    const ScriptRun signedRestore = runScript(QStringLiteral("db"), {QStringLiteral("restore"), made}, fresh());
+    QVERIFY2(signedRestore.status == 0, qPrintable(signedRestore.output));
+    QCOMPARE(
+        freshSql(QStringLiteral("select count(*) from hotel.hariditutup where tanggalcekout = '2032-06-01'")).trimmed(),
+        QStringLiteral("1"));
+}
+
+// A file that unpacks to more than FRONTDESK_RESTORE_LIMIT bytes is refused
+// before anything is loaded.
+void TestBackup::backupLargerThanTheLimitIsRefused()
+{
+    const QString made = mustRun(QStringLiteral("db"), {QStringLiteral("backup"), m_backups}, fresh()).trimmed();
+    const QString before = freshState();
+    const ScriptRun refused = runScript(QStringLiteral("db"), {QStringLiteral("restore"), made},
+                                        fresh() + QStringList{QStringLiteral("FRONTDESK_RESTORE_LIMIT=1000")});
+    QCOMPARE(refused.status, 1);
+    QCOMPARE(refused.output.trimmed(),
+             QStringLiteral("scripts/db: %1 holds more than 1000 bytes uncompressed, more than a restore takes "
+                            "(FRONTDESK_RESTORE_LIMIT); nothing changed")
+                 .arg(made));
+    QCOMPARE(freshState(), before);
 }
 
 QTEST_MAIN(TestBackup)
