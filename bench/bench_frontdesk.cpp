@@ -25,7 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <stdexcept>
+#include <exception>
 
 namespace {
 

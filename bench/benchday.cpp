@@ -6,7 +6,7 @@
 #include <QTextStream>
 #include <QThread>
 
-#include <stdexcept>
+#include <exception>
 
 BenchDay::BenchDay() : m_socket(QString::fromLocal8Bit(runDatabaseScript({QStringLiteral("socket")})).trimmed())
 {

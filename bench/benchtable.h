@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <vector>

@@ -4,10 +4,12 @@
 #include "failurecatcher.h"
 
 #include <QEvent>
+#include <QLatin1String>
 #include <QObject>
-#include <QString>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 // The real entry window on the data source "wisnara", loaded, shown and
 // exposed, with its controls found by their object names. A failure message

@@ -19,7 +19,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTextStream>
 
 #include <algorithm>
 #include <array>

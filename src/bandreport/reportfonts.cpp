@@ -1,5 +1,7 @@
 #include "bandreport/reportfonts.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 

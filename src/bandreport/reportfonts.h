@@ -4,8 +4,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QString>
-#include <QStringList>
 
 #include <vector>
 

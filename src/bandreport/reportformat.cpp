@@ -1,7 +1,6 @@
 #include "bandreport/reportformat.h"
 
 #include "db/rowset.h"
-#include "failure/failure.h"
 
 #include <cstdint>
 

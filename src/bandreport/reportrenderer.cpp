@@ -8,7 +8,6 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {

@@ -1,11 +1,9 @@
 #include "dailyreport/laporandatareport.h"
 
 #include "bandreport/reportformat.h"
-#include "bandreport/reportlayout.h"
 #include "dailyreport/laporanlayout.h"
 #include "dailyreport/reportwindow.h"
 #include "entry/entryform.h"
-#include "failure/failure.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 

@@ -13,7 +13,6 @@
 #include "ui/language.h"
 
 #include <QFutureWatcher>
-#include <QLocale>
 #include <QPrinter>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>

@@ -30,7 +30,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 

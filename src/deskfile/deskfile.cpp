@@ -8,8 +8,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-#include <optional>
-
 // The context of the refusals' texts in the translations.
 class DeskFileText
 {

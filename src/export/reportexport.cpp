@@ -1,7 +1,6 @@
 #include "export/reportexport.h"
 
 #include "bandreport/reportcolumns.h"
-#include "bandreport/reportformat.h"
 #include "export/csvwriter.h"
 #include "export/xlsxsheet.h"
 #include "failure/failure.h"

@@ -5,7 +5,6 @@
 #include "db/desk.h"
 #include "entry/entryform.h"
 #include "entry/entrystatements.h"
-#include "failure/failure.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"

@@ -4,7 +4,6 @@
 #include "close/closestatements.h"
 
 #include "bandreport/reportformat.h"
-#include "failure/failure.h"
 #include "month/amountaxis.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
