@@ -21,6 +21,7 @@
 #include "historyview.h"
 
 #include "close/closestatements.h"
+#include "dailyreport/laporandatareport.h"
 #include "failure/failure.h"
 #include "shownreport.h"
 
@@ -61,7 +62,7 @@ QString failureLine(const Failure &failure)
 
 void DeskProbe::answerCommands()
 {
-    EntryWindow desk;
+    EntryWindow desk(attachReport);
     attachHistory(*desk.window);  // as the program's start-up does
     std::string line;
     while (std::getline(std::cin, line)) {

@@ -11,6 +11,7 @@
 #include "historyview.h"
 #include "pdftext.h"
 
+#include "dailyreport/laporandatareport.h"
 #include "shownreport.h"
 
 #include <QElapsedTimer>
@@ -111,7 +112,7 @@ void TestBackup::cleanupTestCase()
 
 void TestBackup::cleanup()
 {
-    EntryWindow source;
+    EntryWindow source(attachReport);
     source.removeBills(BusyDay);
     for (QDate day : Days.mid(0, 3))
         source.removeBills(day);
@@ -142,7 +143,7 @@ QStringList TestBackup::freshBills(const QString &where)
 
 void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
 {
-    EntryWindow source;
+    EntryWindow source(attachReport);
     QByteArray inserts;
     for (int number = 1; number <= Inserted; ++number)
         inserts += QStringLiteral("insert into bill values ('%1', '%2', 'Tamu %3', '%4', %5);\n")
@@ -207,7 +208,7 @@ void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
 
 void TestBackup::restoredDaysListAndReportAsTheSource()
 {
-    EntryWindow source;
+    EntryWindow source(attachReport);
     attachHistory(*source.window);
     int number = 0;
     for (QDate day : Days.mid(0, 3)) {

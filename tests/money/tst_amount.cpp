@@ -1,7 +1,7 @@
 #include "failure/failure.h"
 #include "money/amount.h"
 
-#include "../support/amountchecks.h"
+#include "amountchecks.h"
 
 #include <QTest>
 

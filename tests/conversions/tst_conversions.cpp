@@ -1,6 +1,6 @@
 #include "conversions/conversions.h"
 
-#include "../support/amountchecks.h"
+#include "amountchecks.h"
 
 #include <QTest>
 

@@ -3,6 +3,7 @@
 // or reported as of unknown outcome, and the window and the report go on.
 #include "entrywindow.h"
 
+#include "dailyreport/laporandatareport.h"
 #include "dailyreport/reportwindow.h"
 #include "failure/failure.h"
 
@@ -126,7 +127,7 @@ void TestReconnect::changeCutOffMidwayIsReportedNotRepeated()
 
 void TestReconnect::windowAndReportGoOnAfterARestart()
 {
-    EntryWindow entry;
+    EntryWindow entry(attachReport);
     entry.picker("ListViewDTPicker")->setDate(Day);
     entry.click("LaporanCommand");  // the report's own connection opens now
     runDatabaseScript({QStringLiteral("restart")});
