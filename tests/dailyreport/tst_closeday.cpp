@@ -8,6 +8,7 @@
 // is then.
 #include "failurenumber.h"
 #include "projectscripts.h"
+#include "thrownfailure.h"
 
 #include "bandreport/reportcolumns.h"
 #include "bandreport/reportlayout.h"
@@ -243,14 +244,11 @@ void TestCloseDay::changeOfAClosedDayIsRefused()
     closeTheDayWithBills();
     const QStringList bills = billsOfTheDays(m_program);
     const QString trailBefore = trail(m_program);
-    try {
-        m_program.execute(sql, values);
-        QFAIL("the change of the closed day went through");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), ClosedDayNumber);
-        QVERIFY2(failure.description().endsWith(DayClosed), qPrintable(failure.description()));
-        QCOMPARE(failure.sqlState(), QStringLiteral("45000"));
-    }
+    const std::optional<Failure> failure = thrownFailure([&] { m_program.execute(sql, values); });
+    QVERIFY2(failure, "the change of the closed day went through");
+    QCOMPARE(failure->number(), ClosedDayNumber);
+    QVERIFY2(failure->description().endsWith(DayClosed), qPrintable(failure->description()));
+    QCOMPARE(failure->sqlState(), QStringLiteral("45000"));
     QCOMPARE(billsOfTheDays(m_program), bills);
     QCOMPARE(trail(m_program), trailBefore);
     // The open day beside it still takes changes.
@@ -442,12 +440,10 @@ void TestCloseDay::onlyAManagerReopensWithAReason()
 {
     closeTheDayWithBills();
     QVERIFY(!mayReopenDays(m_program));
-    try {
-        reopenDay(m_program, Day, QStringLiteral("Salah hitung"));
-        QFAIL("a clerk reopened the day");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), qint64(1370));
-    }
+    const std::optional<Failure> failure = thrownFailure(
+        [&] { reopenDay(m_program, Day, QStringLiteral("Salah hitung")); });
+    QVERIFY2(failure, "a clerk reopened the day");
+    QCOMPARE(failure->number(), qint64(1370));
     runDatabaseScript({QStringLiteral("add-manager"), QStringLiteral("frontdesk")});
     m_managerAdded = true;
     // A connection opened from now on has the role; one opened before keeps what it had.
@@ -456,12 +452,9 @@ void TestCloseDay::onlyAManagerReopensWithAReason()
     QVERIFY(mayReopenDays(manager));
     QVERIFY(!mayReopenDays(m_program));
     for (const QString &blank : {QString(), QStringLiteral("   "), QStringLiteral("\t\n")}) {
-        try {
-            reopenDay(manager, Day, blank);
-            QFAIL("a day reopened without a reason");
-        } catch (const Failure &failure) {
-            QCOMPARE(failure.number(), NoReasonNumber);
-        }
+        const std::optional<Failure> failure = thrownFailure([&] { reopenDay(manager, Day, blank); });
+        QVERIFY2(failure, "a day reopened without a reason");
+        QCOMPARE(failure->number(), NoReasonNumber);
     }
     QCOMPARE(failureOf(manager, QStringLiteral("{ CALL tutuphari_buka(?, ?) }"),
                        {sqlDay(OtherDay), QStringLiteral("Hari yang tidak ditutup")}),
