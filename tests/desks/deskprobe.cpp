@@ -44,11 +44,8 @@ private:
 
 void DeskProbe::enter(EntryWindow &desk, const QStringList &fields)
 {
-    desk.type("KtpText", fields.value(1));
-    desk.type("NamaTamuText", fields.value(2));
-    desk.type("KodeKamarText", fields.value(3));
-    desk.type("LamaInapText", fields.value(4));
-    desk.picker("CheckOutDTPicker")->setDate(QDate::fromString(fields.value(5), Qt::ISODate));
+    desk.fill(fields.value(1), fields.value(2), fields.value(3), fields.value(4),
+              QDate::fromString(fields.value(5), Qt::ISODate));
 }
 
 namespace {

@@ -74,11 +74,7 @@ QString iniWithout(const QString &ini, const QStringList &keys, const QStringLis
 // Types a bill for one night in room 101 checking out on Day and presses "Simpan".
 void saveAt(EntryWindow &desk, const QString &ktp, const QString &name)
 {
-    desk.type("KtpText", ktp);
-    desk.type("NamaTamuText", name);
-    desk.type("KodeKamarText", QStringLiteral("101"));
-    desk.type("LamaInapText", QStringLiteral("1"));
-    desk.picker("CheckOutDTPicker")->setDate(Day);
+    desk.fill(ktp, name, QStringLiteral("101"), QStringLiteral("1"), Day);
     desk.click("SimpanCommand");
 }
 
