@@ -15,6 +15,7 @@
 
 #include "bandreport/reportpageview.h"
 #include "conversions/conversions.h"
+#include "dailyreport/laporandatareport.h"
 #include "dailyreport/reportwindow.h"
 
 #include <QElapsedTimer>
@@ -124,7 +125,7 @@ private:
     int billsOn(QDate day) const;
     bool compareDatabase();
 
-    EntryWindow m_entry;
+    EntryWindow m_entry{attachReport};
     std::mt19937_64 m_random;
     std::map<QString, Room> m_rooms;
     std::map<std::pair<QString, QDate>, Bill> m_model;  // (noktp, tanggalcekout) -> bill

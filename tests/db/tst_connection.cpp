@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "failure/failure.h"
 #include "failurenumber.h"
+#include "thrownfailure.h"
 
 #include <QtTest>
 
@@ -240,14 +241,11 @@ void TestConnection::refusedValueCarriesDatabaseNumber()
     QFETCH(QString, sqlState);
     m_connection.execute(InsertBill, {QStringLiteral("K1"), TestDay, QStringLiteral("First"), QStringLiteral("101"),
                                       QStringLiteral("1")});
-    try {
-        m_connection.execute(InsertBill, values);
-        QFAIL("the database accepted a value it must refuse");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), number);
-        QCOMPARE(failure.sqlState(), sqlState);
-        QVERIFY2(!failure.description().isEmpty(), "a refusal says why");
-    }
+    const std::optional<Failure> failure = thrownFailure([&] { m_connection.execute(InsertBill, values); });
+    QVERIFY2(failure, "the database accepted a value it must refuse");
+    QCOMPARE(failure->number(), number);
+    QCOMPARE(failure->sqlState(), sqlState);
+    QVERIFY2(!failure->description().isEmpty(), "a refusal says why");
     // The connection goes on working after a refusal.
     ResultSet rows = m_connection.query(SelectName, {QStringLiteral("K1"), TestDay});
     QVERIFY(rows.next());
@@ -269,14 +267,13 @@ void TestConnection::changeThatWroteNothingWithAWarningFails()
 {
     m_connection.execute(
         InsertBill, {QStringLiteral("K1"), TestDay, QStringLiteral("A"), QStringLiteral("101"), QStringLiteral("1")});
-    try {
+    const std::optional<Failure> failure = thrownFailure([&] {
         m_connection.insert(QStringLiteral("insert ignore into bill values (?, ?, 'B', '101', 1)"),
                             {QStringLiteral("K1"), TestDay});
-        QFAIL("a duplicate ignored with a warning passed as written");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), 1062);
-        QVERIFY(failure.description().contains(QLatin1String("Duplicate entry")));
-    }
+    });
+    QVERIFY2(failure, "a duplicate ignored with a warning passed as written");
+    QCOMPARE(failure->number(), 1062);
+    QVERIFY(failure->description().contains(QLatin1String("Duplicate entry")));
 }
 
 void TestConnection::procedureCalledTwiceThenPlainSelect()
@@ -345,12 +342,9 @@ void TestConnection::rowsOutlivingTheirConnectionFail()
     else
         connection.reset();
     QCOMPARE(*rows.value(u"n").text, QStringLiteral("1"));
-    try {
-        rows.next();
-        QFAIL("read on from a connection that had ended");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), 5004);
-    }
+    const std::optional<Failure> failure = thrownFailure([&] { rows.next(); });
+    QVERIFY2(failure, "read on from a connection that had ended");
+    QCOMPARE(failure->number(), 5004);
     QVERIFY(!rows.next());
 }
 
@@ -388,13 +382,11 @@ void TestConnection::accountMayNotChangeSchemaOrRooms()
 void TestConnection::unknownDataSourceFails()
 {
     Connection connection;
-    try {
-        connection.open(QStringLiteral("DSN=no_such_source_here"));
-        QFAIL("opened a data source that does not exist");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.sqlState(), QStringLiteral("IM002"));
-        QVERIFY(!failure.description().isEmpty());
-    }
+    const std::optional<Failure> failure = thrownFailure(
+        [&] { connection.open(QStringLiteral("DSN=no_such_source_here")); });
+    QVERIFY2(failure, "opened a data source that does not exist");
+    QCOMPARE(failure->sqlState(), QStringLiteral("IM002"));
+    QVERIFY(!failure->description().isEmpty());
     QVERIFY(!connection.isOpen());
     QVERIFY_THROWS_EXCEPTION(Failure, connection.query(QStringLiteral("select 1"), {}));
 }

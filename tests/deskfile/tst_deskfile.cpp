@@ -2,6 +2,7 @@
 // naming the line, nothing written anywhere), what is accepted, and how it
 // is installed into a unixODBC file and the configuration folder.
 #include "deskfiles.h"
+#include "thrownfailure.h"
 
 #include "deskfile/deskconnection.h"
 #include "deskfile/deskfile.h"
@@ -56,18 +57,6 @@ QByteArray without(const QByteArray &lines, const QByteArray &key)
 QByteArray firstLines(const QByteArray &text, int count)
 {
     return text.split('\n').mid(0, count).join('\n') + '\n';
-}
-
-// The number of the failure a call throws; std::nullopt when it throws none.
-template <typename Call>
-std::optional<Failure> failureOf(Call call)
-{
-    try {
-        call();
-    } catch (const Failure &failure) {
-        return failure;
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -235,7 +224,7 @@ void TestDeskFile::hostileFileIsRefusedAndNothingWritten()
     qputenv("ODBCINI", (home + QStringLiteral("/.odbc.ini")).toLocal8Bit());
 
     // The program's own path: read, install, connect.
-    const std::optional<Failure> refusal = failureOf([&] { connectThisDesk(file); });
+    const std::optional<Failure> refusal = thrownFailure([&] { connectThisDesk(file); });
     QVERIFY(refusal);
     QVERIFY2(refusal->number() == number, qPrintable(refusal->description()));
     QVERIFY2(refusal->description().startsWith(file), qPrintable(refusal->description()));
@@ -286,7 +275,7 @@ void TestDeskFile::goodFileIsAccepted()
     QFETCH(QStringList, keys);
     QFETCH(QByteArray, key);
 
-    const std::optional<Failure> refusal = failureOf([&] {
+    const std::optional<Failure> refusal = thrownFailure([&] {
         const DeskFile desk = DeskFile::parse(contents, QStringLiteral("d1.frontdesk-desk"));
         QCOMPARE(desk.serverAddress(), serverAddress);
         QStringList read;
@@ -365,7 +354,7 @@ void TestDeskFile::usersOwnDataSourceIsRefusedAndLeftAlone()
     writeBytes(places.odbcIni, before);
 
     const DeskFile desk = DeskFile::parse(m_certificates.deskFile(Good), QStringLiteral("d1.frontdesk-desk"));
-    const std::optional<Failure> refusal = failureOf([&] { installDesk(desk, places); });
+    const std::optional<Failure> refusal = thrownFailure([&] { installDesk(desk, places); });
     QVERIFY(refusal);
     QCOMPARE(refusal->number(), FailureNumber::OwnDataSource);
     QVERIFY2(refusal->description().startsWith(places.odbcIni), qPrintable(refusal->description()));
@@ -441,7 +430,7 @@ void TestDeskFile::unrepresentablePathIsRefusedBeforeWriting()
     const DeskPlaces places = placesIn(m_home->filePath(homeName));
     QVERIFY(QDir().mkpath(m_home->filePath(homeName)));
     const DeskFile desk = DeskFile::parse(m_certificates.deskFile(Good), QStringLiteral("d1.frontdesk-desk"));
-    const std::optional<Failure> refusal = failureOf([&] { installDesk(desk, places); });
+    const std::optional<Failure> refusal = thrownFailure([&] { installDesk(desk, places); });
     QVERIFY(refusal);
     QCOMPARE(refusal->number(), FailureNumber::NotRepresentable);
     QCOMPARE(QDir(m_home->filePath(homeName)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -21,6 +21,7 @@
 #include "historyview.h"
 
 #include "close/closestatements.h"
+#include "dailyreport/laporandatareport.h"
 #include "failure/failure.h"
 #include "shownreport.h"
 
@@ -43,11 +44,8 @@ private:
 
 void DeskProbe::enter(EntryWindow &desk, const QStringList &fields)
 {
-    desk.type("KtpText", fields.value(1));
-    desk.type("NamaTamuText", fields.value(2));
-    desk.type("KodeKamarText", fields.value(3));
-    desk.type("LamaInapText", fields.value(4));
-    desk.picker("CheckOutDTPicker")->setDate(QDate::fromString(fields.value(5), Qt::ISODate));
+    desk.fill(fields.value(1), fields.value(2), fields.value(3), fields.value(4),
+              QDate::fromString(fields.value(5), Qt::ISODate));
 }
 
 namespace {
@@ -61,7 +59,7 @@ QString failureLine(const Failure &failure)
 
 void DeskProbe::answerCommands()
 {
-    EntryWindow desk;
+    EntryWindow desk(attachReport);
     attachHistory(*desk.window);  // as the program's start-up does
     std::string line;
     while (std::getline(std::cin, line)) {

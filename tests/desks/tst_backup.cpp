@@ -11,6 +11,7 @@
 #include "historyview.h"
 #include "pdftext.h"
 
+#include "dailyreport/laporandatareport.h"
 #include "shownreport.h"
 
 #include <QElapsedTimer>
@@ -113,7 +114,7 @@ void TestBackup::cleanupTestCase()
 
 void TestBackup::cleanup()
 {
-    EntryWindow source;
+    EntryWindow source(attachReport);
     source.removeBills(BusyDay);
     for (QDate day : Days.mid(0, 3))
         source.removeBills(day);
@@ -144,7 +145,7 @@ QStringList TestBackup::freshBills(const QString &where)
 
 void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
 {
-    EntryWindow source;
+    EntryWindow source(attachReport);
     QByteArray inserts;
     for (int number = 1; number <= Inserted; ++number)
         inserts += QStringLiteral("insert into bill values ('%1', '%2', 'Tamu %3', '%4', %5);\n")
@@ -211,7 +212,7 @@ void TestBackup::backupWhileBillsAreInsertedHoldsWholeBillsOnly()
 
 void TestBackup::restoredDaysListAndReportAsTheSource()
 {
-    EntryWindow source;
+    EntryWindow source(attachReport);
     attachHistory(*source.window);
     int number = 0;
     for (QDate day : Days.mid(0, 3)) {
@@ -571,6 +572,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("kamar"),
                           QStringLiteral("riwayat"),
                           QStringLiteral("segel"),
+                          QStringLiteral("segel_tutuphari"),
                           QStringLiteral("tutuphari"),
                           QStringLiteral("bill_riwayat_delete"),
                           QStringLiteral("bill_riwayat_insert"),
@@ -578,18 +580,24 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("bill_tutuphari_delete"),
                           QStringLiteral("bill_tutuphari_insert"),
                           QStringLiteral("bill_tutuphari_update"),
+                          QStringLiteral("riwayat_nomor_dari_server"),
                           QStringLiteral("segel_dari_server"),
+                          QStringLiteral("segel_tutup_dari_tutuphari"),
                           QStringLiteral("tutuphari_dari_server"),
                           QStringLiteral("tutuphari_hariditutup"),
                           QStringLiteral("tutuphari_tetap_delete"),
                           QStringLiteral("tutuphari_tetap_update"),
                           QStringLiteral("riwayat_tulis"),
                           QStringLiteral("tagihan_select"),
+                          QStringLiteral("tutuphari_alasan_kosong"),
+                          QStringLiteral("tutuphari_alasan_rapi"),
                           QStringLiteral("tutuphari_buka"),
                           QStringLiteral("tutuphari_ditutup"),
                           QStringLiteral("tutuphari_nama_hari"),
                           QStringLiteral("tutuphari_penolakan"),
-                          QStringLiteral("tutuphari_tutup")}));
+                          QStringLiteral("tutuphari_tutup"),
+                          QStringLiteral("tutuphari_tutup_hari"),
+                          QStringLiteral("tutuphari_tutup_segel")}));
     freshSql(QStringLiteral("update hotel.bill set lamainap = 4 where noktp = 'E1'"));
     QCOMPARE(freshSql(QStringLiteral("select concat_ws(' ', tindakan, lamainap_lama, lamainap_baru) from "
                                      "hotel.riwayat where noktp_baru = 'E1'"))

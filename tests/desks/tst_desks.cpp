@@ -9,6 +9,7 @@
 #include "historyview.h"
 #include "pdftext.h"
 
+#include "dailyreport/laporandatareport.h"
 #include "shownreport.h"
 
 #include <QFileInfo>
@@ -73,11 +74,7 @@ QString iniWithout(const QString &ini, const QStringList &keys, const QStringLis
 // Types a bill for one night in room 101 checking out on Day and presses "Simpan".
 void saveAt(EntryWindow &desk, const QString &ktp, const QString &name)
 {
-    desk.type("KtpText", ktp);
-    desk.type("NamaTamuText", name);
-    desk.type("KodeKamarText", QStringLiteral("101"));
-    desk.type("LamaInapText", QStringLiteral("1"));
-    desk.picker("CheckOutDTPicker")->setDate(Day);
+    desk.fill(ktp, name, QStringLiteral("101"), QStringLiteral("1"), Day);
     desk.click("SimpanCommand");
 }
 
@@ -351,7 +348,7 @@ void TestDesks::deskConnectedByItsDeskFileSavesOverTls()
 
 void TestDesks::eachSeesTheOthersBills()
 {
-    EntryWindow front;
+    EntryWindow front(attachReport);
     front.picker("ListViewDTPicker")->setDate(Day);
     saveAt(front, QStringLiteral("F1"), QStringLiteral("At the front"));
     m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("B1"), QStringLiteral("At the back"), QStringLiteral("102"),
@@ -368,7 +365,7 @@ void TestDesks::eachSeesTheOthersBills()
 
 void TestDesks::samePairSavedAtBothIsStoredOnceAndTheSecondIsTold()
 {
-    EntryWindow front;
+    EntryWindow front(attachReport);
     saveAt(front, QStringLiteral("S1"), QStringLiteral("Front's guest"));
     m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("S1"), QStringLiteral("Back's guest"),
                      QStringLiteral("101"), QStringLiteral("1"), iso(Day)});
@@ -394,7 +391,7 @@ QStringList TestDesks::reportText(EntryWindow &desk, const QString &file)
 
 void TestDesks::lookupAndReportAlikeAtBoth()
 {
-    EntryWindow front;
+    EntryWindow front(attachReport);
     front.addBill(QStringLiteral("R1"), Day, QStringLiteral("Rini"), QStringLiteral("201"), QStringLiteral("3"));
     front.addBill(QStringLiteral("R2"), Day, QStringLiteral("Raka"), QStringLiteral("101"), QStringLiteral("1"));
 
@@ -417,7 +414,7 @@ void TestDesks::lookupAndReportAlikeAtBoth()
 void TestDesks::historyAlikeAtBothNamesEachDesksAccount()
 {
     forgetTrailOfTheDay();
-    EntryWindow front;
+    EntryWindow front(attachReport);
     attachHistory(*front.window);
     saveAt(front, QStringLiteral("H1"), QStringLiteral("Saved at the front"));
     m_tlsDesk->send({QStringLiteral("save"), QStringLiteral("H2"), QStringLiteral("Saved at the back"),

@@ -1,5 +1,7 @@
 // The nights rule on its own: which texts make nights a bill can hold, and
 // the refusals before a bill is written.
+#include "thrownfailure.h"
+
 #include "entry/billchecks.h"
 
 #include <QtTest>
@@ -71,13 +73,7 @@ void TestBillChecks::billIsCheckedBeforeWriting()
     QFETCH(QString, noktp);
     QFETCH(QString, lamainap);
     QFETCH(qint64, refusal);
-    qint64 number = 0;
-    try {
-        checkBillBeforeWriting(noktp, lamainap);
-    } catch (const Failure &failure) {
-        number = failure.number();
-    }
-    QCOMPARE(number, refusal);
+    QCOMPARE(thrownFailureNumber([&] { checkBillBeforeWriting(noktp, lamainap); }), refusal);
 }
 
 QTEST_GUILESS_MAIN(TestBillChecks)

@@ -20,11 +20,7 @@ private:
     static void enter(EntryWindow &desk, const QString &ktp, const QString &name)
     {
         desk.picker("ListViewDTPicker")->setDate(Day);
-        desk.type("KtpText", ktp);
-        desk.type("NamaTamuText", name);
-        desk.type("KodeKamarText", QStringLiteral("101"));
-        desk.type("LamaInapText", QStringLiteral("1"));
-        desk.picker("CheckOutDTPicker")->setDate(Day);
+        desk.fill(ktp, name, QStringLiteral("101"), QStringLiteral("1"), Day);
     }
 };
 

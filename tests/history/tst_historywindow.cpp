@@ -2,7 +2,12 @@
 // speaking Indonesian (the program's translations installed, amounts in
 // id_ID's form) with a screen 1280 pixels wide: opened by its shortcut and
 // from the list's context menu for the listed day, its lines newest first and
-// readable, every value kept, and read again when opened again.
+// readable, every value kept, and read again when opened again. Run again on
+// a machine whose language is English (LANG=en_US.UTF-8): the window, the
+// entry window's way to it and the lines speak English, with dates and
+// amounts in en_US's form, and no Indonesian word of the program's own is
+// left among them. Each function checks the texts of one language and is
+// skipped in the other run.
 #include "entrywindow.h"
 #include "historyview.h"
 #include "renderedtext.h"
@@ -10,6 +15,7 @@
 
 #include "db/desk.h"
 #include "history/historywindow.h"
+#include "ui/language.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -26,8 +32,8 @@ const QString Account = QStringLiteral("frontdesk@localhost");
 // the account deletes, so the administrator clears it.
 void forgetTrailOfTheTestsDays()
 {
-    administer(QStringLiteral("delete from riwayat where tanggalcekout_lama between '2032-04-03' and '2032-04-06' "
-                              "or tanggalcekout_baru between '2032-04-03' and '2032-04-06'"));
+    administer(QStringLiteral("delete from riwayat where tanggalcekout_lama between '2032-04-03' and '2032-04-08' "
+                              "or tanggalcekout_baru between '2032-04-03' and '2032-04-08'"));
 }
 }  // namespace
 
@@ -51,6 +57,7 @@ private slots:
     void markupInValuesShowsAsTextInTheTooltips();
     void noEnglishWordIsShown_data();
     void noEnglishWordIsShown();
+    void windowSpeaksEnglish();
 
 private:
     void list(QDate day);
@@ -79,6 +86,13 @@ private:
 
 void TestHistoryWindow::init()
 {
+    // The run's language picks the functions: windowSpeaksEnglish in the
+    // English run, the others but openingAgainReadsAgain (no text of either
+    // language) in the Indonesian one.
+    const QByteArray function(QTest::currentTestFunction());
+    if (function != "openingAgainReadsAgain" && (function == "windowSpeaksEnglish") != speaksEnglish())
+        QSKIP(speaksEnglish() ? "The machine speaks English: the Indonesian run checks this"
+                              : "The machine does not speak English: the English run checks this");
     forgetTrailOfTheTestsDays();
     m_entry = std::make_unique<EntryWindow>();
     attachHistory(*m_entry->window);  // as the program's start-up does
@@ -86,6 +100,8 @@ void TestHistoryWindow::init()
 
 void TestHistoryWindow::cleanup()
 {
+    if (!m_entry)
+        return;  // skipped in this run's language
     QCOMPARE(m_entry->failures.take(), QStringList());
     for (QDate day : std::exchange(m_days, {}))
         m_entry->removeBills(day);
@@ -506,8 +522,79 @@ void TestHistoryWindow::noEnglishWordIsShown()
     QCOMPARE(texts.filter(english), QStringList());
 }
 
+void TestHistoryWindow::windowSpeaksEnglish()
+{
+    const QDate day(2032, 4, 8);
+    list(day);
+    m_entry->fill(QStringLiteral("E1"), QStringLiteral("Eka"), QStringLiteral("101"), QStringLiteral("1"), day);
+    m_entry->click("SimpanCommand");
+    m_entry->clickRow(0);
+    m_entry->type("LamaInapText", QStringLiteral("2"));
+    m_entry->click("KoreksiCommand");
+    m_entry->clickRow(0);
+    m_entry->click("HapusCommand");
+
+    QTreeView *dayList = m_entry->list();
+    QCOMPARE(dayList->actions().size(), 1);
+    QCOMPARE(dayList->actions().first()->text(), QStringLiteral("History"));
+    QCOMPARE(dayList->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
+    QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
+    HistoryWindow *window = shownHistory();
+    QVERIFY(window && window->isVisible());
+
+    QTreeWidget *view = ::historyView(window);
+    for (int row = 0; row < view->topLevelItemCount(); ++row) {
+        if (view->topLevelItem(row)->text(HistoryWindow::ActionColumn) == QLatin1String("Deleted"))
+            view->setCurrentItem(view->topLevelItem(row));
+    }
+    auto *restore = window->findChild<QPushButton *>(QStringLiteral("KembalikanCommand"));
+    QVERIFY(restore->isEnabled());
+    QTest::mouseClick(restore, Qt::LeftButton);
+    QCOMPARE(m_entry->failures.take(), QStringList());
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("History"));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("RiwayatLabel"))->text(),
+             QStringLiteral("Changes of the bills checking out on Thursday, April 8, 2032, newest first"));
+    QCOMPARE(restore->text(), QStringLiteral("Restore"));
+    QCOMPARE(restore->toolTip(),
+             QStringLiteral("Save the deleted bill again, with its values from before the deletion"));
+    QStringList headers;
+    for (int column = 0; column < view->columnCount(); ++column)
+        headers << view->headerItem()->text(column);
+    QCOMPARE(headers, (QStringList{QStringLiteral("Time"), QStringLiteral("Account"), QStringLiteral("Desk"),
+                                   QStringLiteral("Action"), QStringLiteral("Bill (before → after)")}));
+    const QString bill = QStringLiteral("Eka · Room 101 · Nights 2 · Amount $500,000.00 · ID Card No. E1");
+    QCOMPARE(::historyLines(window),
+             (QStringList{QStringLiteral("Restored · ") + bill, QStringLiteral("Deleted · ") + bill,
+                          QStringLiteral("Corrected · Eka · Room 101 · Nights 1 → 2 · Amount $250,000.00 → "
+                                         "$500,000.00 · ID Card No. E1"),
+                          QStringLiteral("Added · Eka · Room 101 · Nights 1 · Amount $250,000.00 · ID Card No. E1")}));
+    const QRegularExpression time(QStringLiteral("\\b\\d{4} \\d{1,2}:\\d\\d:\\d\\d [AP]M$"));
+    const QString shownTime = view->topLevelItem(0)->text(HistoryWindow::TimeColumn);
+    QVERIFY2(time.match(shownTime).hasMatch(), qPrintable(shownTime));
+
+    // The details of the line read "Check-out Date" and April 8 in English.
+    view->setCurrentItem(view->topLevelItem(0));
+    const QTreeWidget *details = historyDetails(window);
+    QCOMPARE(details->topLevelItem(int(BillField::Tanggalcekout))->text(HistoryWindow::DetailFieldColumn),
+             QStringLiteral("Check-out Date"));
+    QCOMPARE(details->topLevelItem(int(BillField::Tanggalcekout))->text(HistoryWindow::DetailAfterColumn),
+             QStringLiteral("8 April 2032"));
+
+    const QRegularExpression indonesian(
+        QStringLiteral("\\b(Riwayat|Kembalikan|Tambah|Koreksi|Hapus|Waktu|Akun|Meja|Tindakan|Perubahan|Tagihan|Kamar|"
+                       "Lama Inap|Nama Tamu|KTP|Sebelum|Sesudah|Isian|Rp)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList texts = historyTexts(window);
+    texts << dayList->toolTip() << dayList->actions().first()->text();
+    QCOMPARE(texts.filter(indonesian), QStringList());
+}
+
+// The run's language as CTest gives it: id_ID.UTF-8, or en_US.UTF-8 for the
+// English run (tests/history/CMakeLists.txt).
 int main(int argc, char *argv[])
 {
-    return runSpeaking<TestHistoryWindow>("id_ID.UTF-8", argc, argv);
+    const QByteArray language = qgetenv("LANG");
+    return runSpeaking<TestHistoryWindow>(language.constData(), argc, argv);
 }
 #include "tst_historywindow.moc"

@@ -1,7 +1,8 @@
 #include "failure/failure.h"
 #include "money/amount.h"
 
-#include "../support/amountchecks.h"
+#include "amountchecks.h"
+#include "thrownfailure.h"
 
 #include <QTest>
 
@@ -75,7 +76,7 @@ void TestAmount::fromDecimalTextFailure()
 {
     QFETCH(QString, text);
     QFETCH(qint64, number);
-    QCOMPARE(failureNumber([&] { Amount::fromDecimalText(text); }), number);
+    QCOMPARE(thrownFailureNumber([&] { Amount::fromDecimalText(text); }), number);
 }
 
 void TestAmount::toDecimalText_data()
@@ -202,7 +203,7 @@ void TestAmount::overflow()
         default: return Amount::fromUnits(Maximum / Amount::Scale + 1);  // u'u'
         }
     };
-    QCOMPARE(failureNumber(operate), qint64(6));
+    QCOMPARE(thrownFailureNumber(operate), qint64(6));
 }
 
 QTEST_APPLESS_MAIN(TestAmount)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "failure/failure.h"
 #include "money/amount.h"
 
 #include <QMetaType>
@@ -8,8 +7,8 @@
 
 #include <limits>
 
-// Amounts in QtTest tables: Amount columns, amounts shown as decimal text when
-// a comparison fails, and the number of the Failure an action throws.
+// Amounts in QtTest tables: Amount columns and amounts shown as decimal text
+// when a comparison fails.
 
 Q_DECLARE_METATYPE(Amount)
 
@@ -26,18 +25,6 @@ constexpr qint64 Maximum = std::numeric_limits<qint64>::max();
 inline Amount count(qint64 tenThousandths)
 {
     return Amount::fromTenThousandths(tenThousandths);
-}
-
-// The number of the Failure the action throws, 0 when it throws none.
-template <typename Action>
-qint64 failureNumber(Action action)
-{
-    try {
-        action();
-    } catch (const Failure &failure) {
-        return failure.number();
-    }
-    return 0;
 }
 
 }  // namespace AmountChecks

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "dailyreport/laporandatareport.h"
 #include "db/connection.h"
 #include "entry/entryform.h"
 #include "failurecatcher.h"
@@ -26,9 +25,14 @@
 class EntryWindow
 {
 public:
-    EntryWindow()
+    // attach, when given, connects what lives above the entry window to it
+    // before it loads, as the program's start-up does: attachReport for a
+    // suite that opens the daily report ("Laporan"). A suite of the entry
+    // window alone gives none, and links no room above src/entry.
+    explicit EntryWindow(void (*attach)(EntryForm &) = nullptr)
     {
-        attachReport(*window);  // as the program's start-up does
+        if (attach)
+            attach(*window);
         window->load();
         window->show();
         QApplication::setActiveWindow(window.get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "thrownfailure.h"
+
 #include "db/connection.h"
 #include "failure/failure.h"
 
@@ -10,12 +12,7 @@
 // routine's), 0 when it succeeds.
 inline qint64 failureOf(Connection &connection, const QString &sql, const QStringList &values = {})
 {
-    try {
-        connection.execute(sql, values);
-    } catch (const Failure &failure) {
-        return failure.number();
-    }
-    return 0;
+    return thrownFailureNumber([&] { connection.execute(sql, values); });
 }
 
 // The number a failure message shows after its explanation, in the heading

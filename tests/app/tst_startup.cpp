@@ -2,6 +2,8 @@
 // source that cannot be opened.
 #include "entrywindow.h"
 
+#include "dailyreport/laporandatareport.h"
+
 #include <QProcess>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -18,7 +20,7 @@ private slots:
 
 void TestStartup::opensEmptyOnTodayWithDayPickerOnStoredDate()
 {
-    EntryWindow entry;
+    EntryWindow entry(attachReport);
     for (const char *name : {"KtpText", "NamaTamuText", "KodeKamarText", "LamaInapText"})
         QCOMPARE(entry.text(name)->text(), QString());
     for (const char *name : {"KamarLabel", "TarifLabel"})
@@ -31,7 +33,7 @@ void TestStartup::opensEmptyOnTodayWithDayPickerOnStoredDate()
 
 void TestStartup::listingEmptiesTheEntryAndPutsCheckOutOnToday()
 {
-    EntryWindow entry;
+    EntryWindow entry(attachReport);
     entry.type("KtpText", QStringLiteral("123"));
     entry.type("NamaTamuText", QStringLiteral("Half typed"));
     entry.type("KodeKamarText", QStringLiteral("101"));

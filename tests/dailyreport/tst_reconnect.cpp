@@ -2,7 +2,9 @@
 // reads are retried once on a new connection, a change is sent exactly once
 // or reported as of unknown outcome, and the window and the report go on.
 #include "entrywindow.h"
+#include "thrownfailure.h"
 
+#include "dailyreport/laporandatareport.h"
 #include "dailyreport/reportwindow.h"
 #include "failure/failure.h"
 
@@ -74,13 +76,10 @@ void TestReconnect::serverDownIsShownUntilItIsBack()
     connection.open(WisnaraConnectionString);
     runDatabaseScript({QStringLiteral("stop")});
     for (int attempt = 0; attempt < 2; ++attempt) {  // each action tries again, and fails again
-        try {
-            count(connection);
-            QFAIL("read from a server that is down");
-        } catch (const Failure &failure) {
-            QVERIFY2(failure.number() == 2002 || failure.sqlState().startsWith(QLatin1String("08")),
-                     qPrintable(failure.description()));
-        }
+        const std::optional<Failure> failure = thrownFailure([&] { count(connection); });
+        QVERIFY2(failure, "read from a server that is down");
+        QVERIFY2(failure->number() == 2002 || failure->sqlState().startsWith(QLatin1String("08")),
+                 qPrintable(failure->description()));
     }
     runDatabaseScript({QStringLiteral("start")});
     QCOMPARE(count(connection), QStringLiteral("0"));
@@ -94,15 +93,12 @@ void TestReconnect::changeCutOffMidwayIsReportedNotRepeated()
                        {QStringLiteral("R1"), Day.toString(Qt::ISODate)});
     // The change runs in a worker; once the server is executing it, its
     // connection is cut: the cut falls inside the change every time.
-    QFuture<std::optional<Failure>> change = QtConcurrent::run([&connection]() -> std::optional<Failure> {
-        try {
+    QFuture<std::optional<Failure>> change = QtConcurrent::run([&connection] {
+        return thrownFailure([&] {
             connection.execute(QStringLiteral("update bill set lamainap = lamainap + 1 + sleep(10) where noktp = ? "
                                               "and tanggalcekout = ?"),
                                {QStringLiteral("R1"), Day.toString(Qt::ISODate)});
-        } catch (const Failure &failure) {
-            return failure;
-        }
-        return std::nullopt;
+        });
     });
     const auto runningChange = [] {
         return runDatabaseScript({QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-e"),
@@ -126,7 +122,7 @@ void TestReconnect::changeCutOffMidwayIsReportedNotRepeated()
 
 void TestReconnect::windowAndReportGoOnAfterARestart()
 {
-    EntryWindow entry;
+    EntryWindow entry(attachReport);
     entry.picker("ListViewDTPicker")->setDate(Day);
     entry.click("LaporanCommand");  // the report's own connection opens now
     runDatabaseScript({QStringLiteral("restart")});

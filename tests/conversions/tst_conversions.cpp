@@ -1,6 +1,7 @@
 #include "conversions/conversions.h"
 
-#include "../support/amountchecks.h"
+#include "amountchecks.h"
+#include "thrownfailure.h"
 
 #include <QTest>
 
@@ -148,7 +149,7 @@ void TestConversions::nullToZeroFailure()
 {
     QFETCH(DbValue, value);
     QFETCH(qint64, number);
-    QCOMPARE(failureNumber([&] { NullToZero(value); }), number);
+    QCOMPARE(thrownFailureNumber([&] { NullToZero(value); }), number);
 }
 
 void TestConversions::textToAmount_data()
@@ -220,7 +221,7 @@ void TestConversions::textToAmountOverflow()
 {
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
-    QCOMPARE(failureNumber([&] { TextToAmount(text, locale); }), qint64(6));
+    QCOMPARE(thrownFailureNumber([&] { TextToAmount(text, locale); }), qint64(6));
 }
 
 void TestConversions::formatAmount_data()

@@ -2,6 +2,7 @@
 // from zero past the highest day, few enough to read, labelled as the report
 // prints amounts.
 #include "amountchecks.h"
+#include "thrownfailure.h"
 
 #include "bandreport/reportformat.h"
 #include "month/amountaxis.h"
@@ -60,7 +61,7 @@ void TestAmountAxis::marks()
 
 void TestAmountAxis::marksBeyondTheRangeOfAmountFail()
 {
-    QCOMPARE(AmountChecks::failureNumber([] { amountAxisMarks(Amount(), count(AmountChecks::Maximum)); }), 6);
+    QCOMPARE(thrownFailureNumber([] { amountAxisMarks(Amount(), count(AmountChecks::Maximum)); }), 6);
 }
 
 QTEST_MAIN(TestAmountAxis)

@@ -8,6 +8,7 @@
 // is then.
 #include "failurenumber.h"
 #include "projectscripts.h"
+#include "thrownfailure.h"
 
 #include "bandreport/reportcolumns.h"
 #include "bandreport/reportlayout.h"
@@ -247,14 +248,11 @@ void TestCloseDay::changeOfAClosedDayIsRefused()
     closeTheDayWithBills();
     const QStringList bills = billsOfTheDays(m_program);
     const QString trailBefore = trail(m_program);
-    try {
-        m_program.execute(sql, values);
-        QFAIL("the change of the closed day went through");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), FailureNumber::DayClosed);
-        QVERIFY2(failure.description().endsWith(DayClosed), qPrintable(failure.description()));
-        QCOMPARE(failure.sqlState(), QStringLiteral("45000"));
-    }
+    const std::optional<Failure> failure = thrownFailure([&] { m_program.execute(sql, values); });
+    QVERIFY2(failure, "the change of the closed day went through");
+    QCOMPARE(failure->number(), FailureNumber::DayClosed);
+    QVERIFY2(failure->description().endsWith(DayClosed), qPrintable(failure->description()));
+    QCOMPARE(failure->sqlState(), QStringLiteral("45000"));
     QCOMPARE(billsOfTheDays(m_program), bills);
     QCOMPARE(trail(m_program), trailBefore);
     // The open day beside it still takes changes.
@@ -446,12 +444,10 @@ void TestCloseDay::onlyAManagerReopensWithAReason()
 {
     closeTheDayWithBills();
     QVERIFY(!mayReopenDays(m_program));
-    try {
-        reopenDay(m_program, Day, QStringLiteral("Salah hitung"));
-        QFAIL("a clerk reopened the day");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), qint64(1370));
-    }
+    const std::optional<Failure> failure = thrownFailure(
+        [&] { reopenDay(m_program, Day, QStringLiteral("Salah hitung")); });
+    QVERIFY2(failure, "a clerk reopened the day");
+    QCOMPARE(failure->number(), qint64(1370));
     runDatabaseScript({QStringLiteral("add-manager"), QStringLiteral("frontdesk")});
     m_managerAdded = true;
     // A connection opened from now on has the role; one opened before keeps what it had.
@@ -460,12 +456,9 @@ void TestCloseDay::onlyAManagerReopensWithAReason()
     QVERIFY(mayReopenDays(manager));
     QVERIFY(!mayReopenDays(m_program));
     for (const QString &blank : {QString(), QStringLiteral("   "), QStringLiteral("\t\n")}) {
-        try {
-            reopenDay(manager, Day, blank);
-            QFAIL("a day reopened without a reason");
-        } catch (const Failure &failure) {
-            QCOMPARE(failure.number(), FailureNumber::ReopenWithoutReason);
-        }
+        const std::optional<Failure> failure = thrownFailure([&] { reopenDay(manager, Day, blank); });
+        QVERIFY2(failure, "a day reopened without a reason");
+        QCOMPARE(failure->number(), FailureNumber::ReopenWithoutReason);
     }
     QCOMPARE(failureOf(manager, QStringLiteral("{ CALL tutuphari_buka(?, ?) }"),
                        {sqlDay(OtherDay), QStringLiteral("Hari yang tidak ditutup")}),
@@ -519,12 +512,9 @@ void TestCloseDay::reasonThatShowsNothingIsRefused()
     m_managerAdded = true;
     Connection manager;
     manager.open(WisnaraConnectionString, deskOptions());
-    try {
-        reopenDay(manager, Day, reason);
-        QFAIL("a day reopened with a reason that shows nothing");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), FailureNumber::ReopenWithoutReason);
-    }
+    const std::optional<Failure> failure = thrownFailure([&] { reopenDay(manager, Day, reason); });
+    QVERIFY2(failure, "a day reopened with a reason that shows nothing");
+    QCOMPARE(failure->number(), FailureNumber::ReopenWithoutReason);
     QCOMPARE(failureOf(manager, QStringLiteral("{ CALL tutuphari_buka(?, ?) }"), {sqlDay(Day), reason}),
              FailureNumber::ReopenWithoutReason);
     const QString output = administratorClient(
@@ -595,12 +585,9 @@ void TestCloseDay::closeWritesItsOwnSealOrNone()
         = QStringLiteral("select count(*) from segel where tanggalcekout = '%1'").arg(sqlDay(Day));
     m_program.execute(InsertBill, {QStringLiteral("K7"), sqlDay(Day), QStringLiteral("Terlambat"),
                                    QStringLiteral("101"), QStringLiteral("1")});
-    try {
-        closeDayWritingSeal(m_program, Day, printed);
-        QFAIL("a day that changed after it was read closed");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), FailureNumber::SealChanged);
-    }
+    const std::optional<Failure> failure = thrownFailure([&] { closeDayWritingSeal(m_program, Day, printed); });
+    QVERIFY2(failure, "a day that changed after it was read closed");
+    QCOMPARE(failure->number(), FailureNumber::SealChanged);
     QVERIFY(!latestDayClosing(m_program, Day));
     QCOMPARE(administratorReads(sealsOfTheDay), QByteArray("0"));
     m_program.execute(QStringLiteral("delete from bill where noktp = ? and tanggalcekout = ?"),

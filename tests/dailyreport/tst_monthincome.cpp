@@ -11,6 +11,7 @@
 #include "bandreport/reportformat.h"
 #include "bandreport/reportlayout.h"
 #include "dailyreport/laporandataenvironment.h"
+#include "dailyreport/laporandatareport.h"
 #include "dailyreport/laporanlayout.h"
 #include "dailyreport/reportwindow.h"
 #include "month/monthincome.h"
@@ -68,7 +69,7 @@ private:
 void TestMonthIncome::initTestCase()
 {
     administer(QStringLiteral("insert into kamar values ('X7', 'Kamar Pecahan', 123456.7891)"));
-    m_entry = std::make_unique<EntryWindow>();
+    m_entry = std::make_unique<EntryWindow>(attachReport);
     int number = 0;
     for (const TestBill &bill : Bills) {
         ++number;

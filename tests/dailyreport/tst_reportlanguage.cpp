@@ -9,6 +9,7 @@
 #include "finishedjob.h"
 #include "shownwindow.h"
 
+#include "dailyreport/laporandatareport.h"
 #include "dailyreport/reportwindow.h"
 #include "month/monthwindow.h"
 #include "ui/language.h"
@@ -204,7 +205,7 @@ void TestReportLanguage::initTestCase()
                               "insert into kamar values ('L1', 'Kamar Bahasa', 400000), ('L2', 'Kamar Lain', 100000)"));
     administer(QStringLiteral("delete from segel where tanggalcekout in ('%1', '%2')")
                    .arg(Day.toString(Qt::ISODate), Day.addDays(1).toString(Qt::ISODate)));
-    m_entry = std::make_unique<EntryWindow>();
+    m_entry = std::make_unique<EntryWindow>(attachReport);
     m_entry->removeBills(Day);
     m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("L1"), QStringLiteral("2"));
     m_entry->addBill(QStringLiteral("B200"), Day, QStringLiteral("Sari"), QStringLiteral("L1"), QStringLiteral("1"));

@@ -10,6 +10,7 @@
 
 #include "bandreport/reportlayout.h"
 #include "dailyreport/laporandataenvironment.h"
+#include "dailyreport/laporandatareport.h"
 #include "dailyreport/laporanlayout.h"
 #include "dailyreport/reportwindow.h"
 #include "failure/failure.h"
@@ -63,7 +64,7 @@ void TestReportSeal::init()
     administer(QStringLiteral("delete from kamar where idkamar in ('Z1', 'Z2'); "
                               "insert into kamar values ('Z1', 'Kamar Segel', 400000), ('Z2', 'Kamar Lain', 100000)"));
     administer(QStringLiteral("delete from segel where tanggalcekout = '%1'").arg(Day.toString(Qt::ISODate)));
-    m_entry = std::make_unique<EntryWindow>();
+    m_entry = std::make_unique<EntryWindow>(attachReport);
     m_entry->removeBills(Day);
     m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("Z1"), QStringLiteral("2"));
     m_entry->addBill(QStringLiteral("B200"), Day, QStringLiteral("Sari"), QStringLiteral("Z1"), QStringLiteral("1"));

@@ -10,6 +10,7 @@
 #include "shownwindow.h"
 
 #include "bandreport/reportformat.h"
+#include "dailyreport/laporandatareport.h"
 #include "dailyreport/reportwindow.h"
 #include "month/monthwindow.h"
 #include "seal/reportseal.h"
@@ -67,7 +68,7 @@ void TestReportJobs::init()
 {
     administer(QStringLiteral("delete from segel where tanggalcekout in ('%1', '%2')")
                    .arg(HugeDay.toString(Qt::ISODate), SmallDay.toString(Qt::ISODate)));
-    m_entry = std::make_unique<EntryWindow>();
+    m_entry = std::make_unique<EntryWindow>(attachReport);
 }
 
 void TestReportJobs::cleanup()

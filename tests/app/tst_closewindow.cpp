@@ -13,6 +13,7 @@
 #include "xlsxcells.h"
 
 #include "close/closestatements.h"
+#include "dailyreport/laporandatareport.h"
 #include "dailyreport/reportwindow.h"
 #include "history/historywindow.h"
 #include "historyview.h"
@@ -85,7 +86,7 @@ void TestCloseWindow::init()
 {
     administer(QStringLiteral("delete from kamar where idkamar in ('Z1', 'Z0'); "
                               "insert into kamar values ('Z1', 'Kamar Tutup', 400000), ('Z0', 'Kamar Gratis', 0)"));
-    m_entry = std::make_unique<EntryWindow>();
+    m_entry = std::make_unique<EntryWindow>(attachReport);
     m_entry->addBill(QStringLiteral("A100"), Day, QStringLiteral("Budi"), QStringLiteral("Z1"), QStringLiteral("2"));
     m_entry->addBill(QStringLiteral("B200"), Day, QStringLiteral("Sari"), QStringLiteral("X9"), QStringLiteral("1"));
     m_entry->addBill(QStringLiteral("C300"), Day, QStringLiteral("Tono"), QStringLiteral("Z0"), QStringLiteral("3"));

@@ -6,6 +6,7 @@
 
 #include "bandreport/reportpageview.h"
 #include "bandreport/reportrenderer.h"
+#include "dailyreport/laporandatareport.h"
 #include "dailyreport/reportwindow.h"
 
 #include <QTemporaryDir>
@@ -35,7 +36,7 @@ private:
 
 void TestReportOpening::init()
 {
-    m_entry = std::make_unique<EntryWindow>();
+    m_entry = std::make_unique<EntryWindow>(attachReport);
     m_entry->removeBills(Day);
     m_entry->removeBills(Day.addDays(1));
 }

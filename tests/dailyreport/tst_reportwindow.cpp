@@ -9,6 +9,7 @@
 #include "dailyreport/reportwindow.h"
 #include "failure/failure.h"
 #include "pdftext.h"
+#include "thrownfailure.h"
 #include "ui/jobrunner.h"
 
 #include <QAction>
@@ -113,12 +114,9 @@ void TestReportWindow::failedReportLeavesWindowAsItWas()
 
     RowSet broken({{QStringLiteral("tagihan"), DbValue::Kind::Decimal}});
     broken.appendRow({QStringLiteral("not a number")});
-    try {
-        window.setReport(broken, Tuesday);
-        QFAIL("a bill amount that is no number was shown");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), 13);
-    }
+    const std::optional<Failure> failure = thrownFailure([&] { window.setReport(broken, Tuesday); });
+    QVERIFY2(failure, "a bill amount that is no number was shown");
+    QCOMPARE(failure->number(), 13);
     QCOMPARE(viewOf(window)->report(), before);
     QCOMPARE(window.pageCount(), 3);
     QCOMPARE(window.currentPage(), 1);

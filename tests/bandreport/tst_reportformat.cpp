@@ -1,3 +1,5 @@
+#include "thrownfailure.h"
+
 #include "bandreport/reportformat.h"
 #include "db/rowset.h"
 #include "failure/failure.h"
@@ -80,12 +82,11 @@ void TestReportFormat::field()
 
 void TestReportFormat::fieldThatIsNotANumberFails()
 {
-    try {
+    const std::optional<Failure> failure = thrownFailure([&] {
         formatReportField(DbValue{QStringLiteral("abc"), DbValue::Kind::Text}, ValueFormat::Amount);
-        QFAIL("a text that is no number was formatted as an amount");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), 13);
-    }
+    });
+    QVERIFY2(failure, "a text that is no number was formatted as an amount");
+    QCOMPARE(failure->number(), 13);
 }
 
 void TestReportFormat::sumSkipsNullsAndFailsOnOverflow()
@@ -101,12 +102,9 @@ void TestReportFormat::sumSkipsNullsAndFailsOnOverflow()
     QCOMPARE(sumReportColumn(rows, -1), Amount());  // no such column
 
     rows.appendRow({QStringLiteral("922337203685477.0000")});
-    try {
-        sumReportColumn(rows, 0);
-        QFAIL("a sum beyond the range of Amount did not fail");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.number(), 6);
-    }
+    const std::optional<Failure> failure = thrownFailure([&] { sumReportColumn(rows, 0); });
+    QVERIFY2(failure, "a sum beyond the range of Amount did not fail");
+    QCOMPARE(failure->number(), 6);
 }
 
 void TestReportFormat::dateHeading_data()
