@@ -122,7 +122,7 @@ void TestFailureNumbers::initTestCase()
     for (const qint64 number : knownFailureNumbers())
         m_english.insert(number, clerkSentence(number));
     m_generalEnglish = generalClerkSentence();
-    installTranslations(*qApp);
+    installTranslations(*QCoreApplication::instance());
     QVERIFY2(!speaksEnglish(), "the suite runs under an Indonesian LANG");
     for (const qint64 number : knownFailureNumbers())
         m_indonesian.insert(number, clerkSentence(number));
