@@ -90,13 +90,7 @@ std::pair<int, int> detailTextSpan(QStringView field)
 // field named (none when empty), which shows text.
 RowSet oneBill(QStringView field, const QString &text)
 {
-    RowSet rows({{QStringLiteral("no"), DbValue::Kind::Integer},
-                 {QStringLiteral("noktp"), DbValue::Kind::Text},
-                 {QStringLiteral("namatamu"), DbValue::Kind::Text},
-                 {QStringLiteral("kamar"), DbValue::Kind::Text},
-                 {QStringLiteral("tarif"), DbValue::Kind::Decimal},
-                 {QStringLiteral("lamainap"), DbValue::Kind::Integer},
-                 {QStringLiteral("tagihan"), DbValue::Kind::Decimal}});
+    RowSet rows = printedColumnsOfBills();
     const auto value = [&](QStringView name, const QString &ordinary) { return name == field ? text : ordinary; };
     rows.appendRow({QStringLiteral("1"), value(u"noktp", QStringLiteral("3175000001")),
                     value(u"namatamu", QStringLiteral("Tamu")), value(u"kamar", QStringLiteral("Kamar A")),
@@ -200,18 +194,13 @@ void TestReportPdf::tooWideTextCondensedOrElidedButNumbersWhole()
     // columns: nothing may run into the text beside it, the KTP fits
     // condensed, the name ends in an ellipsis, and no amount loses a digit.
     const QString name = QStringLiteral("Raden Mas Muhammad Rizky Pratama Wijayakusuma");
-    RowSet rows({{QStringLiteral("no"), DbValue::Kind::Integer},
-                 {QStringLiteral("noktp"), DbValue::Kind::Text},
-                 {QStringLiteral("namatamu"), DbValue::Kind::Text},
-                 {QStringLiteral("kamar"), DbValue::Kind::Text},
-                 {QStringLiteral("tarif"), DbValue::Kind::Decimal},
-                 {QStringLiteral("tagihan"), DbValue::Kind::Decimal}});
+    RowSet rows = printedColumnsOfBills();
     rows.appendRow({QStringLiteral("1"), QStringLiteral("3175012345678901"), name, QStringLiteral("Kamar A"),
-                    QStringLiteral("100000000.0000"), QStringLiteral("1500000000.0000")});
+                    QStringLiteral("100000000.0000"), QStringLiteral("15"), QStringLiteral("1500000000.0000")});
     const QList<QStringList> pages = renderAndRead(rows);
 
     const QRegularExpression line(
-        QStringLiteral("^1 3175012345678901 (.+)\u2026 Kamar A Rp100\\.000\\.000 Rp1\\.500\\.000\\.000$"));
+        QStringLiteral("^1 3175012345678901 (.+)\u2026 Kamar A Rp100\\.000\\.000 15 Rp1\\.500\\.000\\.000$"));
     const QRegularExpressionMatch match = line.match(pages.value(0).value(3));
     QVERIFY2(match.hasMatch(), qPrintable(pages.value(0).value(3)));
     QVERIFY(name.startsWith(match.captured(1)));

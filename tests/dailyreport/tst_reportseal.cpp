@@ -3,6 +3,7 @@
 // when a day printed before now prints otherwise (a rate changed in kamar,
 // a bill corrected or added), says how, and goes once the day is printed
 // again; the seal records what was printed, by whom, and when.
+#include "dayofbills.h"
 #include "entrywindow.h"
 #include "failurenumber.h"
 #include "finishedjob.h"
@@ -227,13 +228,7 @@ void TestReportSeal::differingLinesMatchedByIdentityCard()
     QFETCH(QStringList, now);
     QFETCH(int, differing);
     const auto printed = [](const QStringList &lines) {
-        RowSet rows({{QStringLiteral("no"), DbValue::Kind::Integer},
-                     {QStringLiteral("noktp"), DbValue::Kind::Text},
-                     {QStringLiteral("namatamu"), DbValue::Kind::Text},
-                     {QStringLiteral("kamar"), DbValue::Kind::Text},
-                     {QStringLiteral("tarif"), DbValue::Kind::Decimal},
-                     {QStringLiteral("lamainap"), DbValue::Kind::Integer},
-                     {QStringLiteral("tagihan"), DbValue::Kind::Decimal}});
+        RowSet rows = printedColumnsOfBills();
         int number = 0;
         for (const QString &line : lines) {
             const QStringList cells = line.split(u'|');

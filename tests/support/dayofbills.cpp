@@ -35,3 +35,14 @@ RowSet dayOfBills(int count, int nullRow)
     }
     return rows;
 }
+
+RowSet printedColumnsOfBills()
+{
+    return RowSet({{QStringLiteral("no"), DbValue::Kind::Integer},
+                   {QStringLiteral("noktp"), DbValue::Kind::Text},
+                   {QStringLiteral("namatamu"), DbValue::Kind::Text},
+                   {QStringLiteral("kamar"), DbValue::Kind::Text},
+                   {QStringLiteral("tarif"), DbValue::Kind::Decimal},
+                   {QStringLiteral("lamainap"), DbValue::Kind::Integer},
+                   {QStringLiteral("tagihan"), DbValue::Kind::Decimal}});
+}

@@ -9,3 +9,8 @@
 // 150,000 + 125,000 * (i mod 4) for 1 + i mod 5 nights. Row nullRow is a bill
 // whose room code matches no room: its kamar, tarif and tagihan are Null.
 RowSet dayOfBills(int count, int nullRow = -1);
+
+// No bill yet, in the columns the report prints, in the printed order (no,
+// noktp, namatamu, kamar, tarif, lamainap, tagihan): for a test to append
+// the rows it needs as texts.
+RowSet printedColumnsOfBills();
