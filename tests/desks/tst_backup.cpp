@@ -570,6 +570,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("hariditutup"),
                           QStringLiteral("hariditutup_menurut_tutuphari"),
                           QStringLiteral("kamar"),
+                          QStringLiteral("pemulihan"),
                           QStringLiteral("riwayat"),
                           QStringLiteral("segel"),
                           QStringLiteral("segel_tutuphari"),
