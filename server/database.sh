@@ -717,7 +717,7 @@ definitions_of() {
 # (sql/schema.sql, pemulihan).
 copy_in() {
     local target=$1 source=$2 key=$3 table columns statements=""
-    for table in riwayat segel tutuphari hariditutup bill kamar; do
+    for table in $backup_tables hariditutup; do
         statements+="DELETE FROM \`$target\`.\`$table\`;"$'\n'
     done
     for table in $backup_tables; do
