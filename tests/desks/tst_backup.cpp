@@ -74,6 +74,9 @@ private slots:
     void backupLargerThanTheLimitIsRefused();
     void restoreUnderADeskSavingEvery50msLosesNothing();
     void transactionLeftOpenMakesTheRestoreRefuse();
+    void everyWriteIsRefusedWhileMarked_data();
+    void everyWriteIsRefusedWhileMarked();
+    void markerLeftBehindIsShownAndCleared();
 
 private:
     QStringList fresh() const
@@ -907,6 +910,97 @@ void TestBackup::transactionLeftOpenMakesTheRestoreRefuse()
         freshSql(QStringLiteral("select noktp from hotel_test.bill where tanggalcekout = '%1'").arg(iso(RestoreDay)))
             .trimmed(),
         QStringLiteral("T0002"));
+}
+
+// The marker a restore writes first, as a restore killed outright leaves it.
+const QString LeftMarker = QStringLiteral("insert into hotel_test.pemulihan (kunci, sejak) values "
+                                          "('killed', '2032-07-01 10:00:00')");
+
+// Each way a desk writes, and the administrator's reopening, while a
+// restore's marker is in: refused with 45019, nothing written.
+void TestBackup::everyWriteIsRefusedWhileMarked_data()
+{
+    QTest::addColumn<QStringList>("command");  // the desk's; empty: the administrator's reopening
+    const QString day = iso(RestoreDay);
+    QTest::newRow("a new bill saved") << QStringList{QStringLiteral("save"), QStringLiteral("M0002"),
+                                                     QStringLiteral("Tamu"), QStringLiteral("101"),
+                                                     QStringLiteral("1"),    day};
+    QTest::newRow("a bill corrected") << QStringList{
+        QStringLiteral("execute"), QStringLiteral("update bill set lamainap = 3 where noktp = 'M0001'")};
+    QTest::newRow("a bill deleted") << QStringList{QStringLiteral("execute"),
+                                                   QStringLiteral("delete from bill where noktp = 'M0001'")};
+    QTest::newRow("a seal written") << QStringList{
+        QStringLiteral("execute"),
+        QStringLiteral("insert into segel (tanggalcekout, jumlahtagihan, total, digest, baris, cara, dicetak, akun) "
+                       "values ('%1', 1, 450000, repeat('0', 64), '', 'Print', now(), '')")
+            .arg(day)};
+    QTest::newRow("the day closed") << QStringList{QStringLiteral("close"), day};
+    QTest::newRow("a closed day reopened") << QStringList();
+}
+
+void TestBackup::everyWriteIsRefusedWhileMarked()
+{
+    QFETCH(QStringList, command);
+    makeFreshTestDatabase();
+    const QString closed = iso(RestoreDay.addDays(1));
+    freshSql(QStringLiteral("insert into hotel_test.bill values ('M0001', '%1', 'Tamu', '101', 2);"
+                            "call hotel_test.tutuphari_tutup('%2', NULL)")
+                 .arg(iso(RestoreDay), closed));
+    freshSql(LeftMarker);
+    const QString before = freshState(QStringLiteral("hotel_test"));
+
+    QString refusal;
+    if (command.isEmpty()) {
+        refusal = runScript(QStringLiteral("db"),
+                            {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"),
+                             QStringLiteral("call tutuphari_buka('%1', 'Salah hitung')").arg(closed)},
+                            fresh())
+                      .output;
+    } else {
+        DeskProcess desk(m_files.filePath(QStringLiteral("fresh.ini")));
+        QCOMPARE(desk.send(command), QStringList());
+        QCOMPARE(desk.failures.size(), 1);
+        refusal = desk.failures.constFirst();
+    }
+    // The number as the desk or the client reads it, and the server's words.
+    static const QRegularExpression refused(
+        QStringLiteral("(^45019 |Run-time error '45019' |ERROR 45019 ).*Basis data sedang dipulihkan$"));
+    QVERIFY2(refused.match(refusal.trimmed()).hasMatch(), qPrintable(refusal));
+    QCOMPARE(freshState(QStringLiteral("hotel_test")), before);
+
+    freshSql(QStringLiteral("delete from hotel_test.pemulihan; delete from hotel_test.bill where noktp = 'M0001';"
+                            "call hotel_test.tutuphari_buka('%1', 'Dibuka lagi setelah uji')")
+                 .arg(closed));
+}
+
+// A restore killed outright leaves its marker: status says so and how to
+// clear it, clear-restore-marker removes it, and desks save again.
+void TestBackup::markerLeftBehindIsShownAndCleared()
+{
+    makeFreshTestDatabase();
+    freshSql(LeftMarker);
+    const QString shown = mustRun(QStringLiteral("db"), {QStringLiteral("status")}, fresh() + OnTestDatabase);
+    QVERIFY2(shown.endsWith(QStringLiteral(
+                 "\nWARNING: a restore's marker is in hotel_test (since 2032-07-01 10:00:00): desks cannot save; "
+                 "unless a restore runs now, scripts/db clear-restore-marker removes it\n")),
+             qPrintable(shown));
+    DeskProcess desk(m_files.filePath(QStringLiteral("fresh.ini")));
+    const QStringList save{QStringLiteral("save"), QStringLiteral("M0003"), QStringLiteral("Tamu"),
+                           QStringLiteral("101"),  QStringLiteral("1"),     iso(RestoreDay)};
+    desk.send(save);
+    QCOMPARE(desk.failures.size(), 1);
+
+    QCOMPARE(mustRun(QStringLiteral("db"), {QStringLiteral("clear-restore-marker")}, fresh() + OnTestDatabase),
+             QStringLiteral("the restore marker of hotel_test is removed: desks may write again\n"));
+    QVERIFY(!mustRun(QStringLiteral("db"), {QStringLiteral("status")}, fresh() + OnTestDatabase)
+                 .contains(QLatin1String("WARNING")));
+    desk.failures.clear();
+    desk.send(save);
+    QCOMPARE(desk.failures, QStringList());
+    QCOMPARE(
+        freshSql(QStringLiteral("select noktp from hotel_test.bill where tanggalcekout = '%1'").arg(iso(RestoreDay)))
+            .trimmed(),
+        QStringLiteral("M0003"));
 }
 
 QTEST_MAIN(TestBackup)
