@@ -845,8 +845,9 @@ end_restore() {
 mark_restore() {
     local target=$1 key=$2 limit=$((10#${FRONTDESK_RESTORE_WAIT:-30}))
     [ "$limit" -ge 1 ] || limit=1
-    admin "$target" -e "SET SESSION innodb_lock_wait_timeout = $limit;
-                        INSERT INTO pemulihan (kunci, sejak) VALUES ('$key', NOW())" 2>&1
+    # On standard input: the key shows in no process's arguments.
+    admin "$target" 2>&1 <<<"SET SESSION innodb_lock_wait_timeout = $limit;
+INSERT INTO pemulihan (kunci, sejak) VALUES ('$key', NOW());"
 }
 
 # The marker a restore left in the hotel's database, "since TIME", or nothing.
