@@ -855,6 +855,16 @@ restore_marker() {
     admin -N "$1" -e "SELECT CONCAT('since ', sejak) FROM pemulihan" 2>/dev/null || true
 }
 
+# A warning when a restore's marker is in the database NAME, and then fails.
+restore_marker_warning() {
+    local marker
+    marker=$(restore_marker "$1")
+    [ -z "$marker" ] && return 0
+    echo "WARNING: a restore's marker is in $1 ($marker): desks cannot save; unless a restore runs now," \
+        "$prog clear-restore-marker removes it"
+    return 1
+}
+
 # The marker of a restore that did not end (killed), removed: desks may write
 # again. The tools run it in their turn, after a restore under way.
 clear_restore_marker() {
