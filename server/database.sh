@@ -696,24 +696,44 @@ code_drops() {
         UNION ALL SELECT CONCAT('DROP VIEW \`', table_name, '\`;') FROM information_schema.views WHERE table_schema = '$1'"
 }
 
-# The "RENAME TABLE" pieces that move each base table of database FROM to TO.
-table_moves() {
-    admin -N -r -e "SELECT CONCAT('\`$1\`.\`', table_name, '\` TO \`$2\`.\`', table_name, '\`') FROM information_schema.tables
-                    WHERE table_schema = '$1' AND table_type = 'BASE TABLE'" | paste -sd,
+# The base tables, triggers and routines of a database, each trigger and
+# routine with a digest of its definition, sorted.
+definitions_of() {
+    admin -N -r -e "
+        SELECT CONCAT('table ', table_name) FROM information_schema.tables
+         WHERE table_schema = '$1' AND table_type = 'BASE TABLE'
+        UNION ALL SELECT CONCAT('trigger ', trigger_name, ' ', event_object_table, ' ', MD5(action_statement))
+          FROM information_schema.triggers WHERE trigger_schema = '$1'
+        UNION ALL SELECT CONCAT('routine ', routine_name, ' ', MD5(routine_definition))
+          FROM information_schema.routines WHERE routine_schema = '$1'
+        ORDER BY 1"
 }
 
-# swap_in TARGET SOURCE ASIDE: the tables of TARGET go to the new database
-# ASIDE and those of SOURCE to TARGET, in one statement (all or none move).
-# A table with triggers cannot move to another database: the triggers go
-# first and come back with the schema.
-swap_in() {
-    local target=$1 source=$2 aside=$3 moves name
-    admin -e "DROP DATABASE IF EXISTS \`$aside\`; CREATE DATABASE \`$aside\`" || return 1
-    for name in "$target" "$source"; do
-        admin "$name" <<<"$(code_drops "$name" | grep '^DROP TRIGGER' || true)" || return 1
+# copy_in TARGET SOURCE KEY: the rows of the tables a backup holds, and the
+# closed days they derive, of SOURCE in place of TARGET's, in one
+# transaction (all or none change), on the connection that names the
+# restore's marker KEY: past the rules and the trail, which would refuse
+# the closes' rows or write the trail anew, while every desk is refused
+# (sql/schema.sql, pemulihan).
+copy_in() {
+    local target=$1 source=$2 key=$3 table columns statements=""
+    for table in $backup_tables hariditutup; do
+        statements+="DELETE FROM \`$target\`.\`$table\`;"$'\n'
     done
-    moves=$(table_moves "$target" "$aside") && moves+=${moves:+,}$(table_moves "$source" "$target") &&
-        admin -e "RENAME TABLE $moves"
+    for table in $backup_tables; do
+        columns=$(admin -N -r -e "SELECT GROUP_CONCAT('\`', column_name, '\`' ORDER BY ordinal_position)
+                                  FROM information_schema.columns
+                                  WHERE table_schema = '$source' AND table_name = '$table'") || return 1
+        # In order of their numbers: a later close or reopening of a day
+        # decides whether it is closed.
+        statements+="INSERT INTO \`$target\`.\`$table\` ($columns) SELECT $columns FROM \`$source\`.\`$table\`"
+        statements+=" ORDER BY 1;"$'\n'
+    done
+    admin <<<"SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_AUTO_VALUE_ON_ZERO,NO_ENGINE_SUBSTITUTION';
+SET @frontdesk_pemulihan = '$key';
+START TRANSACTION;
+$statements
+COMMIT;"
 }
 
 # The rows of a backup file (standard input) as statements for the loader,
@@ -797,74 +817,112 @@ END { if (!failed && !strict) printf "%d\n", ignored > ignoredfile }
 '
 
 # What restore leaves behind however it ends: its files; the loader's
-# account and the scratch databases while the load is under way (and any
-# right that named them); the rights it took away, given back.
-restore_plain="" restore_rows="" restore_options="" restore_loading="" restore_scratch="" restore_revoked=""
-restore_accounts=()
-declare -A restore_rights=()
+# account and the scratch database while the load is under way (and any
+# right that named them); the marker that refuses the desks' writes.
+restore_plain="" restore_rows="" restore_options="" restore_loading="" restore_scratch="" restore_marked=""
 end_restore() {
     rm -f "$restore_plain" "$restore_rows" "$restore_options"
     if [ -n "$restore_loading" ]; then
         admin -e "DROP USER IF EXISTS 'frontdesk_restore'@'localhost'; DROP DATABASE IF EXISTS \`$restore_loading\`" || true
     fi
-    [ -z "$restore_revoked" ] || give_back_rights || true
     if [ -n "$restore_scratch" ]; then
         admin -e "DELETE FROM mysql.procs_priv WHERE db IN ($restore_scratch);
                   DELETE FROM mysql.tables_priv WHERE db IN ($restore_scratch);
                   DELETE FROM mysql.columns_priv WHERE db IN ($restore_scratch);
                   DELETE FROM mysql.db WHERE db IN ($restore_scratch); FLUSH PRIVILEGES" || true
     fi
+    if [ -n "$restore_marked" ] && ! admin "$restore_marked" -e "DELETE FROM pemulihan"; then
+        echo "$prog: the restore's marker is still in $restore_marked, so desks cannot save: $prog" \
+            "clear-restore-marker removes it" >&2
+    fi
 }
 
-# No account of the program writes the hotel's database TARGET: every right
-# off the rights holders (kept in restore_rights) and the managers' role's
-# reopening. A write refused then reads 1142 (or 1370), which the desks explain.
-take_rights() {
-    local target=$1 entry
-    mapfile -t restore_accounts < <(rights_holders)
-    for entry in "${restore_accounts[@]}"; do
-        restore_rights[$entry]=$(databases_of "${entry%@*}" "${entry#*@}" |
-            grep -vxF -e "${target}__restoring" -e "${target}__replaced" | paste -sd' ' || true)
-    done
-    local program
+# The restore's marker in the hotel's database TARGET, with KEY: from its
+# commit on, every write of a desk is refused (45019). A transaction that
+# read the table before (every write does) holds it up, for up to
+# FRONTDESK_RESTORE_WAIT seconds (then 1205). The server's refusal, if any,
+# on standard output.
+mark_restore() {
+    local target=$1 key=$2 limit=$((10#${FRONTDESK_RESTORE_WAIT:-30}))
+    [ "$limit" -ge 1 ] || limit=1
+    # On standard input: the key shows in no process's arguments.
+    admin "$target" 2>&1 <<<"SET SESSION innodb_lock_wait_timeout = $limit;
+INSERT INTO pemulihan (kunci, sejak) VALUES ('$key', NOW());"
+}
+
+# The marker a restore left in the hotel's database, "since TIME", or nothing.
+restore_marker() {
+    admin -N "$1" -e "SELECT CONCAT('since ', sejak) FROM pemulihan" 2>/dev/null || true
+}
+
+# A warning when a restore's marker is in the database NAME, and then fails.
+restore_marker_warning() {
+    local marker
+    marker=$(restore_marker "$1")
+    [ -z "$marker" ] && return 0
+    echo "WARNING: a restore's marker is in $1 ($marker): desks cannot save; unless a restore runs now," \
+        "$prog clear-restore-marker removes it"
+    return 1
+}
+
+# The marker of a restore that did not end (killed), removed: desks may write
+# again. The tools run it in their turn, after a restore under way.
+clear_restore_marker() {
+    local target
+    target=$(hotel_database)
+    start
+    [ -n "$(restore_marker "$target")" ] || { echo "no restore marker in $target"; return 0; }
+    admin "$target" -e "DELETE FROM pemulihan"
+    echo "the restore marker of $target is removed: desks may write again"
+}
+
+# The rights of every account that grant_rights gave rights to, made those
+# of the set-up again where they are not (given by hand, or left over): the
+# databases it has rights on, and TARGET for the program's. An account whose
+# rights are as the set-up gives them is not touched, so that no desk is
+# refused a right while a restore ends.
+settle_rights() {
+    local target=$1 entry user host databases program name
     program=$(program_grantee)
-    if [ -n "${restore_rights[$program]+set}" ] && [[ " ${restore_rights[$program]} " != *" $target "* ]]; then
-        restore_rights[$program]+=" $target"
-    fi
-    restore_revoked=$target
-    for entry in "${restore_accounts[@]}"; do
-        admin -e "REVOKE ALL PRIVILEGES, GRANT OPTION FROM $(grantee "${entry%@*}" "${entry#*@}")"
-    done
-    admin -e "REVOKE EXECUTE ON PROCEDURE \`$target\`.tutuphari_buka FROM frontdesk_manager" 2>/dev/null || true
+    while IFS= read -r entry; do
+        user=${entry%@*} host=${entry#*@}
+        databases=$(databases_of "$user" "$host" | grep -vxF "${target}__restoring" | paste -sd' ' || true)
+        if [ "$entry" = "$program" ] && [[ " $databases " != *" $target "* ]]; then databases+=" $target"; fi
+        admin -e "DROP ROLE IF EXISTS frontdesk_restore_rights; CREATE ROLE frontdesk_restore_rights"
+        for name in $databases; do grant_account_rights "$name" frontdesk_restore_rights ""; done
+        if [ "$(rights_of frontdesk_restore_rights "")" != "$(rights_of "$user" "$host")" ]; then
+            # shellcheck disable=SC2086 # database names, which hold no blanks
+            reset_rights "$user" "$host" $databases
+        fi
+        admin -e "DROP ROLE frontdesk_restore_rights"
+    done < <(rights_holders)
 }
 
-# Those rights again, exactly those of the set-up, whatever else happened.
-give_back_rights() {
-    local entry target=$restore_revoked
-    restore_revoked=""
-    for entry in "${restore_accounts[@]}"; do
-        # shellcheck disable=SC2086 # database names, which hold no blanks
-        reset_rights "${entry%@*}" "${entry#*@}" ${restore_rights[$entry]}
-    done
-    if [ -n "$(admin -N -e "SELECT 1 FROM information_schema.routines WHERE routine_schema = '$target'
-                            AND routine_name = 'tutuphari_buka'")" ]; then
-        admin -e "CREATE ROLE IF NOT EXISTS frontdesk_manager;
-                  GRANT EXECUTE ON PROCEDURE \`$target\`.tutuphari_buka TO frontdesk_manager"
-    fi
+# The rights of an account or role (USER HOST) as SHOW GRANTS lists them,
+# without its name, password or roles, sorted.
+rights_of() {
+    admin -N -r -e "SHOW GRANTS FOR $(grantee "$1" "$2")" | grep ' ON ' |
+        sed -e 's/ TO .* WITH GRANT OPTION$/ WITH GRANT OPTION/' -e 's/ TO .*//' | sort
+}
+
+# The connections but the administrator's that hold a transaction open,
+# "ID USER@HOST for SECONDS s" a line.
+open_transactions() {
+    admin -N -e "SELECT CONCAT(p.id, ' ', p.user, '@', p.host, ' for ', p.time, ' s')
+                 FROM information_schema.innodb_trx t JOIN information_schema.processlist p
+                   ON p.id = t.trx_mysql_thread_id
+                 WHERE p.id <> CONNECTION_ID() ORDER BY p.id"
 }
 
 # Waits until no connection but the administrator's holds a transaction open
-# (the writes acknowledged before the rights went are then all committed),
-# up to FRONTDESK_RESTORE_WAIT seconds (default 30); then lists those
-# connections, "ID USER@HOST for SECONDS s" a line, and fails.
+# (the writes acknowledged before the marker are then all committed; a
+# session that reads without locking the gaps may have passed it), up to
+# FRONTDESK_RESTORE_WAIT seconds (default 30); then lists those connections
+# (open_transactions) and fails.
 wait_for_transactions() {
-    local limit=${FRONTDESK_RESTORE_WAIT:-30} open waited=0
-    [[ $limit =~ ^[0-9]+$ ]] || fail "FRONTDESK_RESTORE_WAIT must be a whole number of seconds, not '$limit'"
+    local limit=$((10#${FRONTDESK_RESTORE_WAIT:-30})) open waited=0
     while :; do
-        open=$(admin -N -e "SELECT CONCAT(p.id, ' ', p.user, '@', p.host, ' for ', p.time, ' s')
-                            FROM information_schema.innodb_trx t JOIN information_schema.processlist p
-                              ON p.id = t.trx_mysql_thread_id
-                            WHERE p.id <> CONNECTION_ID() ORDER BY p.id")
+        open=$(open_transactions)
         [ -z "$open" ] && return 0
         [ "$waited" -ge "$((limit * 10))" ] && break
         sleep 0.1
@@ -920,12 +978,14 @@ readonly restore_largest_id=1000000000000000
 #   definitions are skipped, and said so); hariditutup is derived again;
 # - it is checked as the set-up checks, and a day closed in the file whose
 #   bills no longer match its close is refused unless --accept-changed-closes;
-# - the program's accounts, the desks and the managers' role then lose their
-#   rights, open transactions are waited for, the state before goes into a
-#   backup of its own (before-restore/, pruned as the others), and the
-#   complete scratch copy is swapped in, in one step; after a failed swap
-#   the hotel's database is as it was;
-# - the rights come back as the set-up gives them however it ends.
+# - the restore's marker then refuses every desk's write (45019, which the
+#   desks explain), open transactions are waited for (else it refuses,
+#   listing them), the state before goes into a backup of its own
+#   (before-restore/, pruned as the others), and the scratch copy's rows
+#   replace the hotel's in one transaction; after a failed copy the hotel's
+#   database is as it was; the marker goes however it ends;
+# - every account whose rights are not those the set-up gives gets exactly
+#   those again.
 restore() {
     local file="" unsigned="" accept_changed=""
     while [ $# -gt 0 ]; do
@@ -942,8 +1002,10 @@ restore() {
     [ -n "$file" ] || fail "restore needs the backup's file"
     [ -r "$file" ] || fail "cannot read $file"
     [[ $limit =~ ^[0-9]{1,18}$ ]] || fail "FRONTDESK_RESTORE_LIMIT must be a number of bytes, not '$limit'"
+    [[ ${FRONTDESK_RESTORE_WAIT:-30} =~ ^[0-9]{1,6}$ ]] ||
+        fail "FRONTDESK_RESTORE_WAIT must be a whole number of seconds, not '$FRONTDESK_RESTORE_WAIT'"
     local refusal="$file is not a backup made by $prog backup"
-    local restored="${target}__restoring" replaced="${target}__replaced" loader=frontdesk_restore
+    local restored="${target}__restoring" loader=frontdesk_restore
     (umask 077; mkdir -p "$scratchdir")
     trap end_restore EXIT
     restore_plain=$(umask 077; mktemp "$scratchdir/restore.XXXXXX")
@@ -973,13 +1035,16 @@ restore() {
     local strict=0
     [ "$(sed -n 2p "$restore_plain")" = "$rows_only_marker" ] && strict=1
 
-    start
+    # A running server is not set up again (scripts/db's start would): its
+    # definitions would wait for a transaction a desk holds open, and every
+    # desk behind them.
+    running || start
     # The scratch copy: this version's tables and code, made by the set-up's
     # own functions; without triggers while the rows go in (they would
     # write the trail and the closes anew) and without the rules (rows that
     # break one are reported and kept, as the set-up does).
     restore_loading=$restored
-    restore_scratch="'$restored', '$replaced'"
+    restore_scratch="'$restored'"
     admin -e "DROP DATABASE IF EXISTS \`$restored\`"
     upgrade_database "$restored" >/dev/null || fail "the scratch database $restored could not be made; $target is as it was"
     admin "$restored" <<<"$(code_drops "$restored" | grep '^DROP TRIGGER' || true)"
@@ -1052,36 +1117,34 @@ GRANT INSERT ON \`$restored\`.* TO '$loader'@'localhost';"
         unsigned_differences "$restored" "$target"
     fi
 
-    # No account writes while the tables change places; writes acknowledged
-    # before are committed by then, and in the state before.
-    admin -e "CREATE DATABASE IF NOT EXISTS \`$target\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"
-    take_rights "$target"
-    local open
-    if ! open=$(wait_for_transactions); then
-        fail "these connections hold transactions open, so the restore did not begin; $unchanged:"$'\n'"$open"
+    # The hotel's database marked: no desk writes from then on, and writes
+    # acknowledged before are committed once the open transactions are
+    # done, and in the state before. The set-up keeps it at this version
+    # (scripts/db start, frontdesk-admin init); only one whose definitions
+    # are not the scratch copy's is brought to it here, as they wait for
+    # every transaction open on its tables, and every desk behind them.
+    if [ "$(definitions_of "$target")" != "$(definitions_of "$restored")" ]; then
+        upgrade_database "$target" || fail "$target could not be brought to this version; nothing changed"
     fi
-    if [ -n "$(admin -N -e "SELECT 1 FROM information_schema.tables WHERE table_schema = '$target' AND table_name = 'bill'")" ]; then
-        local kept=$backups_kept
-        [[ $kept =~ ^[0-9]+$ ]] || kept=30
-        before=$(FRONTDESK_DATABASE=$target take_backup "$backupsdir/before-restore" "$((10#$kept))")
-        echo "the state before the restore: $before"
-        unchanged+=" (its state before is also in $before)"
-    fi
-    local outcome=restored
+    local key refusal open=""
+    key=$(random_password)
+    refusal=$(mark_restore "$target" "$key") && restore_marked=$target
+    case "$refusal" in
+        "") open=$(wait_for_transactions) || true ;;
+        *"ERROR 1205 "*) open=$(open_transactions); open=${open:-(none by now: they ended as the wait did)} ;;
+        *"ERROR 1062 "*)
+            fail "a restore of $target is under way, or one that did not end left its marker ($prog status); $unchanged" ;;
+        *) fail "the restore could not begin: $refusal; $unchanged" ;;
+    esac
+    [ -z "$open" ] || fail "these connections hold transactions open, so the restore did not begin; $unchanged:"$'\n'"$open"
+    local kept=$backups_kept
+    [[ $kept =~ ^[0-9]+$ ]] || kept=30
+    before=$(FRONTDESK_DATABASE=$target take_backup "$backupsdir/before-restore" "$((10#$kept))")
+    echo "the state before the restore: $before"
+    unchanged+=" (its state before is also in $before)"
+    copy_in "$target" "$restored" "$key" || fail "the restore of $file failed; $unchanged"
     restore_loading=""
-    if swap_in "$target" "$restored" "$replaced" && upgrade_database "$target"; then
-        admin -e "DROP DATABASE \`$replaced\`; DROP DATABASE \`$restored\`"
-    elif { [ -z "$(table_moves "$replaced" "$target")" ] || swap_in "$target" "$replaced" "$restored"; } &&
-        upgrade_database "$target"; then
-        # The previous tables are back where they were (or never left), with
-        # this version's code.
-        outcome="failed; $unchanged"
-        admin -e "DROP DATABASE IF EXISTS \`$replaced\`; DROP DATABASE IF EXISTS \`$restored\`" || true
-    else
-        outcome="failed, and $target could not be put back: its previous tables are in \`$replaced\` or \`$restored\`${before:+; its state before is in $before}"
-        restore_scratch=""
-    fi
-    give_back_rights
-    [ "$outcome" = restored ] || fail "the restore of $file $outcome"
+    admin -e "DROP DATABASE \`$restored\`"
+    settle_rights "$target"
     echo "restored $target from $file"
 }

@@ -56,7 +56,12 @@ CREATE OR REPLACE PROCEDURE riwayat_tulis(
     IN in_lamainap_baru      INT)
     MODIFIES SQL DATA
     SQL SECURITY DEFINER
-BEGIN
+riwayat_tulis: BEGIN
+    -- The restore's own copy brings the trail rows of the backup instead
+    -- (schema.sql, pemulihan).
+    IF EXISTS (SELECT 1 FROM pemulihan WHERE kunci = @frontdesk_pemulihan) THEN
+        LEAVE riwayat_tulis;
+    END IF;
     INSERT INTO riwayat (waktu, akun, meja, tindakan,
                          noktp_lama, tanggalcekout_lama, namatamu_lama, idkamar_lama, lamainap_lama, tagihan_lama,
                          noktp_baru, tanggalcekout_baru, namatamu_baru, idkamar_baru, lamainap_baru, tagihan_baru)

@@ -88,6 +88,23 @@ PREPARE frontdesk_upgrade FROM @frontdesk_upgrade;
 EXECUTE frontdesk_upgrade;
 DEALLOCATE PREPARE frontdesk_upgrade;
 
+-- A restore under way (server/database.sh): its one row, written and
+-- committed before the restore waits for open transactions and removed
+-- however it ends. Every write of a desk reads it as committed now (a
+-- locking read, so that a transaction begun before it still sees it) and
+-- is refused while it is there (45019, "Basis data sedang dipulihkan"); the
+-- restore's own connection, which names the row's key in the session
+-- variable @frontdesk_pemulihan, copies the restored rows in past the
+-- rules. Never backed up or restored; no account but the administrator's
+-- may read or write it.
+CREATE TABLE IF NOT EXISTS pemulihan (
+    satu  TINYINT UNSIGNED NOT NULL DEFAULT 1,
+    kunci CHAR(32)         NOT NULL,
+    sejak DATETIME         NOT NULL,
+    PRIMARY KEY (satu),
+    CONSTRAINT pemulihan_satu_baris CHECK (satu = 1)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
 -- What a seal says of when, by whom and from which desk comes from the
 -- server, whatever the client sends: a client that wrote its own time,
 -- account or desk could make a day look printed by someone else. Its number
@@ -95,8 +112,16 @@ DEALLOCATE PREPARE frontdesk_upgrade;
 -- would leave every later seal, and every close with a seal, without one.
 -- Only the administrator (root) may write a number, to mend by hand.
 DELIMITER //
+-- While a restore runs, a seal is refused (45019), and the restore's own
+-- copy keeps each seal as it was.
 CREATE OR REPLACE TRIGGER segel_dari_server BEFORE INSERT ON segel FOR EACH ROW
-BEGIN
+segel_dari_server: BEGIN
+    DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
+    IF v_pemulihan = @frontdesk_pemulihan THEN
+        LEAVE segel_dari_server;
+    ELSEIF v_pemulihan IS NOT NULL THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
+    END IF;
     IF NEW.idsegel <> 0 AND USER() NOT LIKE 'root@%' THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45017, MESSAGE_TEXT = 'Nomor urut diberikan oleh server';
     END IF;

@@ -18,6 +18,7 @@
 --         which the server gives (only the administrator, root, may)
 --   45018  a seal marked as a close's (cara 'Close') written other than by
 --         closing the day (tutuphari_tutup_segel)
+--   45019  any write of a desk while a restore runs (schema.sql, pemulihan)
 
 -- One row per close and per reopening of a day, oldest first; the day is
 -- closed while its latest row is a close. akun is USER() of the session,
@@ -132,10 +133,17 @@ RETURN CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' sudah ditutup') //
 -- refusal's text is read only when refusing.
 -- A check before the row would let a change that passed it land after a
 -- close that did not count it.
+-- A restore under way refuses every change first (45019), read as
+-- committed now too; the restore's own copy passes (schema.sql, pemulihan).
 CREATE OR REPLACE TRIGGER bill_tutuphari_insert
     AFTER INSERT ON bill FOR EACH ROW PRECEDES bill_riwayat_insert
 BEGIN
-    IF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE) THEN
+    DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
+    IF v_pemulihan IS NOT NULL THEN
+        IF NOT v_pemulihan <=> @frontdesk_pemulihan THEN
+            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
+        END IF;
+    ELSEIF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE) THEN
         BEGIN
             DECLARE v_penolakan VARCHAR(128) DEFAULT
                 (SELECT penolakan FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout);
@@ -148,8 +156,13 @@ END //
 CREATE OR REPLACE TRIGGER bill_tutuphari_update
     AFTER UPDATE ON bill FOR EACH ROW PRECEDES bill_riwayat_update
 BEGIN
+    DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
     DECLARE v_ditutup DATE DEFAULT NULL;
-    IF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE) THEN
+    IF v_pemulihan IS NOT NULL THEN
+        IF NOT v_pemulihan <=> @frontdesk_pemulihan THEN
+            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
+        END IF;
+    ELSEIF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE) THEN
         SET v_ditutup = OLD.tanggalcekout;
     ELSEIF NEW.tanggalcekout <> OLD.tanggalcekout
        AND EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE) THEN
@@ -167,7 +180,12 @@ END //
 CREATE OR REPLACE TRIGGER bill_tutuphari_delete
     AFTER DELETE ON bill FOR EACH ROW PRECEDES bill_riwayat_delete
 BEGIN
-    IF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE) THEN
+    DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
+    IF v_pemulihan IS NOT NULL THEN
+        IF NOT v_pemulihan <=> @frontdesk_pemulihan THEN
+            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
+        END IF;
+    ELSEIF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE) THEN
         BEGIN
             DECLARE v_penolakan VARCHAR(128) DEFAULT
                 (SELECT penolakan FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout);
@@ -183,9 +201,17 @@ DROP PROCEDURE IF EXISTS tutuphari_tolak //
 -- What a row says of when, by whom and from which desk comes from the
 -- server, and its number (45017); a reopening needs a reason that is not
 -- blank (tutuphari_alasan_kosong; what shows nothing around it is dropped).
+-- While a restore runs, a close or reopening is refused (45019), and the
+-- restore's own copy keeps each row as it was.
 CREATE OR REPLACE TRIGGER tutuphari_dari_server
     BEFORE INSERT ON tutuphari FOR EACH ROW
-BEGIN
+tutuphari_dari_server: BEGIN
+    DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
+    IF v_pemulihan = @frontdesk_pemulihan THEN
+        LEAVE tutuphari_dari_server;
+    ELSEIF v_pemulihan IS NOT NULL THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
+    END IF;
     IF NEW.idtutuphari <> 0 AND USER() NOT LIKE 'root@%' THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45017, MESSAGE_TEXT = 'Nomor urut diberikan oleh server';
     END IF;
@@ -214,10 +240,15 @@ CREATE OR REPLACE TRIGGER tutuphari_tetap_update
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
         MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus' //
 
+-- The restore's own copy alone replaces them (schema.sql, pemulihan).
 CREATE OR REPLACE TRIGGER tutuphari_tetap_delete
     BEFORE DELETE ON tutuphari FOR EACH ROW
-    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
-        MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus' //
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = @frontdesk_pemulihan) THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
+            MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus';
+    END IF;
+END //
 
 -- A seal marked as a close's is the one tutuphari_tutup_segel writes with
 -- the close, from any account (45018): one a client wrote itself, with a
@@ -225,7 +256,8 @@ CREATE OR REPLACE TRIGGER tutuphari_tetap_delete
 CREATE OR REPLACE TRIGGER segel_tutup_dari_tutuphari
     BEFORE INSERT ON segel FOR EACH ROW
 BEGIN
-    IF NEW.cara = 'Close' AND NOT EXISTS (SELECT 1 FROM segel_tutuphari WHERE koneksi = CONNECTION_ID()) THEN
+    IF NEW.cara = 'Close' AND NOT EXISTS (SELECT 1 FROM segel_tutuphari WHERE koneksi = CONNECTION_ID())
+       AND NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = @frontdesk_pemulihan) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45018,
             MESSAGE_TEXT = 'Segel tutup hari hanya ditulis saat hari ditutup';
     END IF;
@@ -244,6 +276,7 @@ END //
 -- the day before. A seal of another day, count or total is refused (45014):
 -- the day changed since it was printed. Called by tutuphari_tutup and
 -- tutuphari_tutup_segel alone.
+-- While a restore runs it is refused before it counts (45019).
 CREATE OR REPLACE PROCEDURE tutuphari_tutup_hari(
     IN in_tanggal       DATE,
     IN in_idsegel       BIGINT UNSIGNED,
@@ -272,6 +305,9 @@ BEGIN
     -- isolation.
     SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
     START TRANSACTION;
+    IF EXISTS (SELECT 1 FROM pemulihan LOCK IN SHARE MODE) THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
+    END IF;
     SELECT COUNT(*), COALESCE(SUM(kamar.tarif * bill.lamainap), 0)
       INTO v_jumlah, v_total
       FROM bill
@@ -327,7 +363,8 @@ CREATE OR REPLACE PROCEDURE tutuphari_tutup_segel(
 CALL tutuphari_tutup_hari(in_tanggal, NULL, TRUE, in_jumlahtagihan, in_total, in_digest, in_baris) //
 
 -- Reopens a closed day with a reason (45012 when it is not closed, 45013
--- without a reason, or with one that shows nothing). Only the role frontdesk_manager may execute it.
+-- without a reason, or with one that shows nothing; 45019 while a restore
+-- runs). Only the role frontdesk_manager may execute it.
 CREATE OR REPLACE PROCEDURE tutuphari_buka(IN in_tanggal DATE, IN in_alasan VARCHAR(500))
     MODIFIES SQL DATA
     SQL SECURITY DEFINER
@@ -346,6 +383,9 @@ BEGIN
     END IF;
     SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
     START TRANSACTION;
+    IF EXISTS (SELECT 1 FROM pemulihan LOCK IN SHARE MODE) THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
+    END IF;
     -- Exclusive, so that of two reopenings at once the second waits for the
     -- first and then finds the day open (45012), where two shared locks on
     -- the row would deadlock when each deletes it.

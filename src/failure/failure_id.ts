@@ -139,5 +139,9 @@
         <source>A day&apos;s seal as it is closed is written only by closing the day (&quot;Close Day&quot;). Tell the administrator.</source>
         <translation>Segel hari saat ditutup hanya ditulis dengan menutup hari (&quot;Tutup Hari&quot;). Beri tahu administrator.</translation>
     </message>
+    <message>
+        <source>The database is being restored from a backup, so this change was not saved. Try again in a few minutes, once the restore is done.</source>
+        <translation>Basis data sedang dipulihkan dari cadangan, jadi perubahan ini tidak disimpan. Coba lagi beberapa menit lagi, setelah pemulihan selesai.</translation>
+    </message>
 </context>
 </TS>

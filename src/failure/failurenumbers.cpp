@@ -159,6 +159,10 @@ constexpr std::array Sentences{
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "A day's seal as it is closed is written only by closing the day (\"Close "
                                      "Day\"). Tell the administrator.")},
+    NumberSentence{BeingRestored,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The database is being restored from a backup, so this change was not saved. "
+                                     "Try again in a few minutes, once the restore is done.")},
 };
 
 }  // namespace

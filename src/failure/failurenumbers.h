@@ -100,6 +100,8 @@ constexpr qint64 ClosingWithoutDay = 45016;    // closing or reopening without a
 constexpr qint64 NumbersAreTheServers = 45017;
 // A seal marked as a close's written other than by closing the day.
 constexpr qint64 CloseSealOnlyByClosing = 45018;
+// Any change while the database is being restored (sql/schema.sql, pemulihan).
+constexpr qint64 BeingRestored = 45019;
 
 }  // namespace FailureNumber
 

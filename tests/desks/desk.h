@@ -9,17 +9,25 @@
 #include <QTest>
 
 // A desk in a process of its own (deskprobe) on the data source "wisnara" of
-// the given unixODBC file, driven a command at a time.
+// the given unixODBC file, driven a command at a time; with a language (a
+// LANG value, "id_ID.UTF-8"), on a machine of that language, with the
+// program's translations as its start-up installs them.
 class DeskProcess
 {
 public:
-    explicit DeskProcess(const QString &odbcIni)
+    explicit DeskProcess(const QString &odbcIni, const QString &language = QString())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("ODBCINI"), odbcIni);
+        QStringList arguments;
+        if (!language.isEmpty()) {
+            environment.insert(QStringLiteral("LANG"), language);
+            environment.insert(QStringLiteral("LC_ALL"), language);
+            arguments << QStringLiteral("--translated");
+        }
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(DESK_PROBE), {});
+        m_process.start(QStringLiteral(DESK_PROBE), arguments);
         if (!m_process.waitForStarted())
             qFatal("the desk probe did not start");
     }

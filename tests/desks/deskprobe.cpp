@@ -1,6 +1,8 @@
 // A desk in a process of its own: the real entry window on whatever data
 // source "wisnara" its ODBCINI names (unixODBC reads that file once per
-// process, so a second desk with another file needs a process of its own).
+// process, so a second desk with another file needs a process of its own);
+// with --translated, in the machine's language as the program's start-up
+// installs it.
 // It takes one command a line on standard input, fields separated by tabs,
 // and answers each with its result lines, one "failure: " line per failure
 // message the window showed, and a line "." (see DeskProcess in desk.h):
@@ -24,6 +26,7 @@
 #include "dailyreport/laporandatareport.h"
 #include "failure/failure.h"
 #include "shownreport.h"
+#include "ui/language.h"
 
 #include <QtTest>
 
@@ -121,6 +124,8 @@ void DeskProbe::answerCommands()
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--translated") == 0)
+        installTranslations(application);
     DeskProbe probe;
     // QtTest's own report goes to standard error: standard output carries the answers.
     char *arguments[] = {argv[0], const_cast<char *>("-silent"), const_cast<char *>("-o"),

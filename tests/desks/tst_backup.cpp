@@ -5,7 +5,9 @@
 // added that reach beyond the hotel's database or fail half-way, change
 // nothing; a backup of an earlier version comes back with this version's
 // trail and code; the accounts keep exactly their rights; the newest backups
-// are kept.
+// are kept; a desk saving during a restore is told the database is being
+// restored, and loses nothing it was told was saved; a transaction left open
+// makes a restore refuse, changing nothing.
 #include "desk.h"
 #include "entrywindow.h"
 #include "historyview.h"
@@ -25,6 +27,11 @@ const QDate BusyDay(2032, 2, 2);
 const QList<QDate> Days{QDate(2032, 3, 1), QDate(2032, 3, 2), QDate(2032, 3, 3), QDate(2012, 10, 29)};
 const int Inserted = 1000;
 const QStringList OnTestDatabase{QStringLiteral("FRONTDESK_DATABASE=hotel_test")};
+// The bills desks save while a restore runs.
+const QDate RestoreDay(2032, 7, 1);
+// What a desk shows for a change refused while the database is being restored.
+const QString BeingRestored = QStringLiteral("Basis data sedang dipulihkan dari cadangan, jadi perubahan ini tidak "
+                                             "disimpan. Coba lagi beberapa menit lagi, setelah pemulihan selesai.");
 
 QString iso(QDate day)
 {
@@ -65,6 +72,11 @@ private slots:
     void accountsHaveExactlyTheirRightsAfterARestore();
     void unsignedOrChangedBackupIsRefusedUnlessTold();
     void backupLargerThanTheLimitIsRefused();
+    void restoreUnderADeskSavingEvery50msLosesNothing();
+    void transactionLeftOpenMakesTheRestoreRefuse();
+    void everyWriteIsRefusedWhileMarked_data();
+    void everyWriteIsRefusedWhileMarked();
+    void markerLeftBehindIsShownAndCleared();
 
 private:
     QStringList fresh() const
@@ -77,7 +89,10 @@ private:
         return mustRun(QStringLiteral("db"), {QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-e"), sql},
                        fresh());
     }
-    QString freshState() const;
+    QString freshState(const QString &database = QStringLiteral("hotel")) const;
+    QStringList freshGrants() const;
+    QString freshScratchGrants() const;
+    void makeFreshTestDatabase();
     QByteArray freshDump() const;
     QString writeBackup(const QString &name, const QByteArray &dump) const;
     QString backup();
@@ -362,27 +377,31 @@ void TestBackup::restoringTheOldestKeptBackupKeepsIt()
 
 // What a restore must leave as it was when it does not complete: the
 // hotel's database on the fresh server (its tables with their contents,
-// triggers, procedures), the server's accounts and the program's rights,
+// triggers, procedures), the server's accounts and every account's and
+// role's rights,
 // the server's settings, and no database or account of the restore's own.
-QString TestBackup::freshState() const
+QString TestBackup::freshState(const QString &database) const
 {
     QString state;
     for (const QString &table : freshSql(QStringLiteral("select table_name from information_schema.tables where "
-                                                        "table_schema = 'hotel' order by 1"))
+                                                        "table_schema = '%1' order by 1")
+                                             .arg(database))
                                     .split(u'\n', Qt::SkipEmptyParts))
-        state += freshSql(QStringLiteral("checksum table hotel.`%1` extended").arg(table));
+        state += freshSql(QStringLiteral("checksum table %1.`%2` extended").arg(database, table));
     return state
+           + freshSql(
+               QStringLiteral("select concat_ws(' ', trigger_name, event_object_table, md5(action_statement)) from "
+                              "information_schema.triggers where trigger_schema = '%1' order by 1;"
+                              "select concat_ws(' ', routine_name, md5(routine_definition)) from "
+                              "information_schema.routines where routine_schema = '%1' order by 1;")
+                   .arg(database))
            + freshSql(QStringLiteral(
-               "select concat_ws(' ', trigger_name, event_object_table, md5(action_statement)) from "
-               "information_schema.triggers where trigger_schema = 'hotel' order by 1;"
-               "select concat_ws(' ', routine_name, md5(routine_definition)) from information_schema.routines "
-               "where routine_schema = 'hotel' order by 1;"
                "select concat_ws(' ', user, host, md5(authentication_string)) from mysql.user order by 1;"
                "select schema_name from information_schema.schemata order by 1;"
                "select @@global.local_infile, @@global.sql_mode;"
-               "show grants for frontdesk@localhost; show grants for frontdesk_manager;"
                "select concat_ws(' ', db, user, routine_name) from mysql.procs_priv order by 1;"
-               "select concat_ws(' ', db, user, table_name) from mysql.tables_priv order by 1"));
+               "select concat_ws(' ', db, user, table_name) from mysql.tables_priv order by 1"))
+           + freshGrants().join(u'\n');
 }
 
 // A backup of the fresh server's hotel database, as text.
@@ -570,6 +589,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("hariditutup"),
                           QStringLiteral("hariditutup_menurut_tutuphari"),
                           QStringLiteral("kamar"),
+                          QStringLiteral("pemulihan"),
                           QStringLiteral("riwayat"),
                           QStringLiteral("segel"),
                           QStringLiteral("segel_tutuphari"),
@@ -712,6 +732,275 @@ void TestBackup::backupLargerThanTheLimitIsRefused()
                             "(FRONTDESK_RESTORE_LIMIT); nothing changed")
                  .arg(made));
     QCOMPARE(freshState(), before);
+}
+
+// SHOW GRANTS of every account and role of the fresh server, each headed by
+// its name.
+QStringList TestBackup::freshGrants() const
+{
+    QStringList grants;
+    for (const QString &line :
+         freshSql(
+             QStringLiteral("select concat(quote(user), '@', quote(host), ' ', is_role) from mysql.user order by 1"))
+             .split(u'\n', Qt::SkipEmptyParts)) {
+        const QString account = line.section(u' ', 0, 0);
+        const bool role = line.section(u' ', 1) == QLatin1String("Y");
+        const QString name = role ? account.section(u'@', 0, 0) : account;
+        grants << QStringLiteral("-- ") + name;
+        QStringList shown = freshSql(QStringLiteral("show grants for ") + name).split(u'\n', Qt::SkipEmptyParts);
+        shown.sort();
+        grants << shown;
+    }
+    return grants;
+}
+
+// Every right that names a scratch database of a restore of hotel_test.
+QString TestBackup::freshScratchGrants() const
+{
+    const QString scratch = QStringLiteral("('hotel_test__restoring', 'hotel_test__replaced')");
+    return freshSql(QStringLiteral("select concat_ws(' ', db, user, host) from mysql.db where db in %1 union all "
+                                   "select concat_ws(' ', db, user, table_name) from mysql.tables_priv where db in %1 "
+                                   "union all select concat_ws(' ', db, user, table_name) from mysql.columns_priv "
+                                   "where db in %1 union all select concat_ws(' ', db, user, routine_name) from "
+                                   "mysql.procs_priv where db in %1")
+                        .arg(scratch));
+}
+
+// The fresh server's hotel_test, which the desks of fresh.ini use (made by a
+// restore of this server's, when an earlier test has not made it), without
+// bills of RestoreDay.
+void TestBackup::makeFreshTestDatabase()
+{
+    if (freshSql(QStringLiteral("select count(*) from information_schema.schemata where schema_name = 'hotel_test'"))
+            .trimmed()
+        != QLatin1String("1"))
+        mustRun(QStringLiteral("db"), {QStringLiteral("restore"), QStringLiteral("--unsigned"), backup()},
+                fresh() + OnTestDatabase);
+    freshSql(QStringLiteral("delete from hotel_test.bill where tanggalcekout = '%1'").arg(iso(RestoreDay)));
+}
+
+// A desk saves a new bill every 50 ms, through the entry window, while a
+// restore runs: each save it was told was done is in the restored database
+// or in the backup of the state before; each refusal is the restore's own
+// (45019, in the clerk's words); it saves again once the restore is over;
+// no account's or role's rights changed, and none names a scratch database.
+void TestBackup::restoreUnderADeskSavingEvery50msLosesNothing()
+{
+    makeFreshTestDatabase();
+    // A desk's account with the program's rights, as add-desk makes one.
+    QString deskGrants = QStringLiteral("create user if not exists 'desk_busy'@'%' identified by 'busy-password';");
+    for (const QString &line : freshSql(QStringLiteral("show grants for frontdesk@localhost")).split(u'\n')) {
+        if (line.contains(QLatin1String(" `hotel_test`.`")))
+            deskGrants += QString(line).replace(QStringLiteral("`frontdesk`@`localhost`"),
+                                                QStringLiteral("`desk_busy`@`%`"))
+                          + u';';
+    }
+    freshSql(deskGrants);
+    const QStringList grantsBefore = freshGrants();
+    const QString file
+        = mustRun(QStringLiteral("db"), {QStringLiteral("backup"), m_backups}, fresh() + OnTestDatabase).trimmed();
+
+    DeskProcess desk(m_files.filePath(QStringLiteral("fresh.ini")), QStringLiteral("id_ID.UTF-8"));
+    QStringList saved;
+    QStringList refusals;
+    QProcess restore;
+    restore.setProcessChannelMode(QProcess::MergedChannels);
+    const int savesBefore = 10;
+    const int savesAfter = 10;
+    int after = 0;
+    bool ended = false;
+    for (int number = 1; after < savesAfter; ++number) {
+        QVERIFY2(number < 5000, "the restore did not end");
+        if (number == savesBefore + 1)
+            startScript(restore, QStringLiteral("db"), {QStringLiteral("restore"), file}, fresh() + OnTestDatabase);
+        const QString noktp = QStringLiteral("R%1").arg(number, 4, 10, QLatin1Char('0'));
+        QCOMPARE(desk.send({QStringLiteral("save"), noktp, QStringLiteral("Tamu ") + noktp, QStringLiteral("101"),
+                            QStringLiteral("1"), iso(RestoreDay)}),
+                 QStringList());
+        const QStringList failures = desk.failures;
+        desk.failures.clear();
+        if (failures.isEmpty())
+            saved << noktp;
+        else
+            refusals << failures;
+        if (ended) {
+            // Once the restore is over, the desk saves again.
+            QCOMPARE(failures, QStringList());
+            ++after;
+        } else if (number > savesBefore) {
+            ended = restore.waitForFinished(50);  // the pause between saves
+        } else {
+            QTest::qWait(50);
+        }
+    }
+    QCOMPARE(restore.exitStatus(), QProcess::NormalExit);
+    const QString output = QString::fromLocal8Bit(restore.readAll());
+    QVERIFY2(restore.exitCode() == 0, qPrintable(output));
+
+    // Refused while writes were stopped, with the restore's own number and
+    // sentence; nothing else.
+    QVERIFY(!refusals.isEmpty());
+    for (const QString &refusal : refusals) {
+        QVERIFY2(refusal.startsWith(BeingRestored) && refusal.contains(QLatin1String(" '45019' (SQLSTATE 45000)"))
+                     && refusal.endsWith(QLatin1String("]Basis data sedang dipulihkan")),
+                 qPrintable(refusal));
+    }
+    static const QRegularExpression beforeLine(QStringLiteral("the state before the restore: (\\S+)"));
+    const QString beforeFile = beforeLine.match(output).captured(1);
+    QProcess unzip;
+    unzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), beforeFile});
+    QVERIFY(unzip.waitForFinished());
+    QCOMPARE(unzip.exitCode(), 0);
+    const QByteArray before = unzip.readAllStandardOutput();
+    const QStringList restored
+        = freshSql(QStringLiteral("select noktp from hotel_test.bill where tanggalcekout = '%1'").arg(iso(RestoreDay)))
+              .split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &noktp : saved) {
+        QVERIFY2(restored.contains(noktp)
+                     || before.contains(QStringLiteral("('%1','%2'").arg(noktp, iso(RestoreDay)).toUtf8()),
+                 qPrintable(noktp + QStringLiteral(" was saved, and is lost")));
+    }
+    qInfo("%d saves done, %d refused while the restore ran", int(saved.size()), int(refusals.size()));
+
+    QCOMPARE(freshGrants(), grantsBefore);
+    QCOMPARE(freshScratchGrants(), QString());
+    QCOMPARE(freshSql(QStringLiteral("select count(*) from hotel_test.pemulihan")).trimmed(), QStringLiteral("0"));
+    freshSql(QStringLiteral("drop user 'desk_busy'@'%'"));
+}
+
+// A desk's connection holds a transaction open (a bill inserted, not
+// committed): the restore waits FRONTDESK_RESTORE_WAIT seconds, then refuses,
+// naming that connection; the hotel's rows, code, rights and roles are as
+// they were, no marker is left, and desks save again.
+void TestBackup::transactionLeftOpenMakesTheRestoreRefuse()
+{
+    makeFreshTestDatabase();
+    const QString file
+        = mustRun(QStringLiteral("db"), {QStringLiteral("backup"), m_backups}, fresh() + OnTestDatabase).trimmed();
+    DeskProcess desk(m_files.filePath(QStringLiteral("fresh.ini")));
+    const QString connection = desk.send({QStringLiteral("sql"), QStringLiteral("select connection_id() as id"),
+                                          QStringLiteral("id")})
+                                   .value(0);
+    QVERIFY(!connection.isEmpty());
+    desk.send({QStringLiteral("execute"), QStringLiteral("start transaction")});
+    desk.send({QStringLiteral("execute"),
+               QStringLiteral("insert into bill values ('T0001', '%1', 'Tamu', '101', 2)").arg(iso(RestoreDay))});
+    QCOMPARE(desk.failures, QStringList());
+    const QString before = freshState(QStringLiteral("hotel_test"));
+
+    const ScriptRun refused = runScript(QStringLiteral("db"), {QStringLiteral("restore"), file},
+                                        fresh() + OnTestDatabase
+                                            + QStringList{QStringLiteral("FRONTDESK_RESTORE_WAIT=2")});
+    QCOMPARE(refused.status, 1);
+    static const QRegularExpression open(
+        QStringLiteral("^scripts/db: these connections hold transactions open, so the restore did not begin; "
+                       "hotel_test is as it was:\\n(\\d+) frontdesk@localhost for \\d+ s\\n$"));
+    const QRegularExpressionMatch named = open.match(refused.output);
+    QVERIFY2(named.hasMatch(), qPrintable(refused.output));
+    QCOMPARE(named.captured(1), connection);
+
+    QCOMPARE(freshState(QStringLiteral("hotel_test")).split(u'\n'), before.split(u'\n'));
+    QCOMPARE(freshScratchGrants(), QString());
+    QCOMPARE(freshSql(QStringLiteral("select count(*) from hotel_test.pemulihan")).trimmed(), QStringLiteral("0"));
+    desk.send({QStringLiteral("execute"), QStringLiteral("rollback")});
+    desk.send({QStringLiteral("save"), QStringLiteral("T0002"), QStringLiteral("Tamu"), QStringLiteral("101"),
+               QStringLiteral("1"), iso(RestoreDay)});
+    QCOMPARE(desk.failures, QStringList());
+    QCOMPARE(
+        freshSql(QStringLiteral("select noktp from hotel_test.bill where tanggalcekout = '%1'").arg(iso(RestoreDay)))
+            .trimmed(),
+        QStringLiteral("T0002"));
+}
+
+// The marker a restore writes first, as a restore killed outright leaves it.
+const QString LeftMarker = QStringLiteral("insert into hotel_test.pemulihan (kunci, sejak) values "
+                                          "('killed', '2032-07-01 10:00:00')");
+
+// Each way a desk writes, and the administrator's reopening, while a
+// restore's marker is in: refused with 45019, nothing written.
+void TestBackup::everyWriteIsRefusedWhileMarked_data()
+{
+    QTest::addColumn<QStringList>("command");  // the desk's; empty: the administrator's reopening
+    const QString day = iso(RestoreDay);
+    QTest::newRow("a new bill saved") << QStringList{QStringLiteral("save"), QStringLiteral("M0002"),
+                                                     QStringLiteral("Tamu"), QStringLiteral("101"),
+                                                     QStringLiteral("1"),    day};
+    QTest::newRow("a bill corrected") << QStringList{
+        QStringLiteral("execute"), QStringLiteral("update bill set lamainap = 3 where noktp = 'M0001'")};
+    QTest::newRow("a bill deleted") << QStringList{QStringLiteral("execute"),
+                                                   QStringLiteral("delete from bill where noktp = 'M0001'")};
+    QTest::newRow("a seal written") << QStringList{
+        QStringLiteral("execute"),
+        QStringLiteral("insert into segel (tanggalcekout, jumlahtagihan, total, digest, baris, cara, dicetak, akun) "
+                       "values ('%1', 1, 450000, repeat('0', 64), '', 'Print', now(), '')")
+            .arg(day)};
+    QTest::newRow("the day closed") << QStringList{QStringLiteral("close"), day};
+    QTest::newRow("a closed day reopened") << QStringList();
+}
+
+void TestBackup::everyWriteIsRefusedWhileMarked()
+{
+    QFETCH(QStringList, command);
+    makeFreshTestDatabase();
+    const QString closed = iso(RestoreDay.addDays(1));
+    freshSql(QStringLiteral("insert into hotel_test.bill values ('M0001', '%1', 'Tamu', '101', 2);"
+                            "call hotel_test.tutuphari_tutup('%2', NULL)")
+                 .arg(iso(RestoreDay), closed));
+    freshSql(LeftMarker);
+    const QString before = freshState(QStringLiteral("hotel_test"));
+
+    QString refusal;
+    if (command.isEmpty()) {
+        refusal = runScript(QStringLiteral("db"),
+                            {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"),
+                             QStringLiteral("call tutuphari_buka('%1', 'Salah hitung')").arg(closed)},
+                            fresh())
+                      .output;
+    } else {
+        DeskProcess desk(m_files.filePath(QStringLiteral("fresh.ini")));
+        QCOMPARE(desk.send(command), QStringList());
+        QCOMPARE(desk.failures.size(), 1);
+        refusal = desk.failures.constFirst();
+    }
+    // The number as the desk or the client reads it, and the server's words.
+    static const QRegularExpression refused(
+        QStringLiteral("(^45019 |Run-time error '45019' |ERROR 45019 ).*Basis data sedang dipulihkan$"));
+    QVERIFY2(refused.match(refusal.trimmed()).hasMatch(), qPrintable(refusal));
+    QCOMPARE(freshState(QStringLiteral("hotel_test")), before);
+
+    freshSql(QStringLiteral("delete from hotel_test.pemulihan; delete from hotel_test.bill where noktp = 'M0001';"
+                            "call hotel_test.tutuphari_buka('%1', 'Dibuka lagi setelah uji')")
+                 .arg(closed));
+}
+
+// A restore killed outright leaves its marker: status says so and how to
+// clear it, clear-restore-marker removes it, and desks save again.
+void TestBackup::markerLeftBehindIsShownAndCleared()
+{
+    makeFreshTestDatabase();
+    freshSql(LeftMarker);
+    const QString shown = mustRun(QStringLiteral("db"), {QStringLiteral("status")}, fresh() + OnTestDatabase);
+    QVERIFY2(shown.endsWith(QStringLiteral(
+                 "\nWARNING: a restore's marker is in hotel_test (since 2032-07-01 10:00:00): desks cannot save; "
+                 "unless a restore runs now, scripts/db clear-restore-marker removes it\n")),
+             qPrintable(shown));
+    DeskProcess desk(m_files.filePath(QStringLiteral("fresh.ini")));
+    const QStringList save{QStringLiteral("save"), QStringLiteral("M0003"), QStringLiteral("Tamu"),
+                           QStringLiteral("101"),  QStringLiteral("1"),     iso(RestoreDay)};
+    desk.send(save);
+    QCOMPARE(desk.failures.size(), 1);
+
+    QCOMPARE(mustRun(QStringLiteral("db"), {QStringLiteral("clear-restore-marker")}, fresh() + OnTestDatabase),
+             QStringLiteral("the restore marker of hotel_test is removed: desks may write again\n"));
+    QVERIFY(!mustRun(QStringLiteral("db"), {QStringLiteral("status")}, fresh() + OnTestDatabase)
+                 .contains(QLatin1String("WARNING")));
+    desk.failures.clear();
+    desk.send(save);
+    QCOMPARE(desk.failures, QStringList());
+    QCOMPARE(
+        freshSql(QStringLiteral("select noktp from hotel_test.bill where tanggalcekout = '%1'").arg(iso(RestoreDay)))
+            .trimmed(),
+        QStringLiteral("M0003"));
 }
 
 QTEST_MAIN(TestBackup)

@@ -87,6 +87,7 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"closing without a day", 45016},
     {"a number the server gives, written by a client", 45017},
     {"a close's seal written other than by closing", 45018},
+    {"a change while the database is being restored", 45019},
 };
 
 }  // namespace
@@ -186,7 +187,7 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45012},      {45013},
                                 {45014},      {45015},
                                 {45016},      {45017},
-                                {45018}};
+                                {45018},      {45019}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }
@@ -208,7 +209,7 @@ void TestFailureNumbers::unknownNumberGetsTheGeneralSentence_data()
 {
     QTest::addColumn<qint64>("number");
     QTest::newRow("a server number the program does not name") << qint64(1146);
-    QTest::newRow("one after the closing numbers") << qint64(45019);
+    QTest::newRow("a server number past the program's own") << qint64(45099);
     QTest::newRow("the signal number without its own") << qint64(45000);
     QTest::newRow("one after the program's bill numbers") << qint64(5005);
     QTest::newRow("one after the desk file's numbers") << qint64(5111);
@@ -245,6 +246,10 @@ void TestFailureNumbers::shownSentencesStayAsTheClerkKnowsThem_data()
         << QStringLiteral("Hari cek out ini sudah ditutup: tagihannya tidak dapat ditambah, dikoreksi, dipindah, "
                           "atau dihapus. Seorang manajer dapat membuka kembali hari itu (\"Buka Kembali\" di jendela "
                           "laporan) dengan alasan.");
+    QTest::newRow("a change while the database is being restored")
+        << qint64(45019)
+        << QStringLiteral("Basis data sedang dipulihkan dari cadangan, jadi perubahan ini tidak disimpan. Coba lagi "
+                          "beberapa menit lagi, setelah pemulihan selesai.");
     QTest::newRow("a desk file's bad line")
         << qint64(5102)
         << QStringLiteral("Berkas meja ini tidak dapat dipakai: tidak ada yang dipasang. Minta kepada administrator "
