@@ -139,5 +139,17 @@
         <source>A day&apos;s seal as it is closed is written only by closing the day (&quot;Close Day&quot;). Tell the administrator.</source>
         <translation>Segel hari saat ditutup hanya ditulis dengan menutup hari (&quot;Tutup Hari&quot;). Beri tahu administrator.</translation>
     </message>
+    <message>
+        <source>A file the desk&apos;s set-up would write is a link to another file, or not a plain file: nothing was changed. Ask the administrator to look at the file named below.</source>
+        <translation>Berkas yang akan ditulis pemasangan meja adalah tautan ke berkas lain, atau bukan berkas biasa: tidak ada yang diubah. Minta administrator memeriksa berkas yang disebut di bawah ini.</translation>
+    </message>
+    <message>
+        <source>What was opened is not a plain desk file (it is a folder, a device or a pipe): nothing was installed. Open the desk file itself, NAME.frontdesk-desk.</source>
+        <translation>Yang dibuka bukan berkas meja biasa (melainkan folder, perangkat, atau pipa): tidak ada yang dipasang. Buka berkas mejanya sendiri, NAMA.frontdesk-desk.</translation>
+    </message>
+    <message>
+        <source>This desk file would turn off the checks that keep the connection to the server private: nothing was installed. Ask the administrator for the desk&apos;s file as frontdesk-admin add-desk made it.</source>
+        <translation>Berkas meja ini akan mematikan pemeriksaan yang menjaga sambungan ke server tetap rahasia: tidak ada yang dipasang. Minta kepada administrator berkas meja seperti yang dibuat frontdesk-admin add-desk.</translation>
+    </message>
 </context>
 </TS>
