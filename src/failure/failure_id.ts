@@ -151,5 +151,9 @@
         <source>This desk file would turn off the checks that keep the connection to the server private: nothing was installed. Ask the administrator for the desk&apos;s file as frontdesk-admin add-desk made it.</source>
         <translation>Berkas meja ini akan mematikan pemeriksaan yang menjaga sambungan ke server tetap rahasia: tidak ada yang dipasang. Minta kepada administrator berkas meja seperti yang dibuat frontdesk-admin add-desk.</translation>
     </message>
+    <message>
+        <source>The day cannot be closed now: another connection to the database holds its bills and does not finish. Call the administrator, who can end it (named below); then close the day again.</source>
+        <translation>Hari ini tidak dapat ditutup sekarang: sambungan lain ke basis data menahan tagihannya dan tidak kunjung selesai. Panggil administrator, yang dapat mengakhirinya (disebut di bawah ini); lalu tutup hari sekali lagi.</translation>
+    </message>
 </context>
 </TS>

@@ -173,6 +173,11 @@ constexpr std::array Sentences{
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "A day's seal as it is closed is written only by closing the day (\"Close "
                                      "Day\"). Tell the administrator.")},
+    NumberSentence{CloseHeldUp,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The day cannot be closed now: another connection to the database holds its "
+                                     "bills and does not finish. Call the administrator, who can end it (named "
+                                     "below); then close the day again.")},
 };
 
 }  // namespace

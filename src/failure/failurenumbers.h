@@ -110,6 +110,9 @@ constexpr qint64 ClosingWithoutDay = 45016;    // closing or reopening without a
 constexpr qint64 NumbersAreTheServers = 45017;
 // A seal marked as a close's written other than by closing the day.
 constexpr qint64 CloseSealOnlyByClosing = 45018;
+// Closing a day whose bills another transaction holds (a prepared XA
+// transaction, or one open past the server's lock wait): the text names it.
+constexpr qint64 CloseHeldUp = 45020;
 
 }  // namespace FailureNumber
 

@@ -90,6 +90,7 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"closing without a day", 45016},
     {"a number the server gives, written by a client", 45017},
     {"a close's seal written other than by closing", 45018},
+    {"a close held up by another transaction", 45020},
 };
 
 }  // namespace
@@ -190,7 +191,8 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45011},      {45012},
                                 {45013},      {45014},
                                 {45015},      {45016},
-                                {45017},      {45018}};
+                                {45017},      {45018},
+                                {45020}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }
