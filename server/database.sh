@@ -932,6 +932,27 @@ wait_for_transactions() {
     return 1
 }
 
+# The transactions that may hold the hotel's rows for good, a line each
+# (nothing when there is none): the prepared XA transactions, which end
+# only by "XA COMMIT xid" or "XA ROLLBACK xid" and outlive their session
+# and a restart of the server (XA RECOVER; the xid as those statements take
+# it), then the transactions of other connections open longer than
+# FRONTDESK_LONG_TRANSACTION seconds (default 60), with the account holding
+# each and its connection ("KILL ID" ends it and undoes its work).
+held_transactions() {
+    local limit=${FRONTDESK_LONG_TRANSACTION:-60}
+    [[ $limit =~ ^[0-9]+$ ]] || fail "FRONTDESK_LONG_TRANSACTION must be a whole number of seconds, not '$limit'"
+    admin -N -B -e "XA RECOVER FORMAT='SQL'" </dev/null | while IFS=$'\t' read -r _ _ _ xid; do
+        echo "prepared XA transaction $xid: XA ROLLBACK $xid undoes it"
+    done
+    admin -N -B -e "SELECT CONCAT('transaction open ', TIMESTAMPDIFF(SECOND, t.trx_started, NOW()), ' s by ',
+                                  p.user, '@', p.host, ', connection ', p.id, ': KILL ', p.id, ' undoes it')
+                      FROM information_schema.innodb_trx t
+                      JOIN information_schema.processlist p ON p.id = t.trx_mysql_thread_id
+                     WHERE p.id <> CONNECTION_ID() AND t.trx_started <= NOW() - INTERVAL $limit SECOND
+                     ORDER BY t.trx_started, p.id" </dev/null
+}
+
 # What an unsigned restore changes of the closes and the trail: the days
 # closed in one of RESTORED and TARGET and not in the other, and the trail
 # rows (by number) only in one or different in each.

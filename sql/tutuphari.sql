@@ -19,6 +19,10 @@
 --   45018  a seal marked as a close's (cara 'Close') written other than by
 --         closing the day (tutuphari_tutup_segel)
 --   45019  any write of a desk while a restore runs (schema.sql, pemulihan)
+--   45020  closing a day whose bills another transaction holds: a prepared
+--         XA transaction (named at once: it never ends by itself), or one
+--         the close waited for until innodb_lock_wait_timeout (in place of
+--         1205); the text names each (tutuphari_penahan)
 
 -- One row per close and per reopening of a day, oldest first; the day is
 -- closed while its latest row is a close. akun is USER() of the session,
@@ -263,6 +267,55 @@ BEGIN
     END IF;
 END //
 
+-- The transactions that hold up a close of in_tanggal, as one text for the
+-- refusal 45020, or Null for none: each other transaction holding locks,
+-- open for at least in_lama seconds (those the close may have waited for),
+-- with its account and session; with in_xa_saja, prepared XA transactions
+-- only. A transaction without a session is a prepared XA transaction whose
+-- session ended (or that outlived a restart of the server): it ends only by
+-- XA COMMIT or XA ROLLBACK of its xid, which only XA RECOVER shows (no view
+-- does, and the desks' connector cannot read XA RECOVER): the text points
+-- to the administrator's status, which lists it. The server no longer
+-- knows its account: the day's trail rows it wrote and has not committed
+-- name it (rows read uncommitted, less those no transaction holds locked).
+-- Runs in transactions of its own (the caller's must be over); reads
+-- information_schema.innodb_trx and processlist with the creator's PROCESS
+-- right. Called by tutuphari_tutup_hari alone.
+CREATE OR REPLACE PROCEDURE tutuphari_penahan(
+    IN  in_tanggal  DATE,
+    IN  in_lama     INT,
+    IN  in_xa_saja  BOOLEAN,
+    OUT out_penahan TEXT)
+    READS SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    DECLARE v_akun_xa TEXT;
+    SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED;
+    START TRANSACTION;
+    SELECT GROUP_CONCAT(DISTINCT akun ORDER BY akun SEPARATOR ', ') INTO v_akun_xa
+      FROM riwayat
+     WHERE (tanggalcekout_baru = in_tanggal OR tanggalcekout_lama = in_tanggal)
+       AND idriwayat NOT IN (SELECT idriwayat FROM riwayat
+                              WHERE tanggalcekout_baru = in_tanggal OR tanggalcekout_lama = in_tanggal
+                               LOCK IN SHARE MODE SKIP LOCKED);
+    COMMIT;
+    SELECT GROUP_CONCAT(
+               IF(t.trx_mysql_thread_id = 0,
+                  CONCAT('transaksi XA yang disiapkan (prepared), tanpa sesi, sejak ', t.trx_started,
+                         ', akun ', COALESCE(v_akun_xa, 'tidak diketahui'),
+                         ' (xid-nya dalam frontdesk-admin status atau XA RECOVER)'),
+                  CONCAT('transaksi akun ', p.user, '@', p.host, ' (sesi ', t.trx_mysql_thread_id, '), sejak ',
+                         t.trx_started))
+               ORDER BY t.trx_started, t.trx_id SEPARATOR '; ')
+      INTO out_penahan
+      FROM information_schema.innodb_trx AS t
+      LEFT JOIN information_schema.processlist AS p ON p.id = t.trx_mysql_thread_id
+     WHERE t.trx_mysql_thread_id <> CONNECTION_ID()
+       AND (t.trx_mysql_thread_id = 0 OR NOT in_xa_saja)
+       AND t.trx_lock_structs > 0
+       AND t.trx_started <= NOW() - INTERVAL in_lama SECOND;
+END //
+
 -- Closes a day: counts and totals its bills as the report does and records
 -- the close, in one transaction of its own (an open transaction of the
 -- caller is committed first). The count is a locking read of the day's
@@ -274,9 +327,11 @@ END //
 -- and in_baris as segel holds them, in_baris in hexadecimal), in the same
 -- transaction; else in_idsegel, when given, is a seal the desk printed of
 -- the day before. A seal of another day, count or total is refused (45014):
--- the day changed since it was printed. Called by tutuphari_tutup and
--- tutuphari_tutup_segel alone.
--- While a restore runs it is refused before it counts (45019).
+-- the day changed since it was printed. A close held up by another
+-- transaction is refused naming it (45020): at once when a prepared XA
+-- transaction holds the day's bills, else when the wait for it ran out
+-- (1205). While a restore runs it is refused before it counts (45019).
+-- Called by tutuphari_tutup and tutuphari_tutup_segel alone.
 CREATE OR REPLACE PROCEDURE tutuphari_tutup_hari(
     IN in_tanggal       DATE,
     IN in_idsegel       BIGINT UNSIGNED,
@@ -292,14 +347,46 @@ BEGIN
     DECLARE v_total DECIMAL(30, 4);
     DECLARE v_cocok INT DEFAULT 0;
     DECLARE v_idsegel BIGINT UNSIGNED DEFAULT in_idsegel;
-    DECLARE v_pesan VARCHAR(128);
+    DECLARE v_pesan VARCHAR(512);
+    DECLARE v_penahan TEXT;
+    DECLARE v_tertahan BOOLEAN DEFAULT FALSE;
     DECLARE EXIT HANDLER FOR SQLEXCEPTION
     BEGIN
         ROLLBACK;
         RESIGNAL;
     END;
+    -- Waited for as long as the server waits for a lock: named, where a
+    -- transaction open that long is still there.
+    DECLARE EXIT HANDLER FOR 1205
+    BEGIN
+        ROLLBACK;
+        CALL tutuphari_penahan(in_tanggal, @@innodb_lock_wait_timeout, FALSE, v_penahan);
+        IF v_penahan IS NULL THEN
+            RESIGNAL;
+        END IF;
+        SET v_pesan = LEFT(CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' tertahan oleh ', v_penahan), 512);
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45020, MESSAGE_TEXT = v_pesan;
+    END;
     IF in_tanggal IS NULL THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45016, MESSAGE_TEXT = 'Hari yang ditutup tidak disebut';
+    END IF;
+    -- The day's bills still locked by another transaction after a second (a
+    -- desk's save takes milliseconds): when a prepared XA transaction is
+    -- there, waiting would only end in 1205.
+    SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
+    START TRANSACTION;
+    BEGIN
+        DECLARE CONTINUE HANDLER FOR 1205 SET v_tertahan = TRUE;
+        SET STATEMENT innodb_lock_wait_timeout = 1 FOR
+            SELECT COUNT(*) INTO v_jumlah FROM bill WHERE tanggalcekout = in_tanggal LOCK IN SHARE MODE;
+    END;
+    COMMIT;
+    IF v_tertahan THEN
+        CALL tutuphari_penahan(in_tanggal, 0, TRUE, v_penahan);
+        IF v_penahan IS NOT NULL THEN
+            SET v_pesan = LEFT(CONCAT('Hari ', tutuphari_nama_hari(in_tanggal), ' tertahan oleh ', v_penahan), 512);
+            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45020, MESSAGE_TEXT = v_pesan;
+        END IF;
     END IF;
     -- Locking reads take the gaps of the range only below READ COMMITTED's
     -- isolation.

@@ -41,7 +41,12 @@ struct DayClosing
 // day's bills no longer match it. FailureNumber::DayClosedAlready when the
 // day is closed, also for the second of two desks closing it at once. A
 // close the server undid in a collision (FailureNumber::Deadlock) is sent
-// again, up to three times.
+// again, up to three times. FailureNumber::CloseHeldUp when another
+// transaction holds the day's bills (a prepared XA transaction at once, any
+// other once the server's lock wait ran out): nothing is written, and the
+// text names each such transaction (the xid of a prepared XA transaction
+// only XA RECOVER shows, which this connector cannot read: the
+// administrator's status lists it).
 void closeDay(Connection &connection, QDate day, std::optional<qint64> seal);
 
 // Closes the day as closeDay does and, in the same transaction, writes the

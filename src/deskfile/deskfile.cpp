@@ -8,6 +8,13 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The context of the refusals' texts in the translations.
 class DeskFileText
 {
@@ -176,12 +183,18 @@ void Parser::checkValue(const Line &line, const QString &key, const QString &val
         wanted = DeskFileText::tr("an account name of 1 to 80 characters");
     else if ((key == QLatin1String("SSLVERIFY") || key == QLatin1String("FORCETLS")) && value != QLatin1String("0")
              && value != QLatin1String("1"))
-        wanted = DeskFileText::tr("0 or 1");
+        wanted = QStringLiteral("1");
     else if (key == QLatin1String("CHARSET") && value != QLatin1String("utf8mb4"))
         wanted = QStringLiteral("utf8mb4");
     if (!wanted.isEmpty()) {
         refuseLine(FailureNumber::DeskFileBadValue, line.first,
                    DeskFileText::tr("the value of %1 must be %2.").arg(key, wanted));
+    }
+    if ((key == QLatin1String("SSLVERIFY") || key == QLatin1String("FORCETLS")) && value == QLatin1String("0")) {
+        refuseLine(FailureNumber::DeskFileTlsOff, line.first,
+                   DeskFileText::tr("%1 = 0 would let the desk connect without checking the server or without "
+                                    "TLS; a desk file gives %1 = 1 or leaves it out.")
+                       .arg(key));
     }
 }
 
@@ -239,17 +252,33 @@ const QStringList &DeskFile::allowedKeys()
 
 DeskFile DeskFile::read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Failure(FailureNumber::DeskFileUnreadable, DeskFileText::tr("%1: the desk file cannot be read: %2")
-                                                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const auto unreadable = [&](const QString &reason) {
+        return Failure(
+            FailureNumber::DeskFileUnreadable,
+            DeskFileText::tr("%1: the desk file cannot be read: %2").arg(QDir::toNativeSeparators(path), reason));
+    };
+    // Opened without waiting (a FIFO would block a plain open until a writer
+    // comes) and checked to be a plain file before a byte is read.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw unreadable(file.errorString());
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(status.st_mode)) {
+        throw Failure(FailureNumber::DeskFileNotPlain,
+                      DeskFileText::tr("%1: not a plain file (a folder, a device or a pipe), so not a desk file.")
+                          .arg(QDir::toNativeSeparators(path)));
     }
     // One byte more than allowed tells a file that is too large.
     const QByteArray contents = file.read(MaximumSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        throw Failure(FailureNumber::DeskFileUnreadable, DeskFileText::tr("%1: the desk file cannot be read: %2")
-                                                             .arg(QDir::toNativeSeparators(path), file.errorString()));
-    }
+    if (file.error() != QFileDevice::NoError)
+        throw unreadable(file.errorString());
     return parse(contents, path);
 }
 

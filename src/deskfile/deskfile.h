@@ -15,7 +15,8 @@
 //   - [wisnara]: "KEY = VALUE" lines of the keys in allowedKeys() only, each
 //     once (keys without regard to case), Driver only as "MariaDB Unicode";
 //     values without control characters, PORT a number 1-65535, SSLVERIFY
-//     and FORCETLS 0 or 1, CHARSET utf8mb4; SERVER or SOCKET, DATABASE and
+//     and FORCETLS 1 when given (0 is refused: a desk always checks the
+//     server and uses TLS), CHARSET utf8mb4; SERVER or SOCKET, DATABASE and
 //     USER present;
 //   - [ca.pem] and [desk-cert.pem] one PEM "CERTIFICATE" each, [desk-key.pem]
 //     one "PRIVATE KEY" or "RSA PRIVATE KEY", each section exactly once,
@@ -29,11 +30,14 @@ public:
     // The keys [wisnara] may hold, as scripts/db writes them.
     static const QStringList &allowedKeys();
 
-    // Reads and checks the file at path. Throws Failure
-    // (FailureNumber::DeskFileUnreadable to DeskFileBadCertificate).
+    // Reads and checks the file at path, which must be a plain file (or a
+    // link to one); anything else (a FIFO, a folder, a device) is refused
+    // without waiting for it. Throws Failure (FailureNumber::DeskFileUnreadable
+    // to DeskFileBadCertificate, DeskFileNotPlain, DeskFileTlsOff).
     static DeskFile read(const QString &path);
     // Checks the contents of a file; fileName only names it in messages.
-    // Throws Failure (FailureNumber::NotADeskFile to DeskFileBadCertificate).
+    // Throws Failure (FailureNumber::NotADeskFile to DeskFileBadCertificate,
+    // DeskFileTlsOff).
     static DeskFile parse(const QByteArray &contents, const QString &fileName);
 
     // The [wisnara] keys in the file's order, each with its value, the key

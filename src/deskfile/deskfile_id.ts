@@ -110,8 +110,12 @@
         <translation>nama akun 1 sampai 80 karakter</translation>
     </message>
     <message>
-        <source>0 or 1</source>
-        <translation>0 atau 1</translation>
+        <source>%1 = 0 would let the desk connect without checking the server or without TLS; a desk file gives %1 = 1 or leaves it out.</source>
+        <translation>%1 = 0 akan membuat meja tersambung tanpa memeriksa server atau tanpa TLS; berkas meja memberi %1 = 1 atau tidak menyebutnya.</translation>
+    </message>
+    <message>
+        <source>%1: not a plain file (a folder, a device or a pipe), so not a desk file.</source>
+        <translation>%1: bukan berkas biasa (melainkan folder, perangkat, atau pipa), jadi bukan berkas meja.</translation>
     </message>
     <message>
         <source>the value of %1 must be %2.</source>
@@ -175,6 +179,10 @@
     <message>
         <source>%1 cannot be read: %2; nothing is changed.</source>
         <translation>%1 tidak dapat dibaca: %2; tidak ada yang diubah.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link or not a plain file (a folder, a device or a pipe): the desk&apos;s set-up neither follows nor replaces it; nothing is changed.</source>
+        <translation>%1 adalah tautan simbolik atau bukan berkas biasa (melainkan folder, perangkat, atau pipa): pemasangan meja tidak mengikuti atau menggantinya; tidak ada yang diubah.</translation>
     </message>
     <message>
         <source>the folder cannot be made owner-only</source>

@@ -6,13 +6,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The context of the installer's texts in the translations.
@@ -27,8 +30,7 @@ namespace {
 // included: a longer line is cut (measured with unixODBC 2.3.11).
 constexpr qsizetype LongestLine = 998;
 
-constexpr QFile::Permissions OwnerFile = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions OwnerFolder = OwnerFile | QFile::ExeOwner;
+constexpr QFile::Permissions OwnerFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 QByteArray line(const QString &key, const QByteArray &value)
 {
@@ -68,14 +70,80 @@ bool isWisnara(const QByteArray &name)
     return name.compare("wisnara", Qt::CaseInsensitive) == 0;
 }
 
+[[noreturn]] void refuseNotPlain(const QString &path)
+{
+    throw Failure(FailureNumber::InstalledFileNotPlain,
+                  DeskInstallerText::tr("%1 is a symbolic link or not a plain file (a folder, a device or a pipe): "
+                                        "the desk's set-up neither follows nor replaces it; nothing is changed.")
+                      .arg(QDir::toNativeSeparators(path)));
+}
+
+// Refuses what is at path unless it is nothing or a plain file; never
+// follows a link.
+void checkPlainOrMissing(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        refuseNotPlain(path);
+}
+
+// A file's whole contents, or nothing when there is no file. A link, a FIFO,
+// a folder or a device there is refused (InstalledFileNotPlain) without
+// being followed or waited for; a plain file that cannot be read,
+// UnreadableOdbcIni.
+std::optional<QByteArray> readPlainFile(const QString &path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT)
+        return std::nullopt;
+    if (descriptor < 0 && errno == ELOOP)
+        refuseNotPlain(path);
+    QFile file;
+    const auto unreadable = [&](const QString &reason) {
+        return Failure(FailureNumber::UnreadableOdbcIni,
+                       DeskInstallerText::tr("%1 cannot be read: %2; nothing is changed.")
+                           .arg(QDir::toNativeSeparators(path), reason));
+    };
+    if (descriptor < 0)
+        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw unreadable(file.errorString());
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(status.st_mode))
+        refuseNotPlain(path);
+    QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw unreadable(file.errorString());
+    return contents;
+}
+
+// Writes a file whole, owner-only from its first byte: a scratch file in
+// the same folder, put in place by rename, which replaces a link rather
+// than writing where it points. What is there when it is put in place must
+// still be nothing or a plain file (InstalledFileNotPlain).
 void writeWhole(const QString &path, const QByteArray &contents)
 {
-    QSaveFile file(path);
-    // Owner-only before the first byte is written.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(OwnerFile) || file.write(contents) != contents.size()
-        || !file.commit()) {
+    QByteArray scratch = QFile::encodeName(path) + ".XXXXXX";
+    const int descriptor = ::mkostemp(scratch.data(), O_CLOEXEC);  // mode 600
+    if (descriptor < 0)
+        throw Failure::fileAccess(path, QString::fromLocal8Bit(std::strerror(errno)));
+    auto removeScratch = qScopeGuard([&] { ::unlink(scratch.constData()); });
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         throw Failure::fileAccess(path, file.errorString());
     }
+    if (file.write(contents) != contents.size() || !file.flush() || ::fsync(descriptor) != 0)
+        throw Failure::fileAccess(path, file.errorString());
+    file.close();
+    checkPlainOrMissing(path);
+    if (::rename(scratch.constData(), QFile::encodeName(path).constData()) != 0)
+        throw Failure::fileAccess(path, QString::fromLocal8Bit(std::strerror(errno)));
+    removeScratch.dismiss();
 }
 
 }  // namespace
@@ -185,25 +253,19 @@ QByteArray withWisnaraSection(const QByteArray &odbcIni, const QByteArray &secti
 
 void installDesk(const DeskFile &desk, const DeskPlaces &places)
 {
-    QByteArray existing;
-    QFile current(places.odbcIni);
-    if (current.exists()) {
-        if (!current.open(QIODevice::ReadOnly) || QFileInfo(places.odbcIni).isDir()) {
-            throw Failure(FailureNumber::UnreadableOdbcIni,
-                          DeskInstallerText::tr("%1 cannot be read: %2; nothing is changed.")
-                              .arg(QDir::toNativeSeparators(places.odbcIni), current.errorString()));
-        }
-        existing = current.readAll();
-        current.close();
-    }
+    const QByteArray existing = readPlainFile(places.odbcIni).value_or(QByteArray());
     const QByteArray section = wisnaraSection(desk, places.certificateFolder);
     const QByteArray odbcIni = withWisnaraSection(existing, section, places.odbcIni);
 
     const QString folder = QDir::cleanPath(places.certificateFolder);
+    const QStringList certificates{folder + QStringLiteral("/ca.pem"), folder + QStringLiteral("/desk-cert.pem"),
+                                   folder + QStringLiteral("/desk-key.pem")};
+    for (const QString &certificate : certificates)
+        checkPlainOrMissing(certificate);
     if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, OwnerFolder))
         throw Failure::fileAccess(folder, DeskInstallerText::tr("the folder cannot be made owner-only"));
-    writeWhole(folder + QStringLiteral("/ca.pem"), desk.caCertificate());
-    writeWhole(folder + QStringLiteral("/desk-cert.pem"), desk.deskCertificate());
-    writeWhole(folder + QStringLiteral("/desk-key.pem"), desk.deskKey());
+    writeWhole(certificates[0], desk.caCertificate());
+    writeWhole(certificates[1], desk.deskCertificate());
+    writeWhole(certificates[2], desk.deskKey());
     writeWhole(places.odbcIni, odbcIni);
 }

@@ -50,9 +50,10 @@ QByteArray withWisnaraSection(const QByteArray &odbcIni, const QByteArray &secti
 
 // Installs a checked desk file: first reads places.odbcIni (when it exists)
 // and composes what it will write, refusing before anything is written
-// (5108, 5109; 5110 for a file there that cannot be read); then the
-// certificates into places.certificateFolder (made, mode 700; each file
-// mode 600, written whole through a scratch file), then the unixODBC file
-// (mode 600, written whole). Throws Failure 75 when a file cannot be
-// written.
+// (5108, 5109; 5110 for a file there that cannot be read; 5111 when it, or
+// a certificate's file, is a symbolic link or not a plain file: a link is
+// never followed, a FIFO never waited for); then the certificates into
+// places.certificateFolder (made, mode 700), then the unixODBC file, each
+// mode 600, written whole through a scratch file in its folder that is
+// renamed into place. Throws Failure 75 when a file cannot be written.
 void installDesk(const DeskFile &desk, const DeskPlaces &places);

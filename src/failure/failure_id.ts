@@ -143,5 +143,21 @@
         <source>The database is being restored from a backup, so this change was not saved. Try again in a few minutes, once the restore is done.</source>
         <translation>Basis data sedang dipulihkan dari cadangan, jadi perubahan ini tidak disimpan. Coba lagi beberapa menit lagi, setelah pemulihan selesai.</translation>
     </message>
+    <message>
+        <source>A file the desk&apos;s set-up would write is a link to another file, or not a plain file: nothing was changed. Ask the administrator to look at the file named below.</source>
+        <translation>Berkas yang akan ditulis pemasangan meja adalah tautan ke berkas lain, atau bukan berkas biasa: tidak ada yang diubah. Minta administrator memeriksa berkas yang disebut di bawah ini.</translation>
+    </message>
+    <message>
+        <source>What was opened is not a plain desk file (it is a folder, a device or a pipe): nothing was installed. Open the desk file itself, NAME.frontdesk-desk.</source>
+        <translation>Yang dibuka bukan berkas meja biasa (melainkan folder, perangkat, atau pipa): tidak ada yang dipasang. Buka berkas mejanya sendiri, NAMA.frontdesk-desk.</translation>
+    </message>
+    <message>
+        <source>This desk file would turn off the checks that keep the connection to the server private: nothing was installed. Ask the administrator for the desk&apos;s file as frontdesk-admin add-desk made it.</source>
+        <translation>Berkas meja ini akan mematikan pemeriksaan yang menjaga sambungan ke server tetap rahasia: tidak ada yang dipasang. Minta kepada administrator berkas meja seperti yang dibuat frontdesk-admin add-desk.</translation>
+    </message>
+    <message>
+        <source>The day cannot be closed now: another connection to the database holds its bills and does not finish. Call the administrator, who can end it (named below); then close the day again.</source>
+        <translation>Hari ini tidak dapat ditutup sekarang: sambungan lain ke basis data menahan tagihannya dan tidak kunjung selesai. Panggil administrator, yang dapat mengakhirinya (disebut di bawah ini); lalu tutup hari sekali lagi.</translation>
+    </message>
 </context>
 </TS>

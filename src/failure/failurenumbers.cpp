@@ -105,6 +105,20 @@ constexpr std::array Sentences{
                                      "leaves alone. Ask the administrator.")},
     NumberSentence{NotRepresentable, DeskFileNotInstallable},
     NumberSentence{UnreadableOdbcIni, DeskFileNotInstallable},
+    NumberSentence{InstalledFileNotPlain,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A file the desk's set-up would write is a link to another file, or not a "
+                                     "plain file: nothing was changed. Ask the administrator to look at the file "
+                                     "named below.")},
+    NumberSentence{DeskFileNotPlain,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "What was opened is not a plain desk file (it is a folder, a device or a "
+                                     "pipe): nothing was installed. Open the desk file itself, NAME.frontdesk-desk.")},
+    NumberSentence{DeskFileTlsOff,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This desk file would turn off the checks that keep the connection to the "
+                                     "server private: nothing was installed. Ask the administrator for the desk's "
+                                     "file as frontdesk-admin add-desk made it.")},
     NumberSentence{NoServerAtSocket, ServerOutOfReach},
     NumberSentence{NoServerAtAddress, ServerOutOfReach},
     NumberSentence{ServerGoneAway, ServerOutOfReach},
@@ -163,6 +177,11 @@ constexpr std::array Sentences{
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "The database is being restored from a backup, so this change was not saved. "
                                      "Try again in a few minutes, once the restore is done.")},
+    NumberSentence{CloseHeldUp,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The day cannot be closed now: another connection to the database holds its "
+                                     "bills and does not finish. Call the administrator, who can end it (named "
+                                     "below); then close the day again.")},
 };
 
 }  // namespace

@@ -64,6 +64,16 @@ constexpr qint64 OwnDataSource = 5108;
 constexpr qint64 NotRepresentable = 5109;
 // The user's unixODBC file exists but cannot be read as text.
 constexpr qint64 UnreadableOdbcIni = 5110;
+// A file the desk's installing writes (the user's unixODBC file, a
+// certificate) is a symbolic link or not a plain file (a FIFO, a folder, a
+// device): it is neither followed nor opened in a way that could wait.
+constexpr qint64 InstalledFileNotPlain = 5111;
+// The desk file is not a plain file (a FIFO, a folder, a device, or a link
+// to one): refused without waiting for it.
+constexpr qint64 DeskFileNotPlain = 5112;
+// SSLVERIFY or FORCETLS turned off in a desk file: a desk always checks the
+// server's certificate and never connects without TLS.
+constexpr qint64 DeskFileTlsOff = 5113;
 
 // The connector's (MariaDB Connector/ODBC's client numbers).
 constexpr qint64 NoServerAtSocket = 2002;     // CR_CONNECTION_ERROR
@@ -102,6 +112,9 @@ constexpr qint64 NumbersAreTheServers = 45017;
 constexpr qint64 CloseSealOnlyByClosing = 45018;
 // Any change while the database is being restored (sql/schema.sql, pemulihan).
 constexpr qint64 BeingRestored = 45019;
+// Closing a day whose bills another transaction holds (a prepared XA
+// transaction, or one open past the server's lock wait): the text names it.
+constexpr qint64 CloseHeldUp = 45020;
 
 }  // namespace FailureNumber
 

@@ -93,22 +93,29 @@ Amount reportTotalOf(Connection &connection, QDate day)
     return reportTotal(laporanDataReportLayout(), tagihanSelect(connection, day));
 }
 
-// Runs SQL through the MariaDB client as the program's account (its
-// password in a file of the test's own, never on the command line); its
-// output and error output.
-QString programAccountClient(const QString &sql)
+// Starts the MariaDB client running SQL as the program's account, its
+// password in `options`, a file of the test's own (never on the command
+// line), which must outlive the client.
+void startProgramAccountClient(QProcess &client, QTemporaryFile &options, const QString &sql)
 {
-    QTemporaryFile options;
     if (!options.open())
         qFatal("no temporary file");
     options.write("[client]\npassword=" + runDatabaseScript({QStringLiteral("password")}).trimmed() + '\n');
     options.flush();
     const QString socket = QString::fromLocal8Bit(runDatabaseScript({QStringLiteral("socket")}).trimmed());
-    QProcess client;
     client.setProcessChannelMode(QProcess::MergedChannels);
     client.start(QStringLiteral("mariadb"),
                  {QStringLiteral("--defaults-file=") + options.fileName(), QStringLiteral("--socket=") + socket,
                   QStringLiteral("--user=frontdesk"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql});
+}
+
+// Runs SQL through the MariaDB client as the program's account; its output
+// and error output.
+QString programAccountClient(const QString &sql)
+{
+    QTemporaryFile options;
+    QProcess client;
+    startProgramAccountClient(client, options, sql);
     client.waitForFinished(60000);
     return QString::fromUtf8(client.readAll());
 }
@@ -171,6 +178,9 @@ private slots:
     void closeRacingSavesCountsExactlyTheSavesThatLanded();
     void closeCutOffByAServerCrashLeavesTheDayOpen();
     void twoDesksClosingOrReopeningAtOnce();
+    void closeHeldUpByAPreparedXaTransactionNamesIt_data();
+    void closeHeldUpByAPreparedXaTransactionNamesIt();
+    void closeHeldUpByALongTransactionNamesItsAccount();
 
 private:
     void closeTheDayWithBills();
@@ -787,6 +797,94 @@ void TestCloseDay::twoDesksClosingOrReopeningAtOnce()
     qInfo("%d rounds of two closes, then two reopenings, at once: each time one done and the other refused "
           "(%lld, %lld); the server broke %lld deadlocks between two closes, and each close it undid was sent again",
           Rounds, FailureNumber::DayClosedAlready, FailureNumber::DayNotClosed, deadlocks() - deadlocksBefore);
+}
+
+// The program's own account may use XA (the server has no right to refuse
+// it): a prepared XA transaction holding a bill of the day outlives its
+// session and a restart of the server. The close is refused at once with
+// 45020 naming it, its account and where its xid is listed (no view shows
+// an xid, and the connector cannot read XA RECOVER; tst_safesetup checks
+// the listing), writes nothing and leaves the day open; once the
+// administrator rolls it back, the close goes through.
+void TestCloseDay::closeHeldUpByAPreparedXaTransactionNamesIt_data()
+{
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("its session ended") << false;
+    QTest::newRow("the server restarted since") << true;
+}
+
+void TestCloseDay::closeHeldUpByAPreparedXaTransactionNamesIt()
+{
+    QFETCH(bool, restart);
+    const QString xid = QStringLiteral("'tst_closeday_xa'");
+    const QString prepared = programAccountClient(
+        QStringLiteral("XA START %1; insert into bill values ('K7', '%2', 'Lewat XA', '101', 1); XA END %1; "
+                       "XA PREPARE %1")
+            .arg(xid, sqlDay(Day)));
+    QVERIFY2(prepared.trimmed().isEmpty(), qPrintable(prepared));
+    auto rollBack = qScopeGuard([&] { administratorClient(QStringLiteral("XA ROLLBACK ") + xid); });
+    if (restart)
+        runDatabaseScript({QStringLiteral("restart")});
+    const QStringList bills = billsOfTheDays(m_program);
+    const QString trailBefore = trail(m_program);
+
+    const std::optional<Failure> refusal = thrownFailure([&] { closeDay(m_program, Day, std::nullopt); });
+    QVERIFY(refusal);
+    QVERIFY2(refusal->number() == FailureNumber::CloseHeldUp, qPrintable(refusal->description()));
+    for (const QString &named : {QStringLiteral("Hari 1 April 2032 tertahan oleh transaksi XA yang disiapkan"),
+                                 QStringLiteral("akun frontdesk@localhost"),
+                                 QStringLiteral("(xid-nya dalam frontdesk-admin status atau XA RECOVER)")})
+        QVERIFY2(refusal->description().contains(named), qPrintable(refusal->description()));
+    QVERIFY(!latestDayClosing(m_program, Day));
+    QCOMPARE(billsOfTheDays(m_program), bills);
+    QCOMPARE(trail(m_program), trailBefore);
+    QCOMPARE(
+        administratorReads(QStringLiteral("select count(*) from segel where tanggalcekout = '%1'").arg(sqlDay(Day))),
+        QByteArray("0"));
+
+    QCOMPARE(administratorClient(QStringLiteral("XA ROLLBACK ") + xid).trimmed(), QString());
+    rollBack.dismiss();
+    closeDay(m_program, Day, std::nullopt);
+    const std::optional<DayClosing> closed = latestDayClosing(m_program, Day);
+    QVERIFY(closed && closed->closed);
+    QCOMPARE(closed->bills, qint64(3));  // the XA transaction's bill undone
+}
+
+// A transaction of another session that holds the day's bills past the
+// server's lock wait (lowered for the test on the close's own session): the
+// close is refused with 45020 naming its account and session, not a bare
+// 1205, and writes nothing.
+void TestCloseDay::closeHeldUpByALongTransactionNamesItsAccount()
+{
+    QTemporaryFile options;
+    QProcess holder;
+    startProgramAccountClient(
+        holder, options,
+        QStringLiteral("begin; update bill set lamainap = lamainap + 1 where tanggalcekout = '%1'; "
+                       "select sleep(600)")
+            .arg(sqlDay(Day)));
+    // The server would hold the transaction through the sleep after the
+    // client is gone: its connection is ended.
+    const auto endHolder = qScopeGuard([&] {
+        const QByteArray connection = administratorReads(QStringLiteral(
+            "select id from information_schema.processlist where user = 'frontdesk' and info = 'select sleep(600)'"));
+        if (!connection.isEmpty())
+            administer(QStringLiteral("KILL ") + QString::fromLatin1(connection));
+        holder.waitForFinished();
+    });
+    const QString held = QStringLiteral("select count(*) from information_schema.innodb_trx t "
+                                        "join information_schema.processlist p on p.id = t.trx_mysql_thread_id "
+                                        "where p.user = 'frontdesk' and t.trx_rows_modified > 0");
+    QTRY_COMPARE_WITH_TIMEOUT(administratorReads(held), QByteArray("1"), 60000);
+    m_program.execute(QStringLiteral("set session innodb_lock_wait_timeout = 2"), {});
+    const std::optional<Failure> refusal = thrownFailure([&] { closeDay(m_program, Day, std::nullopt); });
+    m_program.execute(QStringLiteral("set session innodb_lock_wait_timeout = default"), {});
+    QVERIFY(refusal);
+    QVERIFY2(refusal->number() == FailureNumber::CloseHeldUp, qPrintable(refusal->description()));
+    QVERIFY2(refusal->description().contains(QLatin1String("tertahan oleh transaksi akun frontdesk@localhost (sesi ")),
+             qPrintable(refusal->description()));
+    QVERIFY2(!refusal->description().contains(QLatin1String("XA")), qPrintable(refusal->description()));
+    QVERIFY(!latestDayClosing(m_program, Day));
 }
 
 QTEST_MAIN(TestCloseDay)

@@ -1,7 +1,8 @@
 // What the set-up promises about secrets and reach: data source files that
 // only their owner reads, written where unixODBC reads them, no password in
 // the scripts' output, a server that listens on no TCP port and runs with
-// the settings of server/frontdesk-server.cnf.
+// the settings of server/frontdesk-server.cnf; and that its status names
+// the transactions that hold the hotel's rows open.
 #include "serversettings.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 
 namespace {
@@ -19,6 +21,35 @@ QString run(const QString &script, const QStringList &arguments)
     process.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/") + script, arguments);
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
         qFatal("scripts/%s failed", qPrintable(script));
+    return QString::fromLocal8Bit(process.readAll());
+}
+// Starts the MariaDB client running SQL on the test database as the
+// program's account, its password in `options` (never on the command line).
+void startProgramAccountClient(QProcess &client, QTemporaryFile &options, const QString &sql)
+{
+    if (!options.open())
+        qFatal("no temporary file");
+    options.write("[client]\npassword=" + run(QStringLiteral("db"), {QStringLiteral("password")}).trimmed().toUtf8()
+                  + '\n');
+    options.flush();
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(QStringLiteral("mariadb"),
+                 {QStringLiteral("--defaults-file=") + options.fileName(),
+                  QStringLiteral("--socket=") + run(QStringLiteral("db"), {QStringLiteral("socket")}).trimmed(),
+                  QStringLiteral("--user=frontdesk"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql});
+}
+
+// scripts/db status with the limit of a long transaction in seconds.
+QString status(const QString &longTransaction)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FRONTDESK_LONG_TRANSACTION"), longTransaction);
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(FRONTDESK_SOURCE_DIR "/scripts/db"), {QStringLiteral("status")});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        qFatal("scripts/db status failed");
     return QString::fromLocal8Bit(process.readAll());
 }
 }  // namespace
@@ -35,6 +66,7 @@ private slots:
     void serverRunsWithTheServerSettings_data();
     void serverRunsWithTheServerSettings();
     void noPasswordInTheProcessList();
+    void statusListsTransactionsHeldOpen();
 };
 
 void TestSafeSetup::dataSourceFilesReadableByOwnerOnly()
@@ -152,6 +184,64 @@ void TestSafeSetup::noPasswordInTheProcessList()
     }
     QVERIFY(looks > 10);
     QVERIFY2(holders.isEmpty(), qPrintable(holders.join(u'\n')));
+}
+
+// The program's own account leaves a prepared XA transaction (which
+// outlives its session) and a transaction open: the status lists the first
+// with its xid and the statement that ends it, the second, once it is open
+// longer than the limit (lowered to none here), with its account and
+// connection; ended, neither is listed.
+void TestSafeSetup::statusListsTransactionsHeldOpen()
+{
+    const QString xid = QStringLiteral("'tst_safesetup_xa'");
+    QTemporaryFile xaOptions;
+    QProcess xa;
+    startProgramAccountClient(
+        xa, xaOptions,
+        QStringLiteral("XA START %1; insert into bill values ('S1', '2033-03-03', 'XA', null, 1); "
+                       "XA END %1; XA PREPARE %1")
+            .arg(xid));
+    QVERIFY(xa.waitForFinished(60000));
+    QVERIFY2(xa.exitCode() == 0, xa.readAll().constData());
+    auto rollBack = qScopeGuard([&] {
+        run(QStringLiteral("db"), {QStringLiteral("sql"), QStringLiteral("-e"), QStringLiteral("XA ROLLBACK ") + xid});
+    });
+    QTemporaryFile holderOptions;
+    QProcess holder;
+    startProgramAccountClient(holder, holderOptions,
+                              QStringLiteral("begin; insert into bill values ('S2', '2033-03-04', 'Lama', null, 1); "
+                                             "select sleep(600)"));
+    const auto killHolder = [&] {
+        const QString connection = run(QStringLiteral("db"),
+                                       {QStringLiteral("sql"), QStringLiteral("-N"), QStringLiteral("-e"),
+                                        QStringLiteral("select id from information_schema.processlist "
+                                                       "where user = 'frontdesk' and info = 'select sleep(600)'")})
+                                       .trimmed();
+        if (!connection.isEmpty())
+            run(QStringLiteral("db"),
+                {QStringLiteral("sql"), QStringLiteral("-e"), QStringLiteral("KILL ") + connection});
+        holder.waitForFinished();
+    };
+    auto endHolder = qScopeGuard(killHolder);
+
+    static const QRegularExpression longOne(
+        QStringLiteral("^transaction open \\d+ s by frontdesk@localhost, connection (\\d+): KILL \\1 undoes it$"),
+        QRegularExpression::MultilineOption);
+    QTRY_VERIFY_WITH_TIMEOUT(longOne.match(status(QStringLiteral("0"))).hasMatch(), 60000);
+    const QString listed = status(QStringLiteral("0"));
+    QVERIFY2(listed.startsWith(QLatin1String("running")), qPrintable(listed));
+    QVERIFY2(listed.contains(QStringLiteral("\nprepared XA transaction %1: XA ROLLBACK %1 undoes it\n").arg(xid)),
+             qPrintable(listed));
+    // Open for less than the default minute: not yet a long one.
+    QVERIFY2(!longOne.match(status(QStringLiteral("3600"))).hasMatch(), qPrintable(listed));
+
+    run(QStringLiteral("db"), {QStringLiteral("sql"), QStringLiteral("-e"), QStringLiteral("XA ROLLBACK ") + xid});
+    rollBack.dismiss();
+    killHolder();
+    endHolder.dismiss();
+    const QString after = status(QStringLiteral("0"));
+    QVERIFY2(!after.contains(xid), qPrintable(after));
+    QVERIFY2(!longOne.match(after).hasMatch(), qPrintable(after));
 }
 
 QTEST_GUILESS_MAIN(TestSafeSetup)

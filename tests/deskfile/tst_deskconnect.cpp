@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The desk PC's home: its path has what a shell or an odbc.ini could take
@@ -43,6 +46,8 @@ private slots:
     void dataSourceDefinedAsUnixOdbcListsThem();
     void connectCommand_data();
     void connectCommand();
+    void fileThatIsNotPlainOrTurnsTlsOffIsRefusedAtOnce_data();
+    void fileThatIsNotPlainOrTurnsTlsOffIsRefusedAtOnce();
     void startUpAsksForTheDeskFile_data();
     void startUpAsksForTheDeskFile();
 
@@ -175,6 +180,102 @@ void TestDeskConnect::connectCommand()
     QVERIFY(!QFileInfo::exists(pc.filePath(QStringLiteral("not-read"))));
 }
 
+// What is at the unixODBC file's place or the desk file's on the desk PC,
+// each made by fileThatIsNotPlainOrTurnsTlsOffIsRefusedAtOnce.
+enum class Place { Missing, Plain, LinkToFile, Fifo, LinkToFifo, Folder };
+Q_DECLARE_METATYPE(Place)
+
+void TestDeskConnect::fileThatIsNotPlainOrTurnsTlsOffIsRefusedAtOnce_data()
+{
+    QTest::addColumn<Place>("odbcIni");
+    QTest::addColumn<Place>("desk");
+    QTest::addColumn<QByteArray>("wisnara");
+    QTest::addColumn<qint64>("number");
+
+    const QByteArray good = m_testSection;
+    // A link would have the desk's password written into the file it points
+    // at (a system file, made mode 600); a FIFO would hang the program.
+    QTest::newRow("unixODBC file a link to another file") << Place::LinkToFile << Place::Plain << good << qint64(5111);
+    QTest::newRow("unixODBC file a FIFO") << Place::Fifo << Place::Plain << good << qint64(5111);
+    QTest::newRow("unixODBC file a folder") << Place::Folder << Place::Plain << good << qint64(5111);
+    QTest::newRow("desk file a FIFO") << Place::Missing << Place::Fifo << good << qint64(5112);
+    QTest::newRow("desk file a link to a FIFO") << Place::Missing << Place::LinkToFifo << good << qint64(5112);
+    QTest::newRow("desk file a folder") << Place::Missing << Place::Folder << good << qint64(5112);
+    QTest::newRow("SSLVERIFY = 0") << Place::Missing << Place::Plain
+                                   << withValue(good, QStringLiteral("SSLVERIFY"), QStringLiteral("0")) << qint64(5113);
+    QTest::newRow("FORCETLS = 0") << Place::Missing << Place::Plain
+                                  << withValue(good, QStringLiteral("FORCETLS"), QStringLiteral("0")) << qint64(5113);
+    QTest::newRow("a missing unixODBC file is still made") << Place::Missing << Place::Plain << good << qint64(0);
+}
+
+void TestDeskConnect::fileThatIsNotPlainOrTurnsTlsOffIsRefusedAtOnce()
+{
+    QFETCH(Place, odbcIni);
+    QFETCH(Place, desk);
+    QFETCH(QByteArray, wisnara);
+    QFETCH(qint64, number);
+
+    QTemporaryDir pc;
+    const QString home = pc.filePath(DeskHome);
+    QVERIFY(QDir().mkpath(home));
+    const QString ini = home + QStringLiteral("/.odbc.ini");
+    // The file a link points at: a system file of another owner's mode.
+    const QString system = pc.filePath(QStringLiteral("etc-odbc.ini"));
+    const QByteArray systemBytes = "[ODBC Data Sources]\nother = MariaDB Unicode\n";
+    writeBytes(system, systemBytes);
+    QVERIFY(::chmod(QFile::encodeName(system).constData(), 0644) == 0);
+    const QString fifo = pc.filePath(QStringLiteral("pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const auto place = [&](Place kind, const QString &path, const QByteArray &plain) {
+        const QByteArray name = QFile::encodeName(path);
+        switch (kind) {
+        case Place::Missing: return true;
+        case Place::Plain: writeBytes(path, plain); return true;
+        case Place::LinkToFile: return ::symlink(QFile::encodeName(system).constData(), name.constData()) == 0;
+        case Place::Fifo: return ::mkfifo(name.constData(), 0600) == 0;
+        case Place::LinkToFifo: return ::symlink(QFile::encodeName(fifo).constData(), name.constData()) == 0;
+        case Place::Folder: return QDir().mkpath(path);
+        }
+        return false;
+    };
+    QVERIFY(place(odbcIni, ini, {}));
+    const QString file = pc.filePath(QStringLiteral("d1.frontdesk-desk"));
+    QVERIFY(place(desk, file, m_certificates.deskFile(wisnara)));
+
+    QProcess program;
+    program.setProcessEnvironment(deskEnvironment(home, pc.filePath(QStringLiteral("not-read"))));
+    program.start(QStringLiteral(FRONTDESK_PROGRAM), {QStringLiteral("--connect"), file});
+    // A program that waits on a FIFO fails this test, not the whole suite.
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        QFAIL("frontdesk --connect did not return");
+    }
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == (number == 0 ? 0 : 1), qPrintable(error));
+    QVERIFY2(shownFailureNumber(error) == number, qPrintable(error));
+    if (number != 0) {
+        // The file named as it is, as plain text.
+        QVERIFY2(error.contains(number == 5111 ? ini : file), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.config/frontdesk/desk/desk-key.pem")));
+    } else {
+        QVERIFY(fileBytes(ini).contains("[wisnara]"));
+        QVERIFY(ownerOnly(ini, false));
+    }
+    QVERIFY(!error.contains(m_password));
+    // The file a link points at: unchanged, byte for byte and mode.
+    QCOMPARE(fileBytes(system), systemBytes);
+    QCOMPARE(QFileInfo(system).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                                  | QFile::ReadGroup | QFile::ReadOther);
+    if (odbcIni == Place::LinkToFile)
+        QVERIFY(QFileInfo(ini).isSymLink());
+    // No scratch file left beside the unixODBC file.
+    QCOMPARE(QDir(home).entryList({QStringLiteral(".odbc.ini*")},
+                                  QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             odbcIni == Place::Missing && number != 0 ? QStringList() : QStringList{QStringLiteral(".odbc.ini")});
+}
+
 void TestDeskConnect::startUpAsksForTheDeskFile_data()
 {
     QTest::addColumn<QString>("language");
@@ -201,6 +302,10 @@ void TestDeskConnect::startUpAsksForTheDeskFile_data()
     QTest::newRow("a wrong password, then a good one")
         << english << QStringList{wrong, good} << 0 << QStringList{dialog, QStringLiteral("failure: 1045"), window}
         << true;
+    const QString fifo = m_files.filePath(QStringLiteral("pipe.frontdesk-desk"));
+    QVERIFY(QFileInfo::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QTest::newRow("a FIFO, then a good one") << english << QStringList{fifo, good} << 0
+                                             << QStringList{dialog, QStringLiteral("failure: 5112"), window} << true;
     QTest::newRow("cancel") << english << QStringList{cancel} << 1 << QStringList{dialog} << false;
     QTest::newRow("a refused file, then cancel") << english << QStringList{hostile, cancel} << 1
                                                  << QStringList{dialog, QStringLiteral("failure: 5103")} << false;

@@ -156,6 +156,14 @@ void TestDeskFile::hostileFileIsRefusedAndNothingWritten_data()
     row("PORT beyond 65535", c.deskFile(withValue(Good, QStringLiteral("PORT"), "65536")), DeskFileBadValue, "PORT");
     row("SSLVERIFY as a word", c.deskFile(withValue(Good, QStringLiteral("SSLVERIFY"), "no")), DeskFileBadValue,
         "SSLVERIFY");
+    row("SSLVERIFY 0: the server not checked", c.deskFile(withValue(Good, QStringLiteral("SSLVERIFY"), "0")),
+        DeskFileTlsOff, "SSLVERIFY");
+    row("FORCETLS 0: a connection without TLS", c.deskFile(withValue(Good, QStringLiteral("FORCETLS"), "0")),
+        DeskFileTlsOff, "FORCETLS");
+    row("SSLVERIFY 0 in a socket's desk file",
+        c.deskFile(withValue(withValue(without(Good, "SERVER"), "SOCKET", "/run/mysqld/mysqld.sock"),
+                             QStringLiteral("SSLVERIFY"), "0")),
+        DeskFileTlsOff, "SSLVERIFY");
     row("CHARSET latin1", c.deskFile(withValue(Good, QStringLiteral("CHARSET"), "latin1")), DeskFileBadValue,
         "CHARSET");
     row("SERVER with an option after it", c.deskFile(withValue(Good, QStringLiteral("SERVER"), "db;PLUGIN_DIR=/tmp")),

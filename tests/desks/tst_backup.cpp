@@ -614,6 +614,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("tutuphari_buka"),
                           QStringLiteral("tutuphari_ditutup"),
                           QStringLiteral("tutuphari_nama_hari"),
+                          QStringLiteral("tutuphari_penahan"),
                           QStringLiteral("tutuphari_penolakan"),
                           QStringLiteral("tutuphari_tutup"),
                           QStringLiteral("tutuphari_tutup_hari"),

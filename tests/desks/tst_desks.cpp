@@ -557,6 +557,9 @@ void TestDesks::installFromAFolderRefusesWhatTheDeskFileRefuses_data()
         << QStringLiteral("[wisnara]") << QStringLiteral("[wisnara]\nINITSTMT = DROP DATABASE hotel_test") << 5103;
     QTest::newRow("plugin folder of its own")
         << QStringLiteral("[wisnara]") << QStringLiteral("[wisnara]\nPLUGIN_DIR = /tmp/plugins") << 5103;
+    QTest::newRow("the server's certificate not checked")
+        << QStringLiteral("SSLVERIFY   = 1") << QStringLiteral("SSLVERIFY   = 0") << 5113;
+    QTest::newRow("TLS not required") << QStringLiteral("FORCETLS    = 1") << QStringLiteral("FORCETLS    = 0") << 5113;
 }
 
 void TestDesks::installFromAFolderRefusesWhatTheDeskFileRefuses()

@@ -61,6 +61,9 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a data source of the PC's own", 5108},
     {"a value the unixODBC file cannot hold", 5109},
     {"an unreadable unixODBC file", 5110},
+    {"a file to install that is a link or not plain", 5111},
+    {"a desk file that is not plain", 5112},
+    {"a desk file turning TLS off", 5113},
     {"no server at the socket", 2002},
     {"no server at the address", 2003},
     {"the server gone away", 2006},
@@ -88,6 +91,7 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a number the server gives, written by a client", 45017},
     {"a close's seal written other than by closing", 45018},
     {"a change while the database is being restored", 45019},
+    {"a close held up by another transaction", 45020},
 };
 
 }  // namespace
@@ -183,11 +187,13 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {5002},       {5003},
                                 {5004},       {5100, 5101, 5102, 5103, 5104, 5105, 5106, 5107},
                                 {5108},       {5109, 5110},
-                                {45010},      {45011},
-                                {45012},      {45013},
-                                {45014},      {45015},
-                                {45016},      {45017},
-                                {45018},      {45019}};
+                                {5111},       {5112},
+                                {5113},       {45010},
+                                {45011},      {45012},
+                                {45013},      {45014},
+                                {45015},      {45016},
+                                {45017},      {45018},
+                                {45019},      {45020}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }
@@ -212,7 +218,7 @@ void TestFailureNumbers::unknownNumberGetsTheGeneralSentence_data()
     QTest::newRow("a server number past the program's own") << qint64(45099);
     QTest::newRow("the signal number without its own") << qint64(45000);
     QTest::newRow("one after the program's bill numbers") << qint64(5005);
-    QTest::newRow("one after the desk file's numbers") << qint64(5111);
+    QTest::newRow("one after the desk file's numbers") << qint64(5114);
     QTest::newRow("a return code below -1") << qint64(-2);
     QTest::newRow("one") << qint64(1);
     QTest::newRow("beyond 32 bits") << qint64(4'294'969'298);  // 2002 + 2^32
