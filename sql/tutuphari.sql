@@ -292,12 +292,23 @@ BEGIN
     DECLARE v_akun_xa TEXT;
     SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED;
     START TRANSACTION;
-    SELECT GROUP_CONCAT(DISTINCT akun ORDER BY akun SEPARATOR ', ') INTO v_akun_xa
-      FROM riwayat
-     WHERE (tanggalcekout_baru = in_tanggal OR tanggalcekout_lama = in_tanggal)
-       AND idriwayat NOT IN (SELECT idriwayat FROM riwayat
-                              WHERE tanggalcekout_baru = in_tanggal OR tanggalcekout_lama = in_tanggal
-                               LOCK IN SHARE MODE SKIP LOCKED);
+    -- One index per locking read, and a wait of a second at most: after a
+    -- day of many changes the read over both indexes at once waited for
+    -- the prepared transaction's rows instead of skipping them, until the
+    -- close's whole lock wait ran out. Should a read wait all the same,
+    -- the account stays unknown.
+    BEGIN
+        DECLARE CONTINUE HANDLER FOR 1205 SET v_akun_xa = NULL;
+        SET STATEMENT innodb_lock_wait_timeout = 1 FOR
+            SELECT GROUP_CONCAT(DISTINCT akun ORDER BY akun SEPARATOR ', ') INTO v_akun_xa
+              FROM riwayat
+             WHERE (tanggalcekout_baru = in_tanggal OR tanggalcekout_lama = in_tanggal)
+               AND idriwayat NOT IN ((SELECT idriwayat FROM riwayat FORCE INDEX (riwayat_tanggalcekout_baru)
+                                       WHERE tanggalcekout_baru = in_tanggal LOCK IN SHARE MODE SKIP LOCKED)
+                                     UNION
+                                     (SELECT idriwayat FROM riwayat FORCE INDEX (riwayat_tanggalcekout_lama)
+                                       WHERE tanggalcekout_lama = in_tanggal LOCK IN SHARE MODE SKIP LOCKED));
+    END;
     COMMIT;
     SELECT GROUP_CONCAT(
                IF(t.trx_mysql_thread_id = 0,
