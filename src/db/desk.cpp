@@ -20,5 +20,7 @@ QString thisDesk()
 void openWindowConnection(Connection &connection)
 {
     connection.open(WisnaraConnectionString,
-                    Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()});
+                    Connection::Options{.loginTimeoutSeconds = LoginTimeoutSeconds,
+                                        .queryTimeoutSeconds = StatementTimeoutSeconds,
+                                        .desk = thisDesk()});
 }

@@ -14,9 +14,7 @@
 
 void EntryForm::load()
 {
-    Connection::Options options;
-    options.desk = thisDesk();
-    m_formConnection.open(WisnaraConnectionString, options);
+    openWindowConnection(m_formConnection);
     runAction([this] { ResetEntry(); });
 }
 
