@@ -19,8 +19,7 @@ QString thisDesk()
 
 void openWindowConnection(Connection &connection)
 {
-    connection.open(WisnaraConnectionString,
-                    Connection::Options{.loginTimeoutSeconds = LoginTimeoutSeconds,
-                                        .queryTimeoutSeconds = StatementTimeoutSeconds,
-                                        .desk = thisDesk()});
+    connection.open(WisnaraConnectionString, Connection::Options{.loginTimeoutSeconds = LoginTimeoutSeconds,
+                                                                 .queryTimeoutSeconds = StatementTimeoutSeconds,
+                                                                 .desk = thisDesk()});
 }

@@ -10,11 +10,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QScopedValueRollback>
 
 void EntryForm::load()
 {
-    openWindowConnection(m_formConnection);
+    m_worker->runNow([](Connection &connection) {
+        openWindowConnection(connection);
+        return true;
+    });
     runAction([this] { ResetEntry(); });
 }
 
@@ -45,7 +47,6 @@ void EntryForm::ResetEntry()
     m_ui->LamaInapText->setText(QString());
     m_ui->CheckOutDTPicker->setDate(QDate::currentDate());
     noteFieldsAsShown();
-    throwPendingFailure();
 }
 
 namespace {
@@ -72,35 +73,53 @@ void EntryForm::runAction(const std::function<void()> &action)
         action();
     } catch (const Failure &failure) {
         --m_actionDepth;
-        m_pendingFailure = nullptr;
-        if (m_actionDepth == 0)
-            showFailure(this, failure);
-        else
-            throw;
+        showFailure(this, failure);
         return;
     }
     --m_actionDepth;
 }
 
-void EntryForm::runChangeHandler(void (EntryForm::*handler)())
+void EntryForm::startAction(const std::function<void()> &firstStep)
 {
-    if (m_actionDepth == 0) {
-        QScopedValueRollback<bool> typing(m_clerkTyping, true);
-        runAction([this, handler] { (this->*handler)(); });
+    if (m_actionUnderWay)
         return;
-    }
-    // Inside an action the failure must stop that action, but it cannot be
-    // thrown through Qt's signal delivery: it waits for throwPendingFailure.
-    try {
-        (this->*handler)();
-    } catch (const Failure &) {
-        if (!m_pendingFailure)
-            m_pendingFailure = std::current_exception();
-    }
+    m_actionUnderWay = true;
+    runActionStep(firstStep);
 }
 
-void EntryForm::throwPendingFailure()
+void EntryForm::runActionStep(const std::function<void()> &step)
 {
-    if (auto failure = std::exchange(m_pendingFailure, nullptr))
-        std::rethrow_exception(failure);
+    const int asked = m_stepsAsked;
+    runAction(step);
+    if (m_stepsAsked == asked)
+        endAction();
+}
+
+void EntryForm::endAction()
+{
+    m_actionUnderWay = false;
+    m_busyDelay.stop();
+    showBusy(false);
+}
+
+void EntryForm::showBusy(bool busy)
+{
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+    for (QWidget *button : {m_ui->TampilCommand, m_ui->SimpanCommand, m_ui->KoreksiCommand, m_ui->HapusCommand})
+        button->setEnabled(!busy);
+}
+
+void EntryForm::showTitle()
+{
+    if (m_serverSilent) {
+        setWindowTitle(
+            tr("%1 - The database server is not answering. The fields typed stay in the window.").arg(m_caption));
+    } else if (m_serverUnreachable) {
+        setWindowTitle(tr("%1 (not connected)").arg(m_caption));
+    } else {
+        setWindowTitle(m_caption);
+    }
 }

@@ -160,6 +160,7 @@ void TestClerkMessages::serverStoppedWhileTypingIsSaidOnceAndNoKeyIsLost()
     QCOMPARE(typed.size(), 19);
     QTest::keyClick(field, 'x');  // the twentieth
     QCOMPARE(field->text(), typed + u'x');
+    m_entry->waitForAnswers();
     QCOMPARE(openFailureMessages().size(), 1);
     QVERIFY(isLostConnection(Failure(shownFailureNumber(openFailureMessages().first()->text()), {})));
     QCOMPARE(m_entry->failures.take(), QStringList());  // none of them modal
