@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-
 #include "dailyreport/laporandatareport.h"
 #include "db/datasources.h"
 #include "dbworker/databaseworker.h"
