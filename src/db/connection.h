@@ -31,10 +31,12 @@ public:
         // wait for a server that accepted the socket but hangs). Unset: the
         // driver's default, which waits for a hung server without end.
         std::optional<int> loginTimeoutSeconds;
-        // A statement's limit: the server's own (a statement that runs
-        // longer is stopped there) and the driver's wait for any answer of
-        // the server (READ_TIMEOUT, WRITE_TIMEOUT: a hung server or a dropped
-        // link ends in a lost connection). Unset: no limit.
+        // A statement's limit: the driver's wait for any answer of the
+        // server (READ_TIMEOUT, WRITE_TIMEOUT), after which the connection
+        // counts as lost (2013), whether the server hangs, the link dropped
+        // or the statement runs long. Also asked as ODBC's query time-out,
+        // which Connector/ODBC 3.1.15 declines (01S02, no limit). Unset: no
+        // limit.
         std::optional<int> queryTimeoutSeconds;
         // The desk this program declares to the server, e.g. thisDesk():
         // right after every connect (the first and each reconnect) it runs

@@ -14,9 +14,10 @@ QString thisDesk();
 // and for a statement's answer (see Connection::Options). A server that hangs
 // or a link that drops ends in a failure after that, never in a wait without
 // end. Measured with Connector/ODBC 3.1.15 against a server stopped by
-// SIGSTOP: the login time-out alone and the statement's query time-out alone
-// wait until the server runs again; the driver's CONN_TIMEOUT and
-// READ_TIMEOUT end the wait on time.
+// SIGSTOP: ODBC's login time-out alone waits until the server runs again,
+// and its query time-out is declined; the driver's CONN_TIMEOUT and
+// READ_TIMEOUT end the wait on time. The day's close is one short procedure
+// call and needs no longer limit.
 constexpr int LoginTimeoutSeconds = 5;
 constexpr int StatementTimeoutSeconds = 30;
 
