@@ -1,5 +1,6 @@
-// Start-up, the entry reset, the end of the window, and the way every action
-// meets a failure: it stops where it failed and the clerk sees one message.
+// Start-up, the entry reset, the end of the window, the way every action
+// meets a failure (it stops where it failed and the clerk sees one message),
+// and an action under way: one at a time, shown busy when its answer is slow.
 #include "entry/entryform.h"
 
 #include "db/desk.h"
@@ -35,6 +36,8 @@ void EntryForm::closeEvent(QCloseEvent *event)
     }
     // The other windows go with the program (a window that must finish
     // something first refuses the close before it gets here: attachReport).
+    // A request still waiting for the server does not hold it: the worker
+    // is left to end by itself.
     event->accept();
     QCoreApplication::quit();
 }
