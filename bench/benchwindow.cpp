@@ -2,6 +2,7 @@
 
 #include "dailyreport/laporandatareport.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -12,6 +13,7 @@ BenchWindow::BenchWindow()
     attachReport(*window);  // as the program's start-up does
     window->load();
     window->show();
+    waitForAnswers();
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowExposed(window.get()))
         throw std::runtime_error("the entry window was never exposed");
@@ -21,6 +23,14 @@ BenchWindow::BenchWindow()
 void BenchWindow::click(const char *button) const
 {
     QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+    waitForAnswers();
+}
+
+void BenchWindow::waitForAnswers() const
+{
+    const auto *worker = find<DatabaseWorker>("FormWorker");
+    while (worker->isBusy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void BenchWindow::check()

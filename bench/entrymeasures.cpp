@@ -116,6 +116,7 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
     const QByteArray bareCodes[] = {QByteArrayLiteral("101"), QByteArrayLiteral("999")};
     for (int round = 0; round < 200; ++round) {
         code->setText(codes[round % 2]);
+        entry.waitForAnswers();
         bare.lookUp(bareCodes[round % 2]);
     }
     // Each keystroke finds the program idle, as a clerk's do: the window's
@@ -125,7 +126,10 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
     Samples window, roundTrip, windowCpu, bareCpu;
     const auto keystroke = [&](int round) {
         const qint64 cpu = threadCpuNanoseconds();
-        window.time([&] { code->setText(codes[round % 2]); });
+        window.time([&] {
+            code->setText(codes[round % 2]);
+            entry.waitForAnswers();
+        });
         windowCpu.add(threadCpuNanoseconds() - cpu);
         if (round < 2 && room->text().isEmpty() == (round % 2 == 0))
             throw std::runtime_error("the room lookup did not show the room it found");
@@ -148,16 +152,17 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
     }
     entry.check();
     const double ratio = window.median() / roundTrip.median();
-    table.push_back({QStringLiteral("Room lookup per keystroke (KodeKamarText change, whole handler)"),
-                     {},
-                     formatCount(qint64(window.count())),
-                     formatDuration(window.median()),
-                     formatDuration(window.p99()),
-                     QStringLiteral("bare ODBC round trip %1 (p99 %2)")
-                         .arg(formatDuration(roundTrip.median()), formatDuration(roundTrip.p99())),
-                     ratio,
-                     QStringLiteral("<= 1.3x; p99 < 1 ms"),
-                     ratio <= 1.3 && window.p99() < 1e6});
+    table.push_back(
+        {QStringLiteral("Room lookup per keystroke (KodeKamarText change to the room shown, through the worker)"),
+         {},
+         formatCount(qint64(window.count())),
+         formatDuration(window.median()),
+         formatDuration(window.p99()),
+         QStringLiteral("bare ODBC round trip %1 (p99 %2)")
+             .arg(formatDuration(roundTrip.median()), formatDuration(roundTrip.p99())),
+         ratio,
+         QStringLiteral("<= 1.3x; p99 < 1 ms"),
+         ratio <= 1.3 && window.p99() < 1e6});
     table.push_back({QStringLiteral("  of which this process's CPU time (the server's and waiting not counted)"),
                      {},
                      formatCount(qint64(windowCpu.count())),
@@ -286,7 +291,10 @@ DayActions measureDayActions(const Runs &runs, QDate day, int bills)
 
     const QString codes[] = {QStringLiteral("101"), QStringLiteral("999")};
     for (int round = 0; round < runs.lookups; ++round) {
-        actions.lookup.time([&] { code->setText(codes[round % 2]); });
+        actions.lookup.time([&] {
+            code->setText(codes[round % 2]);
+            entry.waitForAnswers();
+        });
         QCoreApplication::processEvents();
     }
 
@@ -295,7 +303,10 @@ DayActions measureDayActions(const Runs &runs, QDate day, int bills)
         const QModelIndex row = list->model()->index(int((qint64(run.index()) * 7919) % bills), 0);
         list->scrollTo(row);
         const QPoint centre = list->visualRect(row).center();
-        actions.load.time([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre); });
+        actions.load.time([&] {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+            entry.waitForAnswers();
+        });
         if (ktp->text() != row.siblingAtColumn(1).data().toString())
             throw std::runtime_error("a click on a listed bill did not load it");
         QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include "dailyreport/laporandatareport.h"
 #include "db/datasources.h"
+#include "dbworker/databaseworker.h"
 #include "deskfile/connectdeskdialog.h"
 #include "deskfile/deskconnection.h"
 #include "entry/entryform.h"
@@ -130,8 +131,13 @@ int frontDeskMain(int argc, char *argv[])
             parser.showHelp(1);
         return connectFromCommandLine(parser.value(ConnectOption));
     }
-    QApplication application(argc, argv);
-    return runFrontDesk(application);
+    int status = 0;
+    {
+        QApplication application(argc, argv);
+        status = runFrontDesk(application);
+    }
+    DatabaseWorker::endProcessIfLeftWaiting(status);
+    return status;
 }
 
 int runFrontDesk(QApplication &application)

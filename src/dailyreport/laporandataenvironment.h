@@ -24,8 +24,8 @@ public:
 
     // Runs tagihan_select for one check-out day (the date only, no time of
     // day) and keeps the whole result in rsTagihanViewCommand. Opens
-    // HotelConnection first if it is not open yet (15 s to connect; 30 s for
-    // the call); it then stays open. The rows of an earlier run are let go
+    // HotelConnection first if it is not open yet (openWindowConnection: its
+    // time-outs); it then stays open. The rows of an earlier run are let go
     // before the call. Throws Failure with the data source's number and text.
     void TagihanViewCommand(QDate checkout);
 

@@ -26,8 +26,18 @@ class Connection
 public:
     struct Options
     {
-        std::optional<int> loginTimeoutSeconds;  // unset: the driver's default
-        std::optional<int> queryTimeoutSeconds;  // unset: no limit
+        // The connect's wait for the server, also for its greeting (the
+        // driver's CONN_TIMEOUT: the login time-out alone does not end the
+        // wait for a server that accepted the socket but hangs). Unset: the
+        // driver's default, which waits for a hung server without end.
+        std::optional<int> loginTimeoutSeconds;
+        // A statement's limit: the driver's wait for any answer of the
+        // server (READ_TIMEOUT, WRITE_TIMEOUT), after which the connection
+        // counts as lost (2013), whether the server hangs, the link dropped
+        // or the statement runs long. Also asked as ODBC's query time-out,
+        // which Connector/ODBC 3.1.15 declines (01S02, no limit). Unset: no
+        // limit.
+        std::optional<int> queryTimeoutSeconds;
         // The desk this program declares to the server, e.g. thisDesk():
         // right after every connect (the first and each reconnect) it runs
         // "set @frontdesk_desk = ?" with this text, which the bills' trail

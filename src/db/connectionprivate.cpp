@@ -1,6 +1,18 @@
 // The connection's policy (see connectionprivate.h).
 #include "db/connectionprivate.h"
 
+// The connection string with the driver's own waits added: the connection
+// string's keywords win over the data source's.
+static QString withClientTimeouts(const QString &connectionString, const Connection::Options &options)
+{
+    QString text = connectionString;
+    if (options.loginTimeoutSeconds)
+        text += QStringLiteral(";CONN_TIMEOUT=%1").arg(*options.loginTimeoutSeconds);
+    if (options.queryTimeoutSeconds)
+        text += QStringLiteral(";READ_TIMEOUT=%1;WRITE_TIMEOUT=%1").arg(*options.queryTimeoutSeconds);
+    return text;
+}
+
 void Connection::Private::connect()
 {
     if (!environment) {
@@ -14,7 +26,7 @@ void Connection::Private::connect()
                                 reinterpret_cast<SQLPOINTER>(SQLULEN(*options.loginTimeoutSeconds)), 0),
               connection);
     }
-    std::u16string text = connectionString.toStdU16String();
+    std::u16string text = withClientTimeouts(connectionString, options).toStdU16String();
     check(SQLDriverConnectW(connection.get(), nullptr, reinterpret_cast<SQLWCHAR *>(text.data()),
                             SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
           connection);

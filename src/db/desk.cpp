@@ -19,6 +19,7 @@ QString thisDesk()
 
 void openWindowConnection(Connection &connection)
 {
-    connection.open(WisnaraConnectionString,
-                    Connection::Options{.loginTimeoutSeconds = 15, .queryTimeoutSeconds = 30, .desk = thisDesk()});
+    connection.open(WisnaraConnectionString, Connection::Options{.loginTimeoutSeconds = LoginTimeoutSeconds,
+                                                                 .queryTimeoutSeconds = StatementTimeoutSeconds,
+                                                                 .desk = thisDesk()});
 }

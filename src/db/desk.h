@@ -10,7 +10,18 @@ class Connection;
 // the server; the account that the server vouches for is recorded apart.
 QString thisDesk();
 
-// Opens a window's own connection to "wisnara", beside the entry window's
-// (the report's, the history's): 15 s to log in, 30 s a statement, this desk
-// declared. Throws Failure.
+// Every connection the program opens waits this long at most: to log in,
+// and for a statement's answer (see Connection::Options). A server that hangs
+// or a link that drops ends in a failure after that, never in a wait without
+// end. Measured with Connector/ODBC 3.1.15 against a server stopped by
+// SIGSTOP: ODBC's login time-out alone waits until the server runs again,
+// and its query time-out is declined; the driver's CONN_TIMEOUT and
+// READ_TIMEOUT end the wait on time. The day's close is one short procedure
+// call and needs no longer limit.
+constexpr int LoginTimeoutSeconds = 5;
+constexpr int StatementTimeoutSeconds = 30;
+
+// Opens a window's own connection to "wisnara" (the entry window's, the
+// report's, the history's, a desk's first connect): the time-outs above, this
+// desk declared. Throws Failure.
 void openWindowConnection(Connection &connection);

@@ -2,6 +2,7 @@
 
 #include "conversions/conversions.h"
 #include "db/connection.h"
+#include "entry/entrystatements.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ Amount amountOf(std::optional<QByteArrayView> field)
 
 int DayListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_bills.size()) + (m_hasTotal ? 1 : 0);
+    return parent.isValid() ? 0 : int(m_rows.bills.size()) + (m_rows.complete ? 1 : 0);
 }
 
 int DayListModel::columnCount(const QModelIndex &parent) const
@@ -64,14 +65,14 @@ QVariant DayListModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     const std::size_t row = std::size_t(index.row());
-    if (row == m_bills.size()) {
+    if (row == m_rows.bills.size()) {
         switch (Column(index.column())) {
         case Column::Rate: return QStringLiteral("Total Pendapatan");
-        case Column::Amount: return formatted(m_total);
+        case Column::Amount: return formatted(m_rows.total);
         default: return QString();
         }
     }
-    const Bill &bill = m_bills[row];
+    const DayListRows::Bill &bill = m_rows.bills[row];
     switch (Column(index.column())) {
     case Column::Number: return QString::number(row + 1);
     case Column::IdCardNumber: return text(bill, 0);
@@ -86,13 +87,13 @@ QVariant DayListModel::data(const QModelIndex &index, int role) const
 
 QString DayListModel::noktp(int row) const
 {
-    return text(m_bills.at(std::size_t(row)), 0);
+    return text(m_rows.bills.at(std::size_t(row)), 0);
 }
 
-QString DayListModel::text(const Bill &bill, int which) const
+QString DayListModel::text(const DayListRows::Bill &bill, int which) const
 {
     const quint32 start = which == 0 ? bill.textsStart : bill.textEnds[which - 1];
-    return QString::fromUtf8(m_texts.constData() + start, qsizetype(bill.textEnds[which] - start));
+    return QString::fromUtf8(m_rows.texts.constData() + start, qsizetype(bill.textEnds[which] - start));
 }
 
 const QString &DayListModel::formatted(Amount amount) const
@@ -106,57 +107,66 @@ const QString &DayListModel::formatted(Amount amount) const
 void DayListModel::appendBill(QByteArrayView noktp, QByteArrayView namatamu, QByteArrayView kamar, Amount tarif,
                               QByteArrayView lamainap, Amount tagihan)
 {
-    const int row = int(m_bills.size());
+    const int row = int(m_rows.bills.size());
     beginInsertRows({}, row, row);
-    Bill bill;
-    bill.textsStart = quint32(m_texts.size());
+    DayListRows::Bill bill;
+    bill.textsStart = quint32(m_rows.texts.size());
     int which = 0;
     for (const QByteArrayView text : {noktp, namatamu, kamar, lamainap}) {
-        m_texts.append(text);
-        bill.textEnds[which++] = quint32(m_texts.size());
+        m_rows.texts.append(text);
+        bill.textEnds[which++] = quint32(m_rows.texts.size());
     }
     bill.tarif = tarif;
     bill.tagihan = tagihan;
-    m_bills.push_back(bill);
+    m_rows.bills.push_back(bill);
     endInsertRows();
 }
 
-void DayListModel::showRows(ResultSet &rows)
+void DayListModel::showRows(DayListRows rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_formatted.clear();
+    endResetModel();
+}
+
+DayListRows readDayListRows(ResultSet &rows)
 {
     const int noktp = rows.columnIndex(u"noktp"), namatamu = rows.columnIndex(u"namatamu"),
               kamar = rows.columnIndex(u"kamar"), tarif = rows.columnIndex(u"tarif"),
               lamainap = rows.columnIndex(u"lamainap"), tagihan = rows.columnIndex(u"tagihan");
-    beginResetModel();
-    m_bills.clear();
-    m_texts.clear();
-    m_formatted.clear();
-    m_total = Amount();
-    m_hasTotal = false;
-    const int textColumns[TextsPerBill] = {noktp, namatamu, kamar, lamainap};
+    const int textColumns[DayListRows::TextsPerBill] = {noktp, namatamu, kamar, lamainap};
+    DayListRows read;
     try {
         while (rows.next()) {
-            Bill bill;
-            bill.textsStart = quint32(m_texts.size());
-            for (int which = 0; which < TextsPerBill; ++which) {
+            DayListRows::Bill bill;
+            bill.textsStart = quint32(read.texts.size());
+            for (int which = 0; which < DayListRows::TextsPerBill; ++which) {
                 const int column = textColumns[which];
                 const std::optional<QByteArrayView> field = rows.utf8(column);
                 // As NullToEmpty shows it: a number with a fraction loses its trailing zeros.
                 const DbValue::Kind kind = rows.kind(column);
                 if (field && (kind == DbValue::Kind::Integer || kind == DbValue::Kind::Decimal) && field->contains('.'))
-                    m_texts.append(NullToEmpty(rows.value(column)).toUtf8());
+                    read.texts.append(NullToEmpty(rows.value(column)).toUtf8());
                 else if (field)
-                    m_texts.append(*field);
-                bill.textEnds[which] = quint32(m_texts.size());
+                    read.texts.append(*field);
+                bill.textEnds[which] = quint32(read.texts.size());
             }
             bill.tarif = amountOf(rows.utf8(tarif));
             bill.tagihan = amountOf(rows.utf8(tagihan));
-            m_bills.push_back(bill);
-            m_total += bill.tagihan;
+            read.bills.push_back(bill);
+            read.total += bill.tagihan;
         }
-    } catch (...) {
-        endResetModel();
-        throw;
+    } catch (const Failure &failure) {
+        read.stoppedBy = failure;
+        return read;
     }
-    m_hasTotal = true;
-    endResetModel();
+    read.complete = true;
+    return read;
+}
+
+DayListRows readDayList(Connection &connection, QDate day)
+{
+    ResultSet rows = selectDayBills(connection, day);
+    return readDayListRows(rows);
 }

@@ -20,6 +20,10 @@
         <translation>Tidak tersambung ke server basis data: kamar dicari lagi selagi Anda mengetik.</translation>
     </message>
     <message>
+        <source>%1 - The database server is not answering. The fields typed stay in the window.</source>
+        <translation>%1 - Server basis data tidak menjawab. Isian yang sudah diketik tetap tersimpan di jendela.</translation>
+    </message>
+    <message>
         <source>%1 (not connected)</source>
         <translation>%1 (tidak tersambung)</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <iterator>
@@ -90,6 +91,20 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     m_ui->setupUi(this);
     m_caption = windowTitle();
 
+    m_worker = new DatabaseWorker(this);
+    m_worker->setObjectName(QStringLiteral("FormWorker"));
+    connect(m_worker, &DatabaseWorker::serverSilent, this, [this] {
+        m_serverSilent = true;
+        showTitle();
+    });
+    connect(m_worker, &DatabaseWorker::serverAnswers, this, [this] {
+        m_serverSilent = false;
+        showTitle();
+    });
+    m_busyDelay.setSingleShot(true);
+    m_busyDelay.setInterval(BusyAfterMilliseconds);
+    connect(&m_busyDelay, &QTimer::timeout, this, [this] { showBusy(true); });
+
     QIcon icon;
     icon.addFile(QStringLiteral(":/frontdesk-64.png"));
     icon.addFile(QStringLiteral(":/frontdesk-256.png"));
@@ -129,19 +144,26 @@ void EntryForm::connectHandlers()
                 [this, handler] { runAction([this, handler] { (this->*handler)(); }); });
     };
     onClick(m_ui->ExitCommand, &EntryForm::ExitCommand_Click);
-    onClick(m_ui->TampilCommand, &EntryForm::TampilCommand_Click);
-    onClick(m_ui->SimpanCommand, &EntryForm::SimpanCommand_Click);
-    onClick(m_ui->KoreksiCommand, &EntryForm::KoreksiCommand_Click);
-    onClick(m_ui->HapusCommand, &EntryForm::HapusCommand_Click);
     onClick(m_ui->LaporanCommand, &EntryForm::LaporanCommand_Click);
+    // The actions that read or write bills: one at a time.
+    const auto onActionClick = [this](QAbstractButton *button, void (EntryForm::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, handler] { startAction([this, handler] { (this->*handler)(); }); });
+    };
+    onActionClick(m_ui->TampilCommand, &EntryForm::TampilCommand_Click);
+    onActionClick(m_ui->SimpanCommand, &EntryForm::SimpanCommand_Click);
+    onActionClick(m_ui->KoreksiCommand, &EntryForm::KoreksiCommand_Click);
+    onActionClick(m_ui->HapusCommand, &EntryForm::HapusCommand_Click);
 
-    connect(m_ui->KodeKamarText, &QLineEdit::textChanged, this,
-            [this] { runChangeHandler(&EntryForm::KodeKamarText_Change); });
+    connect(m_ui->KodeKamarText, &QLineEdit::textChanged, this, [this] {
+        QScopedValueRollback<bool> typing(m_clerkTyping, m_actionDepth == 0);
+        runAction([this] { KodeKamarText_Change(); });
+    });
     connect(m_ui->LamaInapText, &QLineEdit::textChanged, this,
-            [this] { runChangeHandler(&EntryForm::LamaInapText_Change); });
+            [this] { runAction([this] { LamaInapText_Change(); }); });
 
     connect(m_ui->ListView, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &item) { runAction([this, item] { ListView_ItemClick(item); }); });
+            [this](const QModelIndex &item) { startAction([this, item] { ListView_ItemClick(item); }); });
     connect(m_ui->ListView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &EntryForm::ListView_CurrentItemChanged);
     m_ui->ListView->installEventFilter(this);

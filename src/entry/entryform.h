@@ -1,18 +1,18 @@
 #pragma once
 
-#include "db/connection.h"
+#include "dbworker/databaseworker.h"
+#include "entry/daylistmodel.h"
 #include "entry/entrystatements.h"
 
 #include <QDate>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
-#include <exception>
 #include <functional>
 #include <memory>
 
-class DayListModel;
 class Failure;
 class QModelIndex;
 
@@ -27,10 +27,18 @@ class EntryForm;
 // CheckOutDTPicker, ...). The controls keep their places and sizes in pixels
 // at 96 dpi whatever the window's size.
 //
-// Every clerk action runs to its end inside the event that started it. A
-// failure stops the action where it failed (what earlier statements wrote
-// stays written) and is shown as one message; the window then goes on with
-// what it held.
+// The window never waits for the database: its statements run on its
+// worker (objectName "FormWorker", which owns FormConnection), and what they
+// answer is shown when it comes. The room look-up runs for the latest code
+// typed only. A clerk's action ("Tampil", "Simpan", "Koreksi", "Hapus",
+// loading a listed bill) runs as steps, each a request and what its answer
+// does; one action at a time, the others' clicks are ignored until it has
+// ended, and one that has not answered within BusyAfterMilliseconds shows
+// a busy cursor and its buttons disabled. While the worker has had no
+// answer for DatabaseWorker::SilentAfterMilliseconds the title says the
+// server is not answering. A failure stops the action where it failed (what
+// earlier statements wrote stays written) and is shown as one message; the
+// window then goes on with what it held.
 class EntryForm : public QWidget
 {
     Q_OBJECT
@@ -39,13 +47,17 @@ public:
     // While the server is out of reach, how often the room look-up of the
     // clerk's keys tries it again.
     static constexpr qint64 ServerRetryMilliseconds = 3000;
+    // How long an action's request may go unanswered before the window shows
+    // that it is working.
+    static constexpr int BusyAfterMilliseconds = 300;
 
     explicit EntryForm(QWidget *parent = nullptr);
     ~EntryForm() override;
 
     // The load step, once, before the window is first shown: opens
-    // FormConnection on the data source "wisnara" and empties the entry.
-    // Throws Failure when the data source cannot be opened.
+    // FormConnection on the data source "wisnara" (waiting for that, within
+    // the login time-out) and empties the entry. Throws Failure when the
+    // data source cannot be opened.
     void load();
 
 signals:
@@ -80,46 +92,77 @@ private:
     QDate listedDay() const;
 
     void ResetEntry();
-    void showDayList();  // the day list of "Tampil", without the reset that follows it
-    // After a bill was written: the day list again, then empty fields.
-    void showListAndResetAfterChange();
+    // The day list read for day (see readDayList), without the reset that
+    // follows "Tampil"; throws the failure that cut the reading short.
+    void showDayList(QDate day, DayListRows rows);
+    // After a bill was written: the day list read after it, then empty fields.
+    void showListAndResetAfterChange(QDate day, Caught<DayListRows> rows);
     // The bill that the entry fields hold, as the buttons write it.
     BillFields billInFields() const;
-    // Whether the room code is one of the hotel's, or the clerk wants the
-    // bill of no room (worth nothing) all the same.
-    bool roomKnownOrWanted(const QString &idkamar);
+    // Goes on with the action when the room code is one of the hotel's, or
+    // when the clerk wants the bill of no room (worth nothing) all the same.
+    void whenRoomKnownOrWanted(const QString &idkamar, const std::function<void()> &goOn);
     // Whether the fields hold something the clerk typed since they were last
     // emptied or filled from the list.
     bool fieldsTyped() const;
     void noteFieldsAsShown();
 
+    // Asks the worker for the room of the code in KodeKamarText, unless a
+    // look-up is under way (its answer asks again when the code changed
+    // meanwhile) or a server out of reach is not due to be tried again.
+    void lookUpRoom(bool clerkTyping);
+    void showRoom(Caught<std::optional<Room>> answer, bool clerkTyping);
     // The room look-up while the clerk types: a server that cannot be
     // reached is said once and shown in the title, and the look-up goes on
     // quietly until it answers again.
     void noteServerUnreachable(const Failure &failure);
     void noteServerAnswers();
+    // The title: the form's caption and what the window says of the server.
+    void showTitle();
 
-    // Runs one action; a failure inside it is shown once, when the outermost
-    // action ends, and the rest of that action is skipped.
+    // Runs one step of the window's work; a failure inside it is shown once.
     void runAction(const std::function<void()> &action);
-    // Runs a change handler of a text box from Qt's change signal.
-    void runChangeHandler(void (EntryForm::*handler)());
-    // After a step that set texts whose change runs a handler: lets the first
-    // failure of those handlers stop the action that set them.
-    void throwPendingFailure();
+    // A clerk's action: runs its first step, unless an action is under way
+    // already (the click is then ignored).
+    void startAction(const std::function<void()> &firstStep);
+    // Runs a step of the action under way; the action ends after it unless
+    // the step asked the worker for the next (askAsStep).
+    void runActionStep(const std::function<void()> &step);
+    // Asks the worker for request; answer, given its outcome, is the action's
+    // next step.
+    template <typename Request, typename Answer>
+    void askAsStep(Request request, Answer answer)
+    {
+        ++m_stepsAsked;
+        m_busyDelay.start();
+        m_worker->ask(std::move(request), [this, answer = std::move(answer)](auto outcome) mutable {
+            m_busyDelay.stop();
+            showBusy(false);
+            runActionStep([&] { answer(std::move(outcome)); });
+        });
+    }
+    void endAction();
+    // The busy cursor and the action buttons disabled, or back to normal.
+    void showBusy(bool busy);
 
     std::unique_ptr<Ui::EntryForm> m_ui;
-    Connection m_formConnection;        // FormConnection: opened by load(), kept for the window's life
+    // FormConnection's worker: the connection is opened by load() and kept
+    // for the window's life. A child of the window.
+    DatabaseWorker *m_worker = nullptr;
     DayListModel *m_dayList = nullptr;  // the rows of ListView, owned by the window
     // The day whose bills the list shows: set when a list replaced its rows.
     // A listed bill is loaded from this day, whatever the day picker shows now.
     QDate m_listedDay;
     bool m_listRowMovedByKey = false;  // while the list handles such a key
     bool m_clerkTyping = false;        // while a change handler runs for the clerk's own key
+    bool m_roomLookupUnderWay = false;
     bool m_serverUnreachable = false;  // since the look-up last failed to reach the server
+    bool m_serverSilent = false;       // between the worker's serverSilent and serverAnswers
     QElapsedTimer m_sinceServerTried;  // since the look-up last tried the server
     QString m_caption;                 // the title the form gives the window
     QStringList m_fieldsAsShown;       // the four text fields when last emptied or filled from the list
     int m_actionDepth = 0;
-    std::exception_ptr m_pendingFailure;  // the first failure of a change handler inside an action
+    bool m_actionUnderWay = false;
+    int m_stepsAsked = 0;  // steps asked of the worker, counted to tell whether a step asked the next
+    QTimer m_busyDelay;    // from a step's request until BusyAfterMilliseconds
 };

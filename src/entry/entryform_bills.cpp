@@ -1,6 +1,8 @@
 // "Simpan", "Koreksi" and "Hapus": one statement on the bill in the entry
 // fields, addressed by identity-card number and check-out date, then the day
-// list again and empty fields. Fields that make no bill are refused before
+// list again and empty fields; the change and the list are one request to
+// the worker, sent once, and the fields are emptied only when it has answered
+// that the change was made. Fields that make no bill are refused before
 // anything is sent, and a correction or deletion that finds no bill says so;
 // either way, and when the database refuses the statement, the action stops
 // before the list and the fields change, so nothing the clerk typed is lost.
@@ -19,67 +21,94 @@ BillFields EntryForm::billInFields() const
                       m_ui->KodeKamarText->text(), m_ui->LamaInapText->text()};
 }
 
-bool EntryForm::roomKnownOrWanted(const QString &idkamar)
+void EntryForm::whenRoomKnownOrWanted(const QString &idkamar, const std::function<void()> &goOn)
 {
-    if (selectRoom(m_formConnection, idkamar))
-        return true;
-    const QString question
-        = idkamar.trimmed().isEmpty()
-              ? tr("No room code is typed: the bill will be worth Rp0. Save it anyway?")
-              : tr("Room code %1 is unknown: the bill will be worth Rp0. Save it anyway?").arg(idkamar);
-    return askClerk(this, QStringLiteral("UnknownRoomQuestion"), question);
+    askAsStep([idkamar](Connection &connection) { return selectRoom(connection, idkamar).has_value(); },
+              [this, idkamar, goOn](Caught<bool> known) {
+                  if (known.take()) {
+                      goOn();
+                      return;
+                  }
+                  const QString question
+                      = idkamar.trimmed().isEmpty()
+                            ? tr("No room code is typed: the bill will be worth Rp0. Save it anyway?")
+                            : tr("Room code %1 is unknown: the bill will be worth Rp0. Save it anyway?").arg(idkamar);
+                  if (askClerk(this, QStringLiteral("UnknownRoomQuestion"), question))
+                      goOn();
+              });
 }
 
 void EntryForm::SimpanCommand_Click()
 {
     const BillFields bill = billInFields();
     checkBillBeforeWriting(bill.noktp, bill.lamainap);
-    if (!roomKnownOrWanted(bill.idkamar))
-        return;
-    try {
-        insertBill(m_formConnection, bill);
-    } catch (Failure &failure) {
-        if (failure.number() == FailureNumber::DuplicateKey) {
-            failure.explain(tr("The guest with No. KTP %1 already has a bill on %2. List that day and click the bill "
+    whenRoomKnownOrWanted(bill.idkamar, [this, bill] {
+        const QDate listed = m_ui->ListViewDTPicker->date();
+        askAsStep(
+            [bill, listed](Connection &connection) {
+                try {
+                    insertBill(connection, bill);
+                } catch (Failure &failure) {
+                    if (failure.number() == FailureNumber::DuplicateKey) {
+                        failure.explain(
+                            tr("The guest with No. KTP %1 already has a bill on %2. List that day and click the bill "
                                "to correct it with \"Koreksi\".")
                                 .arg(bill.noktp, speechLocale().toString(bill.tanggalcekout, QLocale::LongFormat)));
-        }
-        throw;
-    }
-    showListAndResetAfterChange();
+                    }
+                    throw;
+                }
+                return readDayList(connection, listed);
+            },
+            [this, listed](Caught<DayListRows> rows) { showListAndResetAfterChange(listed, std::move(rows)); });
+    });
 }
 
 void EntryForm::KoreksiCommand_Click()
 {
     const BillFields bill = billInFields();
     checkBillBeforeWriting(bill.noktp, bill.lamainap);
-    if (!roomKnownOrWanted(bill.idkamar))
-        return;
-    // The database counts a bill that already held these values as not
-    // changed: only a bill that is not there is a failure.
-    if (updateBill(m_formConnection, bill) == 0 && !selectBill(m_formConnection, bill.noktp, bill.tanggalcekout))
-        throw noBillToChange(bill.noktp, bill.tanggalcekout);
-    showListAndResetAfterChange();
+    whenRoomKnownOrWanted(bill.idkamar, [this, bill] {
+        const QDate listed = m_ui->ListViewDTPicker->date();
+        askAsStep(
+            [bill, listed](Connection &connection) {
+                // The database counts a bill that already held these values
+                // as not changed: only a bill that is not there is a failure.
+                if (updateBill(connection, bill) == 0 && !selectBill(connection, bill.noktp, bill.tanggalcekout))
+                    throw noBillToChange(bill.noktp, bill.tanggalcekout);
+                return readDayList(connection, listed);
+            },
+            [this, listed](Caught<DayListRows> rows) { showListAndResetAfterChange(listed, std::move(rows)); });
+    });
 }
 
 void EntryForm::HapusCommand_Click()
 {
     const BillFields bill = billInFields();
-    const std::optional<StoredBill> stored = selectBill(m_formConnection, bill.noktp, bill.tanggalcekout);
-    if (!stored)
-        throw noBillToChange(bill.noktp, bill.tanggalcekout);
-    const QString question
-        = tr("Delete the bill of %1 (No. KTP %2) checking out on %3? It can be brought back from \"History\".")
-              .arg(stored->namatamu, bill.noktp, speechLocale().toString(bill.tanggalcekout, QLocale::LongFormat));
-    if (!askClerk(this, QStringLiteral("HapusQuestion"), question))
-        return;
-    if (deleteBill(m_formConnection, bill.noktp, bill.tanggalcekout) == 0)
-        throw noBillToChange(bill.noktp, bill.tanggalcekout);
-    showListAndResetAfterChange();
+    askAsStep(
+        [bill](Connection &connection) { return selectBill(connection, bill.noktp, bill.tanggalcekout); },
+        [this, bill](Caught<std::optional<StoredBill>> answer) {
+            const std::optional<StoredBill> stored = answer.take();
+            if (!stored)
+                throw noBillToChange(bill.noktp, bill.tanggalcekout);
+            const QString question
+                = tr("Delete the bill of %1 (No. KTP %2) checking out on %3? It can be brought back from \"History\".")
+                      .arg(stored->namatamu, bill.noktp,
+                           speechLocale().toString(bill.tanggalcekout, QLocale::LongFormat));
+            if (!askClerk(this, QStringLiteral("HapusQuestion"), question))
+                return;
+            const QDate listed = m_ui->ListViewDTPicker->date();
+            askAsStep(
+                [bill, listed](Connection &connection) {
+                    if (deleteBill(connection, bill.noktp, bill.tanggalcekout) == 0)
+                        throw noBillToChange(bill.noktp, bill.tanggalcekout);
+                    return readDayList(connection, listed);
+                },
+                [this, listed](Caught<DayListRows> rows) { showListAndResetAfterChange(listed, std::move(rows)); });
+        });
 }
 
-void EntryForm::showListAndResetAfterChange()
+void EntryForm::showListAndResetAfterChange(QDate day, Caught<DayListRows> rows)
 {
-    TampilCommand_Click();
+    showDayList(day, rows.take());
     ResetEntry();
 }

@@ -8,16 +8,21 @@
 
 void EntryForm::TampilCommand_Click()
 {
-    showDayList();
-    ResetEntry();
+    const QDate day = m_ui->ListViewDTPicker->date();
+    askAsStep([day](Connection &connection) { return readDayList(connection, day); },
+              [this, day](Caught<DayListRows> rows) {
+                  showDayList(day, rows.take());
+                  ResetEntry();
+              });
 }
 
-void EntryForm::showDayList()
+void EntryForm::showDayList(QDate day, DayListRows rows)
 {
-    const QDate day = m_ui->ListViewDTPicker->date();
-    ResultSet rows = selectDayBills(m_formConnection, day);
     m_listedDay = day;
-    // When a failure stops the reading, the bills read so far are listed
+    // When a failure stopped the reading, the bills read so far are listed
     // all the same, without the total row.
-    m_dayList->showRows(rows);
+    const std::optional<Failure> stoppedBy = rows.stoppedBy;
+    m_dayList->showRows(std::move(rows));
+    if (stoppedBy)
+        throw *stoppedBy;
 }

@@ -16,19 +16,22 @@ void EntryForm::ListView_ItemClick(const QModelIndex &item)
     if (!item.isValid() || item.row() >= m_dayList->billCount())
         return;  // the total row holds no bill
     const QString noktp = m_dayList->noktp(item.row());
-    const std::optional<StoredBill> bill = selectBill(m_formConnection, noktp, m_listedDay);
-    if (!bill)
-        throw listedBillGone(noktp, m_listedDay);
-
-    // Every field is set, also when the room lookup that follows the code
-    // fails, so that the fields never mix this bill with the one before.
-    m_ui->KtpText->setText(noktp);
-    m_ui->CheckOutDTPicker->setDate(m_listedDay);
-    m_ui->NamaTamuText->setText(bill->namatamu);
-    m_ui->KodeKamarText->setText(bill->idkamar);
-    m_ui->LamaInapText->setText(bill->lamainap);
-    noteFieldsAsShown();
-    throwPendingFailure();
+    const QDate day = m_listedDay;
+    askAsStep([noktp, day](Connection &connection) { return selectBill(connection, noktp, day); },
+              [this, noktp, day](Caught<std::optional<StoredBill>> answer) {
+                  const std::optional<StoredBill> bill = answer.take();
+                  if (!bill)
+                      throw listedBillGone(noktp, day);
+                  // Every field is set, the room's name and rate when their
+                  // look-up answers, so that the fields never mix this bill
+                  // with the one before.
+                  m_ui->KtpText->setText(noktp);
+                  m_ui->CheckOutDTPicker->setDate(day);
+                  m_ui->NamaTamuText->setText(bill->namatamu);
+                  m_ui->KodeKamarText->setText(bill->idkamar);
+                  m_ui->LamaInapText->setText(bill->lamainap);
+                  noteFieldsAsShown();
+              });
 }
 
 void EntryForm::ListView_CurrentItemChanged(const QModelIndex &current)
@@ -36,7 +39,7 @@ void EntryForm::ListView_CurrentItemChanged(const QModelIndex &current)
     // A mouse click loads through the click itself; a row made current by
     // the focus arriving, or by the program's own refills, loads nothing.
     if (current.isValid() && m_listRowMovedByKey)
-        runAction([this, current] { ListView_ItemClick(current); });
+        startAction([this, current] { ListView_ItemClick(current); });
 }
 
 bool EntryForm::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,8 @@
 // While the clerk types: the room's name and rate for the code typed so far,
-// and the bill, rate as shown times the nights typed. The look-up runs on
-// every key: a server that cannot be reached then must not take the keys
-// from the field with a message each.
+// and the bill, rate as shown times the nights typed, shown when the
+// worker's answer comes. The look-up runs for the latest code typed: a
+// server that answers late or not at all must not take the keys from the
+// field, nor show a message for each.
 #include "entry/entryform.h"
 
 #include "conversions/conversions.h"
@@ -12,34 +13,59 @@
 
 void EntryForm::KodeKamarText_Change()
 {
-    // When the lookup fails the labels are emptied all the same, so that no
-    // earlier room's name and rate stay beside the new code.
-    std::optional<Room> room;
-    std::exception_ptr failure;
+    // The labels are emptied at once, so that no earlier room's name and
+    // rate stay beside the new code while its look-up is under way.
+    m_ui->KamarLabel->setText(QString());
+    m_ui->TarifLabel->setText(QString());
+    LamaInapText_Change();
+    lookUpRoom(m_clerkTyping);
+}
+
+void EntryForm::lookUpRoom(bool clerkTyping)
+{
     // A server out of reach can hold each attempt for seconds (a connect
     // that times out): while the clerk types, it is tried again only now and
     // then, and the keys in between find no room.
-    const bool waitForRetry = m_clerkTyping && m_serverUnreachable
+    const bool waitForRetry = clerkTyping && m_serverUnreachable
                               && m_sinceServerTried.elapsed() < ServerRetryMilliseconds;
-    if (!waitForRetry) {
-        m_sinceServerTried.start();
-        try {
-            room = selectRoom(m_formConnection, m_ui->KodeKamarText->text());
-            noteServerAnswers();
-        } catch (const Failure &lookupFailure) {
-            if (m_clerkTyping && isLostConnection(lookupFailure))
-                noteServerUnreachable(lookupFailure);
-            else
-                failure = std::current_exception();
-        }
+    if (m_roomLookupUnderWay || waitForRetry)
+        return;
+    m_roomLookupUnderWay = true;
+    m_sinceServerTried.start();
+    const QString code = m_ui->KodeKamarText->text();
+    m_worker->ask([code](Connection &connection) { return selectRoom(connection, code); },
+                  [this, code, clerkTyping](Caught<std::optional<Room>> answer) {
+                      m_roomLookupUnderWay = false;
+                      // An answer for a code typed over meanwhile is dropped (it
+                      // only tells that the server answers): the code now in the
+                      // field is looked up instead.
+                      if (code != m_ui->KodeKamarText->text()) {
+                          if (!answer.failure())
+                              noteServerAnswers();
+                          lookUpRoom(clerkTyping);
+                      } else {
+                          runAction([&] { showRoom(std::move(answer), clerkTyping); });
+                      }
+                  });
+}
+
+void EntryForm::showRoom(Caught<std::optional<Room>> answer, bool clerkTyping)
+{
+    std::optional<Room> room;
+    try {
+        room = answer.take();
+        noteServerAnswers();
+    } catch (const Failure &failure) {
+        if (!clerkTyping || !isLostConnection(failure))
+            throw;
+        noteServerUnreachable(failure);
+        return;
     }
     // Each label is set once: emptying it first would lay it out twice.
     // A room without a rate shows no rate, and so a zero bill.
     m_ui->KamarLabel->setText(room ? room->name : QString());
     m_ui->TarifLabel->setText(room && room->rate ? FormatAmount(*room->rate) : QString());
     LamaInapText_Change();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 void EntryForm::LamaInapText_Change()
@@ -57,7 +83,7 @@ void EntryForm::noteServerUnreachable(const Failure &failure)
         return;
     m_serverUnreachable = true;
     const QString state = tr("Not connected to the database server: rooms are looked up again as you type.");
-    setWindowTitle(tr("%1 (not connected)").arg(m_caption));
+    showTitle();
     for (QWidget *label : {static_cast<QWidget *>(m_ui->KamarLabel), static_cast<QWidget *>(m_ui->TarifLabel)})
         label->setToolTip(state);
     showFailureWithoutWaiting(this, failure);
@@ -67,7 +93,7 @@ void EntryForm::noteServerAnswers()
 {
     if (!std::exchange(m_serverUnreachable, false))
         return;
-    setWindowTitle(m_caption);
+    showTitle();
     m_ui->KamarLabel->setToolTip(QString());
     m_ui->TarifLabel->setToolTip(QString());
 }

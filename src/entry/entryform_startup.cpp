@@ -1,5 +1,6 @@
-// Start-up, the entry reset, the end of the window, and the way every action
-// meets a failure: it stops where it failed and the clerk sees one message.
+// Start-up, the entry reset, the end of the window, the way every action
+// meets a failure (it stops where it failed and the clerk sees one message),
+// and an action under way: one at a time, shown busy when its answer is slow.
 #include "entry/entryform.h"
 
 #include "db/desk.h"
@@ -10,13 +11,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QScopedValueRollback>
 
 void EntryForm::load()
 {
-    Connection::Options options;
-    options.desk = thisDesk();
-    m_formConnection.open(WisnaraConnectionString, options);
+    m_worker->runNow([](Connection &connection) {
+        openWindowConnection(connection);
+        return true;
+    });
     runAction([this] { ResetEntry(); });
 }
 
@@ -35,6 +36,8 @@ void EntryForm::closeEvent(QCloseEvent *event)
     }
     // The other windows go with the program (a window that must finish
     // something first refuses the close before it gets here: attachReport).
+    // A request still waiting for the server does not hold it: the worker
+    // is left to end by itself.
     event->accept();
     QCoreApplication::quit();
 }
@@ -47,7 +50,6 @@ void EntryForm::ResetEntry()
     m_ui->LamaInapText->setText(QString());
     m_ui->CheckOutDTPicker->setDate(QDate::currentDate());
     noteFieldsAsShown();
-    throwPendingFailure();
 }
 
 namespace {
@@ -74,35 +76,53 @@ void EntryForm::runAction(const std::function<void()> &action)
         action();
     } catch (const Failure &failure) {
         --m_actionDepth;
-        m_pendingFailure = nullptr;
-        if (m_actionDepth == 0)
-            showFailure(this, failure);
-        else
-            throw;
+        showFailure(this, failure);
         return;
     }
     --m_actionDepth;
 }
 
-void EntryForm::runChangeHandler(void (EntryForm::*handler)())
+void EntryForm::startAction(const std::function<void()> &firstStep)
 {
-    if (m_actionDepth == 0) {
-        QScopedValueRollback<bool> typing(m_clerkTyping, true);
-        runAction([this, handler] { (this->*handler)(); });
+    if (m_actionUnderWay)
         return;
-    }
-    // Inside an action the failure must stop that action, but it cannot be
-    // thrown through Qt's signal delivery: it waits for throwPendingFailure.
-    try {
-        (this->*handler)();
-    } catch (const Failure &) {
-        if (!m_pendingFailure)
-            m_pendingFailure = std::current_exception();
-    }
+    m_actionUnderWay = true;
+    runActionStep(firstStep);
 }
 
-void EntryForm::throwPendingFailure()
+void EntryForm::runActionStep(const std::function<void()> &step)
 {
-    if (auto failure = std::exchange(m_pendingFailure, nullptr))
-        std::rethrow_exception(failure);
+    const int asked = m_stepsAsked;
+    runAction(step);
+    if (m_stepsAsked == asked)
+        endAction();
+}
+
+void EntryForm::endAction()
+{
+    m_actionUnderWay = false;
+    m_busyDelay.stop();
+    showBusy(false);
+}
+
+void EntryForm::showBusy(bool busy)
+{
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+    for (QWidget *button : {m_ui->TampilCommand, m_ui->SimpanCommand, m_ui->KoreksiCommand, m_ui->HapusCommand})
+        button->setEnabled(!busy);
+}
+
+void EntryForm::showTitle()
+{
+    if (m_serverSilent) {
+        setWindowTitle(
+            tr("%1 - The database server is not answering. The fields typed stay in the window.").arg(m_caption));
+    } else if (m_serverUnreachable) {
+        setWindowTitle(tr("%1 (not connected)").arg(m_caption));
+    } else {
+        setWindowTitle(m_caption);
+    }
 }

@@ -16,7 +16,7 @@ class QTreeWidget;
 // "Riwayat": the recorded changes of one check-out day's bills, newest first,
 // read-only (objectName "RiwayatWindow"). A window of its own beside the entry
 // window, with a connection of its own to the data source "wisnara", opened at
-// the first opening (15 s to connect, 30 s per statement) and declaring this
+// the first opening (openWindowConnection: its time-outs) and declaring this
 // desk like every connection of the program.
 //
 // The list ("RiwayatView") shows each change as one line: its time (long

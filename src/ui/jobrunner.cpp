@@ -1,6 +1,6 @@
 #include "ui/jobrunner.h"
 
-#include "failure/failure.h"
+#include "failure/caught.h"
 #include "ui/failuremessage.h"
 
 #include <QFutureWatcher>
@@ -23,12 +23,6 @@ namespace {
 constexpr int ShowAfterMilliseconds = 500;
 constexpr int ProgressShownEveryMilliseconds = 100;
 
-struct JobResult
-{
-    WorkOutcome outcome = WorkOutcome::Cancelled;
-    std::optional<Failure> failure;
-};
-
 // What the worker and the window's thread share of a running job.
 struct SharedProgress
 {
@@ -46,8 +40,8 @@ struct JobRunner::Job
     QString label;
     Finish finish;
     std::shared_ptr<SharedProgress> progress = std::make_shared<SharedProgress>();
-    QFutureWatcher<JobResult> *watcher = nullptr;  // a child of the runner, let go at the end
-    QPointer<QProgressDialog> dialog;              // a child of the window
+    QFutureWatcher<Caught<WorkOutcome>> *watcher = nullptr;  // a child of the runner, let go at the end
+    QPointer<QProgressDialog> dialog;                        // a child of the window
     QTimer poll;
 };
 
@@ -102,7 +96,7 @@ void JobRunner::start(const QString &label, Work work, Finish finish)
     });
     job->poll.start();
 
-    job->watcher = new QFutureWatcher<JobResult>(this);
+    job->watcher = new QFutureWatcher<Caught<WorkOutcome>>(this);
     connect(job->watcher, &QFutureWatcherBase::finished, this, [this, started] { end(started); });
     m_jobs.push_back(std::move(job));
     started->watcher->setFuture(QtConcurrent::run(&m_pool, [progress, work = std::move(work)] {
@@ -111,13 +105,7 @@ void JobRunner::start(const QString &label, Work work, Finish finish)
             progress->done = done;
             return !progress->cancelled;
         };
-        JobResult result;
-        try {
-            result.outcome = work(tell);
-        } catch (const Failure &failure) {
-            result.failure = failure;
-        }
-        return result;
+        return Caught<WorkOutcome>::run([&] { return work(tell); });
     }));
 }
 
@@ -130,19 +118,22 @@ void JobRunner::end(Job *job)
     m_jobs.erase(found);
     ended->watcher->disconnect(this);
     ended->watcher->deleteLater();
-    JobResult result = ended->watcher->future().result();
+    Caught<WorkOutcome> work = ended->watcher->future().result();
     delete ended->dialog;
 
-    if (result.outcome == WorkOutcome::Done && ended->finish) {
+    std::optional<Failure> failure = work.failure();
+    WorkOutcome outcome = failure ? WorkOutcome::Cancelled : work.take();
+    if (outcome == WorkOutcome::Done && ended->finish) {
         try {
             ended->finish();
-        } catch (const Failure &failure) {
-            result = {WorkOutcome::Cancelled, failure};
+        } catch (const Failure &finishFailure) {
+            outcome = WorkOutcome::Cancelled;
+            failure = finishFailure;
         }
     }
-    if (result.failure)
-        showFailure(m_window, *result.failure);
-    emit finished(result.outcome);
+    if (failure)
+        showFailure(m_window, *failure);
+    emit finished(outcome);
     if (m_jobs.empty())
         emit idle();
 }

@@ -1,6 +1,8 @@
-// The window as it opens on the test database, the entry reset, and a data
-// source that cannot be opened.
+// The window as it opens on the test database, the entry reset, a data
+// source that cannot be opened, and the program closed while the server
+// answers nothing.
 #include "entrywindow.h"
+#include "frozenserver.h"
 
 #include "dailyreport/laporandatareport.h"
 
@@ -16,6 +18,7 @@ private slots:
     void opensEmptyOnTodayWithDayPickerOnStoredDate();
     void listingEmptiesTheEntryAndPutsCheckOutOnToday();
     void unreachableDataSourceIsShownAndEndsWithFailureStatus();
+    void closingWhileTheServerIsFrozenEndsAtOnce();
 };
 
 void TestStartup::opensEmptyOnTodayWithDayPickerOnStoredDate()
@@ -74,6 +77,27 @@ void TestStartup::unreachableDataSourceIsShownAndEndsWithFailureStatus()
     const QString shown = QString::fromLocal8Bit(program.readAllStandardOutput());
     QVERIFY2(shownFailureNumber(shown) == 2002, qPrintable(shown));
     QCOMPARE(shownFailureCount(shown), 1);
+}
+
+// A window whose worker waits for a server that answers nothing closes
+// when the clerk says so (asked first, fields being typed), and the program
+// ends without waiting for the server, and without a crash.
+void TestStartup::closingWhileTheServerIsFrozenEndsAtOnce()
+{
+    FrozenServer server;
+    QProcess program;
+    program.start(QStringLiteral(FROZEN_EXIT_PROBE), {});
+    QVERIFY(program.waitForStarted());
+    while (!program.canReadLine())
+        QVERIFY2(program.waitForReadyRead(30000), program.readAllStandardError().constData());
+    QCOMPARE(program.readLine(), QByteArray("ready\n"));
+    server.freeze();
+    program.write("\n");
+
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray("UnsavedFieldsQuestion\nclosed\n"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -123,6 +123,7 @@ void TestBillSafety::focusArrivingInTheListLoadsNothing()
     // The clerk's own move to a row loads it.
     const int current = m_entry->list()->currentIndex().row();
     QTest::keyClick(m_entry->list(), current == 0 ? Qt::Key_Down : Qt::Key_Home);
+    m_entry->waitForAnswers();
     QCOMPARE(fields(), current == 0 ? QStringLiteral("B200|Sari|101|1|2031-05-20")
                                     : QStringLiteral("A100|Budi|201|3|2031-05-20"));
 }

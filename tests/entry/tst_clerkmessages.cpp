@@ -5,6 +5,7 @@
 // lost), and the questions before a bill of no room, a deletion, and closing
 // over typed fields.
 #include "entrywindowfixture.h"
+#include "frozenserver.h"
 
 #include "db/mariadb.h"
 #include "ui/failuremessage.h"
@@ -42,6 +43,7 @@ private slots:
     void billSavedTwiceNamesTheGuestAndDay();
 
     void serverStoppedWhileTypingIsSaidOnceAndNoKeyIsLost();
+    void serverNotAnsweringIsSaidInTheTitle();
 
     void unknownRoomIsAskedAbout_data();
     void unknownRoomIsAskedAbout();
@@ -160,6 +162,7 @@ void TestClerkMessages::serverStoppedWhileTypingIsSaidOnceAndNoKeyIsLost()
     QCOMPARE(typed.size(), 19);
     QTest::keyClick(field, 'x');  // the twentieth
     QCOMPARE(field->text(), typed + u'x');
+    m_entry->waitForAnswers();
     QCOMPARE(openFailureMessages().size(), 1);
     QVERIFY(isLostConnection(Failure(shownFailureNumber(openFailureMessages().first()->text()), {})));
     QCOMPARE(m_entry->failures.take(), QStringList());  // none of them modal
@@ -185,6 +188,25 @@ void TestClerkMessages::serverStoppedWhileTypingIsSaidOnceAndNoKeyIsLost()
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(m_entry->find<QLabel>("KamarLabel")->toolTip(), QString());
     QCOMPARE(openFailureMessages().size(), 1);  // still the first, until the clerk closes it
+    QCOMPARE(m_entry->failures.take(), QStringList());
+}
+
+// A server that answers nothing for a while is said in the title, which
+// goes back when it answers; no message takes the keyboard meanwhile.
+void TestClerkMessages::serverNotAnsweringIsSaidInTheTitle()
+{
+    QWidget *window = m_entry->window.get();
+    const QString caption = window->windowTitle();
+    FrozenServer server;
+    server.freeze();
+    m_entry->press("TampilCommand");
+    QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle() != caption, 6000);
+    QCOMPARE(window->windowTitle(), caption
+                                        + QStringLiteral(" - Server basis data tidak menjawab. Isian yang sudah "
+                                                         "diketik tetap tersimpan di jendela."));
+    server.thaw();
+    m_entry->waitForAnswers();
+    QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(m_entry->failures.take(), QStringList());
 }
 

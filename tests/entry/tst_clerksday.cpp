@@ -56,17 +56,20 @@ void TestClerksDay::roomLookupFollowsEachKeystroke()
     m_entry->type("LamaInapText", QStringLiteral("2"));
     for (const char *partial : {"2", "20"}) {
         QTest::keyClick(code, partial[qstrlen(partial) - 1]);
+        m_entry->waitForAnswers();
         QCOMPARE(code->text(), QLatin1String(partial));
         QCOMPARE(m_entry->caption("KamarLabel"), QString());
         QCOMPARE(m_entry->caption("TarifLabel"), QString());
         QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("0.00"));
     }
     QTest::keyClick(code, '1');
+    m_entry->waitForAnswers();
     QCOMPARE(m_entry->caption("KamarLabel"), QStringLiteral("Superior Double"));
     QCOMPARE(m_entry->caption("TarifLabel"), QStringLiteral("450,000.00"));
     QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("900,000.00"));
 
     QTest::keyClick(code, '9');  // no longer a room: nothing of the last one stays
+    m_entry->waitForAnswers();
     QCOMPARE(m_entry->caption("KamarLabel"), QString());
     QCOMPARE(m_entry->caption("TarifLabel"), QString());
     QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("0.00"));
@@ -259,6 +262,7 @@ void TestClerksDay::listedBillLoadsByClickAndByKeyboard()
     QCOMPARE(m_entry->caption("TagihanLabel"), QStringLiteral("1,350,000.00"));
 
     QTest::keyClick(m_entry->list(), Qt::Key_Down);
+    m_entry->waitForAnswers();
     QCOMPARE(m_entry->text("KtpText")->text(), QStringLiteral("B200"));
     QCOMPARE(m_entry->text("KodeKamarText")->text(), QStringLiteral("unknown"));
     QCOMPARE(m_entry->caption("KamarLabel"), QString());

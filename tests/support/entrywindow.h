@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/connection.h"
+#include "dbworker/databaseworker.h"
 #include "entry/entryform.h"
 #include "failurecatcher.h"
 #include "failurenumber.h"
@@ -35,6 +36,7 @@ public:
             attach(*window);
         window->load();
         window->show();
+        waitForAnswers();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         database.open(WisnaraConnectionString);
@@ -65,17 +67,36 @@ public:
         const QAbstractItemModel *model = list()->model();
         return model->data(model->index(row, column)).toString();
     }
-    // Clicks a button; the window is active again afterwards, as a window
-    // manager makes it once a question the click asked is answered (the
-    // offscreen platform leaves no window active).
-    void click(const char *button) const
+    // The window's database worker, whose answers the window waits for.
+    DatabaseWorker *worker() const { return find<DatabaseWorker>("FormWorker"); }
+    // Lets the window's events run until every answer asked of the database
+    // has come and been shown (failing the test after 30 s).
+    void waitForAnswers() const { QTRY_VERIFY_WITH_TIMEOUT(!worker()->isBusy(), 30000); }
+
+    // Clicks a button without waiting for what it asked of the database.
+    void press(const char *button) const
     {
         QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
         QApplication::setActiveWindow(window.get());
     }
+    // Clicks a button and waits for its answers; the window is active again
+    // afterwards, as a window manager makes it once a question the click
+    // asked is answered (the offscreen platform leaves no window active).
+    void click(const char *button) const
+    {
+        press(button);
+        waitForAnswers();
+        QApplication::setActiveWindow(window.get());
+    }
 
-    // Types into a text box as the clerk would, after emptying it.
+    // Types into a text box as the clerk would, after emptying it, and
+    // waits for the answers the keys asked for (the room look-up).
     void type(const char *name, const QString &text) const
+    {
+        typeWithoutWaiting(name, text);
+        waitForAnswers();
+    }
+    void typeWithoutWaiting(const char *name, const QString &text) const
     {
         QLineEdit *field = this->text(name);
         field->selectAll();
@@ -109,6 +130,7 @@ public:
         const QModelIndex item = view->model()->index(row, 0);
         view->scrollTo(item);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        waitForAnswers();
     }
 
     // The list's rows, each its seven cells joined by '|'.
