@@ -1,5 +1,6 @@
 #include "deskfile/deskfile.h"
 
+#include "deskfile/plainfile.h"
 #include "failure/failure.h"
 
 #include <QCoreApplication>
@@ -7,13 +8,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
-
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // The context of the refusals' texts in the translations.
 class DeskFileText
@@ -257,24 +251,15 @@ DeskFile DeskFile::read(const QString &path)
             FailureNumber::DeskFileUnreadable,
             DeskFileText::tr("%1: the desk file cannot be read: %2").arg(QDir::toNativeSeparators(path), reason));
     };
-    // Opened without waiting (a FIFO would block a plain open until a writer
-    // comes) and checked to be a plain file before a byte is read.
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
     QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        throw unreadable(file.errorString());
-    }
-    struct stat status = {};
-    if (::fstat(descriptor, &status) != 0)
-        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(status.st_mode)) {
+    const PlainFileOpening opened = openPlainFile(file, path, SymbolicLinks::Follow);
+    if (opened.outcome == PlainFileOpening::Outcome::NotPlain) {
         throw Failure(FailureNumber::DeskFileNotPlain,
                       DeskFileText::tr("%1: not a plain file (a folder, a device or a pipe), so not a desk file.")
                           .arg(QDir::toNativeSeparators(path)));
     }
+    if (opened.outcome != PlainFileOpening::Outcome::Opened)
+        throw unreadable(opened.reason);
     // One byte more than allowed tells a file that is too large.
     const QByteArray contents = file.read(MaximumSize + 1);
     if (file.error() != QFileDevice::NoError)

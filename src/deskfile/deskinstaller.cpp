@@ -1,6 +1,7 @@
 #include "deskfile/deskinstaller.h"
 
 #include "deskfile/deskfile.h"
+#include "deskfile/plainfile.h"
 #include "failure/failure.h"
 
 #include <QCoreApplication>
@@ -93,28 +94,19 @@ void checkPlainOrMissing(const QString &path)
 // UnreadableOdbcIni.
 std::optional<QByteArray> readPlainFile(const QString &path)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0 && errno == ENOENT)
-        return std::nullopt;
-    if (descriptor < 0 && errno == ELOOP)
-        refuseNotPlain(path);
-    QFile file;
     const auto unreadable = [&](const QString &reason) {
         return Failure(FailureNumber::UnreadableOdbcIni,
                        DeskInstallerText::tr("%1 cannot be read: %2; nothing is changed.")
                            .arg(QDir::toNativeSeparators(path), reason));
     };
-    if (descriptor < 0)
-        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        throw unreadable(file.errorString());
+    QFile file;
+    const PlainFileOpening opened = openPlainFile(file, path, SymbolicLinks::Refuse);
+    switch (opened.outcome) {
+    case PlainFileOpening::Outcome::Missing: return std::nullopt;
+    case PlainFileOpening::Outcome::NotPlain: refuseNotPlain(path);
+    case PlainFileOpening::Outcome::Unreadable: throw unreadable(opened.reason);
+    case PlainFileOpening::Outcome::Opened: break;
     }
-    struct stat status = {};
-    if (::fstat(descriptor, &status) != 0)
-        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(status.st_mode))
-        refuseNotPlain(path);
     QByteArray contents = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw unreadable(file.errorString());
