@@ -83,9 +83,9 @@ private:
 
     DatabaseWorker *m_worker;
     QDate m_day;
-    int m_readingsAsked = 0;  // counts the readings asked for, so that only the latest one's answer shows
-    bool m_restoring = false;  // a "Kembalikan" is under way
-    bool m_serverSilent = false;  // between the worker's serverSilent and serverAnswers
+    int m_readingsAsked = 0;            // counts the readings asked for, so that only the latest one's answer shows
+    bool m_restoring = false;           // a "Kembalikan" is under way
+    bool m_serverSilent = false;        // between the worker's serverSilent and serverAnswers
     std::vector<TrailEntry> m_entries;  // the list's lines, in its order
     QLabel *m_heading;
     QTreeWidget *m_view;
