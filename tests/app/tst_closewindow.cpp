@@ -316,6 +316,7 @@ void TestCloseWindow::monthMarksClosedAndOpenDays()
     closeDay(m_entry->database, Day, std::nullopt);
     ReportWindow *window = openReport();
     action(window, "Bulanan")->trigger();
+    m_entry->waitForAnswers();
     MonthWindow *month = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("Bulanan") && widget->isVisible())

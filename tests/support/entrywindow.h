@@ -71,13 +71,17 @@ public:
     // The window's database worker, whose answers the window waits for.
     DatabaseWorker *worker() const { return find<DatabaseWorker>("FormWorker"); }
     // Lets the window's events run until every answer asked of the database,
-    // by the window or a window it opened ("Riwayat"), has come and been
-    // shown (failing the test after 30 s).
+    // by the window or a window opened from it ("Riwayat", "Bulanan"), has
+    // come and been shown (failing the test after 30 s).
     void waitForAnswers() const { QTRY_VERIFY_WITH_TIMEOUT(!anyWorkerBusy(), 30000); }
-    bool anyWorkerBusy() const
+    static bool anyWorkerBusy()
     {
-        const QList<DatabaseWorker *> workers = window->findChildren<DatabaseWorker *>();
-        return std::any_of(workers.begin(), workers.end(), [](const DatabaseWorker *w) { return w->isBusy(); });
+        for (const QWidget *top : QApplication::topLevelWidgets()) {
+            const QList<DatabaseWorker *> workers = top->findChildren<DatabaseWorker *>();
+            if (std::any_of(workers.begin(), workers.end(), [](const DatabaseWorker *w) { return w->isBusy(); }))
+                return true;
+        }
+        return false;
     }
 
     // Clicks a button without waiting for what it asked of the database.
