@@ -312,11 +312,18 @@ void ReportWindow::exportDays()
 
 void ReportWindow::showMonth()
 {
-    if (!m_outputs->dataEnvironment())
+    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
+    if (!environment)
         return;
-    if (!m_month)
-        m_month = std::make_unique<MonthWindow>();
-    m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate());
+    const bool created = !m_month;
+    if (created)
+        m_month = std::make_unique<MonthWindow>(
+            [environment]() -> Connection & { return environment->hotelConnection(); });
+    if (!runShowingFailure(this, [&] { m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate()); })) {
+        if (created)
+            m_month.reset();
+        return;
+    }
     bringToFront(*m_month);
 }
 
