@@ -59,7 +59,7 @@ CREATE OR REPLACE PROCEDURE riwayat_tulis(
 riwayat_tulis: BEGIN
     -- The restore's own copy brings the trail rows of the backup instead
     -- (schema.sql, pemulihan).
-    IF EXISTS (SELECT 1 FROM pemulihan WHERE kunci = @frontdesk_pemulihan) THEN
+    IF EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
         LEAVE riwayat_tulis;
     END IF;
     INSERT INTO riwayat (waktu, akun, meja, tindakan,

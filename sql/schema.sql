@@ -95,7 +95,9 @@ DEALLOCATE PREPARE frontdesk_upgrade;
 -- is refused while it is there (45019, "Basis data sedang dipulihkan"); the
 -- restore's own connection, which names the row's key in the session
 -- variable @frontdesk_pemulihan, copies the restored rows in past the
--- rules. Never backed up or restored; no account but the administrator's
+-- rules. The key is compared as bytes: a variable a client set in its own
+-- collation would otherwise fail the comparison (1267) instead of being
+-- refused. Never backed up or restored; no account but the administrator's
 -- may read or write it.
 CREATE TABLE IF NOT EXISTS pemulihan (
     satu  TINYINT UNSIGNED NOT NULL DEFAULT 1,
@@ -117,7 +119,7 @@ DELIMITER //
 CREATE OR REPLACE TRIGGER segel_dari_server BEFORE INSERT ON segel FOR EACH ROW
 segel_dari_server: BEGIN
     DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
-    IF v_pemulihan = @frontdesk_pemulihan THEN
+    IF v_pemulihan = CAST(@frontdesk_pemulihan AS BINARY) THEN
         LEAVE segel_dari_server;
     ELSEIF v_pemulihan IS NOT NULL THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';

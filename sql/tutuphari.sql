@@ -144,7 +144,7 @@ CREATE OR REPLACE TRIGGER bill_tutuphari_insert
 BEGIN
     DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
     IF v_pemulihan IS NOT NULL THEN
-        IF NOT v_pemulihan <=> @frontdesk_pemulihan THEN
+        IF NOT v_pemulihan <=> CAST(@frontdesk_pemulihan AS BINARY) THEN
             SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
         END IF;
     ELSEIF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout LOCK IN SHARE MODE) THEN
@@ -163,7 +163,7 @@ BEGIN
     DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
     DECLARE v_ditutup DATE DEFAULT NULL;
     IF v_pemulihan IS NOT NULL THEN
-        IF NOT v_pemulihan <=> @frontdesk_pemulihan THEN
+        IF NOT v_pemulihan <=> CAST(@frontdesk_pemulihan AS BINARY) THEN
             SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
         END IF;
     ELSEIF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE) THEN
@@ -186,7 +186,7 @@ CREATE OR REPLACE TRIGGER bill_tutuphari_delete
 BEGIN
     DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
     IF v_pemulihan IS NOT NULL THEN
-        IF NOT v_pemulihan <=> @frontdesk_pemulihan THEN
+        IF NOT v_pemulihan <=> CAST(@frontdesk_pemulihan AS BINARY) THEN
             SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
         END IF;
     ELSEIF EXISTS (SELECT 1 FROM hariditutup WHERE tanggalcekout = OLD.tanggalcekout LOCK IN SHARE MODE) THEN
@@ -211,7 +211,7 @@ CREATE OR REPLACE TRIGGER tutuphari_dari_server
     BEFORE INSERT ON tutuphari FOR EACH ROW
 tutuphari_dari_server: BEGIN
     DECLARE v_pemulihan CHAR(32) DEFAULT (SELECT kunci FROM pemulihan LOCK IN SHARE MODE);
-    IF v_pemulihan = @frontdesk_pemulihan THEN
+    IF v_pemulihan = CAST(@frontdesk_pemulihan AS BINARY) THEN
         LEAVE tutuphari_dari_server;
     ELSEIF v_pemulihan IS NOT NULL THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
@@ -248,7 +248,7 @@ CREATE OR REPLACE TRIGGER tutuphari_tetap_update
 CREATE OR REPLACE TRIGGER tutuphari_tetap_delete
     BEFORE DELETE ON tutuphari FOR EACH ROW
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = @frontdesk_pemulihan) THEN
+    IF NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
             MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus';
     END IF;
@@ -261,7 +261,7 @@ CREATE OR REPLACE TRIGGER segel_tutup_dari_tutuphari
     BEFORE INSERT ON segel FOR EACH ROW
 BEGIN
     IF NEW.cara = 'Close' AND NOT EXISTS (SELECT 1 FROM segel_tutuphari WHERE koneksi = CONNECTION_ID())
-       AND NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = @frontdesk_pemulihan) THEN
+       AND NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45018,
             MESSAGE_TEXT = 'Segel tutup hari hanya ditulis saat hari ditutup';
     END IF;

@@ -928,6 +928,12 @@ void TestBackup::everyWriteIsRefusedWhileMarked_data()
                                                      QStringLiteral("1"),    day};
     QTest::newRow("a bill corrected") << QStringList{
         QStringLiteral("execute"), QStringLiteral("update bill set lamainap = 3 where noktp = 'M0001'")};
+    // A client naming a key of its own in the restore's session variable,
+    // set in its own collation: refused all the same, not failed on the
+    // comparison (1267).
+    QTest::newRow("a bill corrected naming a guessed key") << QStringList{
+        QStringLiteral("execute"), QStringLiteral("update bill set lamainap = 3 where noktp = 'M0001' "
+                                                  "and (@frontdesk_pemulihan := 'tebakan') is not null")};
     QTest::newRow("a bill deleted") << QStringList{QStringLiteral("execute"),
                                                    QStringLiteral("delete from bill where noktp = 'M0001'")};
     QTest::newRow("a seal written") << QStringList{
