@@ -30,7 +30,7 @@ public:
     void TagihanViewCommand(QDate checkout);
 
     // HotelConnection, opened first if it is not open yet; for the report's
-    // other statements (the seal of a printed day, the month's income).
+    // other statements (the seal of a printed day, closing the day).
     Connection &hotelConnection();
 
     // The rows of the last run: one row per bill of the day, in the report's

@@ -312,18 +312,11 @@ void ReportWindow::exportDays()
 
 void ReportWindow::showMonth()
 {
-    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
-    if (!environment)
+    if (!m_outputs->dataEnvironment())
         return;
-    const bool created = !m_month;
-    if (created)
-        m_month = std::make_unique<MonthWindow>(
-            [environment]() -> Connection & { return environment->hotelConnection(); });
-    if (!runShowingFailure(this, [&] { m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate()); })) {
-        if (created)
-            m_month.reset();
-        return;
-    }
+    if (!m_month)
+        m_month = std::make_unique<MonthWindow>();
+    m_month->showMonth(m_day.isValid() ? m_day : QDate::currentDate());
     bringToFront(*m_month);
 }
 

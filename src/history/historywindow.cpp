@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -65,13 +66,24 @@ void wrapColumns(QTreeView *view, std::initializer_list<int> columns)
 
 HistoryWindow::HistoryWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_worker(new DatabaseWorker(this))
     , m_heading(new QLabel(this))
     , m_view(new QTreeWidget)
     , m_details(new QTreeWidget)
     , m_restore(new QPushButton(tr("Restore"), this))
 {
     setObjectName(QStringLiteral("RiwayatWindow"));
-    setWindowTitle(tr("History"));
+    showTitle();
+    m_worker->setObjectName(QStringLiteral("RiwayatWorker"));
+    connect(m_worker, &DatabaseWorker::serverSilent, this, [this] {
+        m_serverSilent = true;
+        showTitle();
+    });
+    connect(m_worker, &DatabaseWorker::serverAnswers, this, [this] {
+        m_serverSilent = false;
+        showTitle();
+    });
+    connect(m_worker, &DatabaseWorker::idle, this, &QWidget::unsetCursor);
     m_heading->setObjectName(QStringLiteral("RiwayatLabel"));
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setWordWrap(true);
@@ -137,12 +149,48 @@ void HistoryWindow::open(QDate day)
     m_entries.clear();
     m_view->clear();
     showDetails();
-    if (!m_connection.isOpen())
-        openWindowConnection(m_connection);
-    m_entries = readDayHistory(m_connection, day);
-    mergeDayClosings(m_entries, readDayClosings(m_connection, day));
-    showEntries();
     bringToFront(*this);
+    askForTrail(std::nullopt);
+}
+
+namespace {
+
+// The day's trail with its closings and reopenings, on a connection opened
+// at the first reading.
+std::vector<TrailEntry> readTrail(Connection &connection, QDate day)
+{
+    if (!connection.isOpen())
+        openWindowConnection(connection);
+    std::vector<TrailEntry> entries = readDayHistory(connection, day);
+    mergeDayClosings(entries, readDayClosings(connection, day));
+    return entries;
+}
+
+}  // namespace
+
+void HistoryWindow::askForTrail(const std::optional<KeptBill> &restored)
+{
+    const int reading = ++m_readingsAsked;
+    const QDate day = m_day;
+    setCursor(Qt::BusyCursor);
+    m_worker->ask(
+        [day, restored](Connection &connection) {
+            if (restored)
+                insertBill(connection, *restored);
+            return readTrail(connection, day);
+        },
+        [this, reading, restoring = restored.has_value()](Caught<std::vector<TrailEntry>> trail) {
+            if (restoring)
+                m_restoring = false;
+            if (trail.failure()) {
+                showFailure(this, *trail.failure());
+            } else if (reading == m_readingsAsked) {
+                m_entries = trail.take();
+                m_view->clear();
+                showEntries();
+            }
+            showDetails();
+        });
 }
 
 void HistoryWindow::showEntries()
@@ -201,7 +249,13 @@ void HistoryWindow::showDetails()
             row->setToolTip(column, plainToolTip(row->text(column)));
         }
     }
-    m_restore->setEnabled(entry && entry->action == QLatin1String("delete"));
+    m_restore->setEnabled(!m_restoring && entry && entry->action == QLatin1String("delete"));
+}
+
+void HistoryWindow::showTitle()
+{
+    setWindowTitle(m_serverSilent ? tr("%1 - The database server is not answering.").arg(tr("History"))
+                                  : tr("History"));
 }
 
 void HistoryWindow::KembalikanCommand_Click()
@@ -214,10 +268,10 @@ void HistoryWindow::KembalikanCommand_Click()
                         QDate::fromString(deleted[int(BillField::Tanggalcekout)].text.value_or(QString()), Qt::ISODate),
                         deleted[int(BillField::Namatamu)].text, deleted[int(BillField::Idkamar)].text,
                         deleted[int(BillField::Lamainap)].text};
-    runShowingFailure(this, [&] {
-        insertBill(m_connection, bill);
-        open(m_day);  // the trail now shows the bill inserted again
-    });
+    m_restoring = true;
+    showDetails();
+    // The trail read afterwards shows the bill inserted again.
+    askForTrail(bill);
 }
 
 void attachHistory(EntryForm &entryForm)
@@ -226,6 +280,6 @@ void attachHistory(EntryForm &entryForm)
         auto *window = entryForm.findChild<HistoryWindow *>(QString(), Qt::FindDirectChildrenOnly);
         if (!window)
             window = new HistoryWindow(&entryForm);
-        runShowingFailure(&entryForm, [&] { window->open(listedDay); });
+        window->open(listedDay);
     });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "db/connection.h"
+#include "dbworker/databaseworker.h"
+#include "entry/entrystatements.h"
 #include "history/dayhistory.h"
 
 #include <QDate>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class EntryForm;
@@ -16,8 +18,13 @@ class QTreeWidget;
 // "Riwayat": the recorded changes of one check-out day's bills, newest first,
 // read-only (objectName "RiwayatWindow"). A window of its own beside the entry
 // window, with a connection of its own to the data source "wisnara", opened at
-// the first opening (openWindowConnection: its time-outs) and declaring this
-// desk like every connection of the program.
+// the first reading (openWindowConnection: its time-outs) and declaring this
+// desk like every connection of the program. The connection is its database
+// worker's (objectName "RiwayatWorker"): the window reads and writes through
+// it and never waits for the server. While an answer is awaited the window
+// shows a busy cursor; while the worker has had no answer for
+// DatabaseWorker::SilentAfterMilliseconds its title says the server is not
+// answering. It can be closed meanwhile.
 //
 // The list ("RiwayatView") shows each change as one line: its time (long
 // date and time to the second in speechLocale()), account, desk, action, and
@@ -27,9 +34,10 @@ class QTreeWidget;
 // fields before and after, whole) keep every value of the trail. The window's
 // default size fits a screen 1280 pixels wide without scrolling sideways.
 //
-// "Kembalikan" (KembalikanCommand, enabled on a deletion) inserts the deleted
-// bill again with its values before the deletion, Null kept as Null, through
-// the program's ordinary insert, then reads the history again. A failure (1062
+// "Kembalikan" (KembalikanCommand, enabled on a deletion while no return is
+// under way, so that one is never sent twice) inserts the deleted bill again
+// with its values before the deletion, Null kept as Null, through the
+// program's ordinary insert, then reads the history again. A failure (1062
 // where the pair exists again) is shown as one message and changes nothing.
 class HistoryWindow : public QWidget
 {
@@ -39,9 +47,10 @@ public:
     explicit HistoryWindow(QWidget *parent = nullptr);
     ~HistoryWindow() override;
 
-    // Reads the day's history again, shows it and brings the window to the
-    // front. On a failure the list is left empty and the Failure is thrown on
-    // to the caller, which shows it.
+    // Brings the window to the front on the day, its list empty, and asks for
+    // the day's history, shown when it comes unless another reading was
+    // asked for meanwhile. A failure is shown as one message over the window,
+    // its list left empty.
     void open(QDate day);
 
     QDate day() const { return m_day; }
@@ -61,14 +70,22 @@ public:
     static constexpr int DetailFieldColumn = 0, DetailBeforeColumn = 1, DetailAfterColumn = 2;
 
 private:
+    // Asks the worker for the shown day's trail, after inserting the bill
+    // restored if one is given, and shows the trail when it comes unless
+    // another reading was asked for meanwhile.
+    void askForTrail(const std::optional<KeptBill> &restored);
     void showEntries();
     void showDetails();
     void KembalikanCommand_Click();
+    void showTitle();
     // The change of the list's current line, or null.
     const TrailEntry *currentEntry() const;
 
-    Connection m_connection;
+    DatabaseWorker *m_worker;
     QDate m_day;
+    int m_readingsAsked = 0;            // counts the readings asked for, so that only the latest one's answer shows
+    bool m_restoring = false;           // a "Kembalikan" is under way
+    bool m_serverSilent = false;        // between the worker's serverSilent and serverAnswers
     std::vector<TrailEntry> m_entries;  // the list's lines, in its order
     QLabel *m_heading;
     QTreeWidget *m_view;

@@ -2,6 +2,7 @@
 #include "month/monthpage.h"
 
 #include "close/closestatements.h"
+#include "db/desk.h"
 
 #include "bandreport/reportformat.h"
 #include "month/amountaxis.h"
@@ -57,9 +58,17 @@ QString spokenMonthName(QDate first)
 
 }  // namespace
 
-MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *parent)
+// A month as read: its days' income and its closed days.
+struct MonthWindow::Reading
+{
+    QDate first;
+    std::vector<DayIncome> days;
+    std::vector<QDate> closed;
+};
+
+MonthWindow::MonthWindow(QWidget *parent)
     : QMainWindow(parent)
-    , m_connection(std::move(connection))
+    , m_worker(new DatabaseWorker(this))
     , m_month(new QDateEdit(this))
     , m_summary(new QLabel(this))
     , m_openDays(new QLabel(this))
@@ -69,7 +78,17 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
     , m_jobs(new JobRunner(this))
 {
     setObjectName(QStringLiteral("Bulanan"));
-    setWindowTitle(QStringLiteral("Bulanan"));
+    showTitle();
+    m_worker->setObjectName(QStringLiteral("BulananWorker"));
+    connect(m_worker, &DatabaseWorker::serverSilent, this, [this] {
+        m_serverSilent = true;
+        showTitle();
+    });
+    connect(m_worker, &DatabaseWorker::serverAnswers, this, [this] {
+        m_serverSilent = false;
+        showTitle();
+    });
+    connect(m_worker, &DatabaseWorker::idle, this, &QWidget::unsetCursor);
     QToolBar *bar = addToolBar(QStringLiteral("Bulanan"));
     bar->setMovable(false);
     QAction *previous = bar->addAction(tr("Previous Month"));
@@ -118,13 +137,11 @@ MonthWindow::MonthWindow(std::function<Connection &()> connection, QWidget *pare
     setCentralWidget(central);
     resize(820, 720);
 
-    connect(previous, &QAction::triggered, this,
-            [this] { runShowingFailure(this, [this] { showMonth(m_first.addMonths(-1)); }); });
-    connect(next, &QAction::triggered, this,
-            [this] { runShowingFailure(this, [this] { showMonth(m_first.addMonths(1)); }); });
+    connect(previous, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(-1)); });
+    connect(next, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(1)); });
     connect(m_month, &QDateEdit::dateChanged, this, [this](QDate date) {
         if (date.year() != m_first.year() || date.month() != m_first.month())
-            runShowingFailure(this, [this, date] { showMonth(date); });
+            showMonth(date);
     });
     connect(print, &QAction::triggered, this, &MonthWindow::print);
     connect(exportPdf, &QAction::triggered, this, &MonthWindow::exportToPdf);
@@ -135,9 +152,45 @@ MonthWindow::~MonthWindow() = default;
 void MonthWindow::showMonth(QDate dayInMonth)
 {
     const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
-    std::vector<DayIncome> days = monthIncome(m_connection(), first.year(), first.month());
-    std::vector<QDate> closed = ::closedDays(m_connection(), first, first.addMonths(1).addDays(-1));
-    monthTotal(days);  // an overflowing month fails here, before anything changes
+    {
+        const QSignalBlocker blocker(m_month);
+        m_month->setDate(first);  // the month asked for, the paging's next step from it
+    }
+    const int reading = ++m_readingsAsked;
+    setCursor(Qt::BusyCursor);
+    m_worker->ask(
+        [first](Connection &connection) {
+            if (!connection.isOpen())
+                openWindowConnection(connection);
+            Reading month{first, monthIncome(connection, first.year(), first.month()),
+                          ::closedDays(connection, first, first.addMonths(1).addDays(-1))};
+            monthTotal(month.days);  // an overflowing month fails here, before anything changes
+            return month;
+        },
+        [this, reading](Caught<Reading> month) {
+            if (month.failure()) {
+                showFailure(this, *month.failure());
+                if (reading == m_readingsAsked && m_first.isValid()) {
+                    const QSignalBlocker blocker(m_month);
+                    m_month->setDate(m_first);  // the window stays on the month it shows
+                }
+            } else if (reading == m_readingsAsked) {
+                showReading(month.take());
+            }
+        });
+}
+
+void MonthWindow::showTitle()
+{
+    setWindowTitle(m_serverSilent ? tr("%1 - The database server is not answering.").arg(QStringLiteral("Bulanan"))
+                                  : QStringLiteral("Bulanan"));
+}
+
+void MonthWindow::showReading(Reading month)
+{
+    const QDate first = month.first;
+    std::vector<DayIncome> days = std::move(month.days);
+    std::vector<QDate> closed = std::move(month.closed);
     Amount lowest;
     Amount highest;
     for (const DayIncome &day : days) {
@@ -148,10 +201,6 @@ void MonthWindow::showMonth(QDate dayInMonth)
     m_first = first;
     m_days = std::move(days);
     m_closed = std::move(closed);
-    {
-        const QSignalBlocker blocker(m_month);
-        m_month->setDate(first);
-    }
     m_summary->setText(summary());
     QStringList open;
     for (const DayIncome &day : m_days) {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "dbworker/databaseworker.h"
 #include "month/monthincome.h"
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 
-class Connection;
 class JobRunner;
 struct MonthPage;
 class QBarSet;
@@ -30,18 +29,24 @@ class QTableWidget;
 // the table "MonthTable" (Tanggal, Jumlah Tagihan, Total Pendapatan; a
 // closed day's date followed by "(ditutup)"), and above the table the label
 // "MonthOpenDays" with the month's days that have bills and are not closed.
+//
+// The window reads through a database worker of its own ("BulananWorker"),
+// whose connection to the data source "wisnara" is opened at the first
+// reading (openWindowConnection), and never waits for the server: while an
+// answer is awaited it shows a busy cursor, and while the worker has had no
+// answer for DatabaseWorker::SilentAfterMilliseconds its title says the
+// server is not answering. It can be closed meanwhile.
 class MonthWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // Reads the month from the connection given by connection(), which is
-    // asked each time (it may open it first). It must outlive the window.
-    explicit MonthWindow(std::function<Connection &()> connection, QWidget *parent = nullptr);
+    explicit MonthWindow(QWidget *parent = nullptr);
     ~MonthWindow() override;
 
-    // Shows the month of that day, read afresh. Throws Failure; the window
-    // then stays as it was.
+    // Asks for the month of that day, read afresh, and shows it when it
+    // comes unless another month was asked for meanwhile. A failure is shown
+    // as one message over the window, which stays on the month it showed.
     void showMonth(QDate dayInMonth);
     QDate month() const { return m_first; }  // its first day
     const std::vector<DayIncome> &days() const { return m_days; }
@@ -62,10 +67,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    struct Reading;
+    void showReading(Reading month);
+    void showTitle();
     QString summary() const;
     QString title() const;
 
-    std::function<Connection &()> m_connection;
+    DatabaseWorker *m_worker;
+    int m_readingsAsked = 0;      // counts the months asked for, so that only the latest one's answer shows
+    bool m_serverSilent = false;  // between the worker's serverSilent and serverAnswers
     QDate m_first;
     std::vector<DayIncome> m_days;
     std::vector<QDate> m_closed;

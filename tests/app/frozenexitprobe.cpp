@@ -1,7 +1,8 @@
 // The program as main() runs it, closed by the clerk while the server
 // answers nothing: prints "ready" once its window shows; at a line on
 // standard input (the test has stopped the server by then) types a field,
-// clicks "Tampil" and closes the window, answering the close question;
+// clicks "Tampil", opens "Riwayat" (whose worker then waits too) and closes
+// the entry window, answering the close question;
 // prints the questions asked and "closed", and ends as main() ends. A
 // program that does not end within 20 s ends with status 99.
 #include "failurecatcher.h"
@@ -9,6 +10,7 @@
 #include "app/startup.h"
 #include "dbworker/databaseworker.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -47,6 +49,7 @@ int main(int argc, char *argv[])
             QWidget *window = entryWindow();
             window->findChild<QLineEdit *>(QStringLiteral("KtpText"))->setText(QStringLiteral("K9"));
             window->findChild<QPushButton *>(QStringLiteral("TampilCommand"))->click();
+            window->findChild<QAction *>(QStringLiteral("RiwayatAction"))->trigger();
             QTimer::singleShot(1000, window, [window] { window->close(); });
         });
         status = runFrontDesk(application);

@@ -257,6 +257,7 @@ void TestCloseWindow::historyShowsClosesAndReopenings()
     m_entry->picker("ListViewDTPicker")->setDate(Day);
     m_entry->click("TampilCommand");
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
+    m_entry->waitForAnswers();
     HistoryWindow *history = shownHistory();
     QVERIFY(history && history->isVisible());
     const QStringList lines = historyLines(history);
@@ -290,6 +291,7 @@ void TestCloseWindow::restoringIntoAClosedDayIsRefused()
     m_entry->picker("ListViewDTPicker")->setDate(Day);
     m_entry->click("TampilCommand");
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
+    m_entry->waitForAnswers();
     HistoryWindow *history = shownHistory();
     QVERIFY(history && QTest::qWaitForWindowExposed(history));
     const QStringList lines = historyLines(history);
@@ -297,6 +299,7 @@ void TestCloseWindow::restoringIntoAClosedDayIsRefused()
     auto *restore = history->findChild<QPushButton *>(QStringLiteral("KembalikanCommand"));
     QVERIFY(restore && restore->isEnabled());
     QTest::mouseClick(restore, Qt::LeftButton);
+    m_entry->waitForAnswers();
 
     m_entry->failures.takeQuestions();
     const QStringList shown = m_entry->failures.take();
@@ -313,6 +316,7 @@ void TestCloseWindow::monthMarksClosedAndOpenDays()
     closeDay(m_entry->database, Day, std::nullopt);
     ReportWindow *window = openReport();
     action(window, "Bulanan")->trigger();
+    m_entry->waitForAnswers();
     MonthWindow *month = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("Bulanan") && widget->isVisible())

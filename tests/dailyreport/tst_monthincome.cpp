@@ -117,6 +117,7 @@ void TestMonthIncome::monthWindowShowsTheDays()
     ReportWindow *report = shownWindow<ReportWindow>();
     QVERIFY(report);
     report->findChild<QAction *>(QStringLiteral("Bulanan"))->trigger();
+    m_entry->waitForAnswers();
     MonthWindow *month = shownWindow<MonthWindow>();
     QVERIFY(month && month->isVisible());
     QCOMPARE(month->windowTitle(), QStringLiteral("Bulanan"));
@@ -157,6 +158,7 @@ void TestMonthIncome::monthWindowShowsTheDays()
 
     // The next month through its action: nothing there.
     month->findChild<QAction *>(QStringLiteral("NextMonth"))->trigger();
+    m_entry->waitForAnswers();
     QCOMPARE(month->month(), QDate(2033, 7, 1));
     QCOMPARE(month->days()[0].bills, qint64(1));
     QVERIFY(month->findChild<QLabel *>(QStringLiteral("MonthSummary"))

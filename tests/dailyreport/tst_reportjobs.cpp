@@ -189,6 +189,7 @@ void TestReportJobs::cancelledJobLeavesNoFileAndNoSeal()
         start = [&, kind] { report->exportDaysTo(HugeDay, SmallDay, kind, file); };
     } else {
         report->findChild<QAction *>(QStringLiteral("Bulanan"))->trigger();
+        m_entry->waitForAnswers();
         MonthWindow *month = shownWindow<MonthWindow>();
         QVERIFY(month);
         jobs = month->jobs();

@@ -233,6 +233,7 @@ void TestReportLanguage::initTestCase()
     addDialogTexts(QStringLiteral("report's PDF file dialog"), trigger(m_report, "ExportToPdf"));
 
     trigger(m_report, "Bulanan")();
+    m_entry->waitForAnswers();
     m_month = shownWindow<MonthWindow>();
     QVERIFY(m_month);
     addTexts(m_texts, QStringLiteral("Bulanan"), m_month);

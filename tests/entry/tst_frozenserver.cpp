@@ -4,37 +4,15 @@
 // typed, a change is sent once, and an answer that comes late for a code
 // typed over never shows.
 #include "entrywindowfixture.h"
+#include "eventloopgaps.h"
 #include "frozenserver.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 const QDate Day(2031, 7, 14);
-
-// The window's events while the test runs: the largest gap between two
-// ticks of a 50 ms timer.
-class EventLoopGaps
-{
-public:
-    EventLoopGaps()
-    {
-        m_timer.setInterval(50);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_largest = std::max(m_largest, m_sinceTick.restart()); });
-        m_sinceTick.start();
-        m_timer.start();
-    }
-    qint64 largestMilliseconds() const { return m_largest; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    qint64 m_largest = 0;
-};
-
 }  // namespace
 
 class TestFrozenServer : public QObject

@@ -127,6 +127,7 @@ void TestHistoryWindow::pressShortcut()
 {
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
+    m_entry->waitForAnswers();
 }
 
 bool TestHistoryWindow::newestFirst() const
@@ -264,6 +265,7 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     const QPoint where = view->viewport()->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, where, view->viewport()->mapToGlobal(where));
     QApplication::sendEvent(view->viewport(), &event);
+    m_entry->waitForAnswers();
     QCOMPARE(shown, QStringLiteral("Riwayat Ctrl+H;"));
 
     QVERIFY(history() && history()->isVisible());
@@ -325,6 +327,7 @@ void TestHistoryWindow::restoreBringsBackTheDeletedValues()
     QVERIFY(restoreButton()->isEnabled());
     const QString deleted = historyRows().first();
     QTest::mouseClick(restoreButton(), Qt::LeftButton);
+    m_entry->waitForAnswers();
     QCOMPARE(m_entry->failures.take(), QStringList());
     QCOMPARE(m_entry->storedBills(day), QStringList{stored});
 
@@ -351,6 +354,7 @@ void TestHistoryWindow::restoreOnALivePairIsRefusedAndChangesNothing()
 
     selectFirst(QStringLiteral("Hapus"));
     QTest::mouseClick(restoreButton(), Qt::LeftButton);
+    m_entry->waitForAnswers();
     const QStringList messages = m_entry->failures.take();
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(QLatin1String("1062")), qPrintable(messages.first()));
@@ -408,6 +412,7 @@ void TestHistoryWindow::deletionAndRestoreReadAsTheyHappened()
     pressShortcut();
     selectFirst(QStringLiteral("Hapus"));
     QTest::mouseClick(restoreButton(), Qt::LeftButton);
+    m_entry->waitForAnswers();
 
     const QString bill = QStringLiteral("Wayan · Kamar 102 · Lama Inap 1 · Tagihan Rp300.000,00 · No. KTP R5");
     QCOMPARE(historyLines(), (QStringList{QStringLiteral("Kembalikan · ") + bill, QStringLiteral("Hapus · ") + bill,
@@ -511,6 +516,7 @@ void TestHistoryWindow::noEnglishWordIsShown()
     pressShortcut();
     selectFirst(QStringLiteral("Hapus"));
     QTest::mouseClick(restoreButton(), Qt::LeftButton);
+    m_entry->waitForAnswers();
     selectFirst(QStringLiteral("Koreksi"));
 
     QStringList texts = historyTexts(history());
@@ -539,6 +545,7 @@ void TestHistoryWindow::windowSpeaksEnglish()
     QCOMPARE(dayList->actions().first()->text(), QStringLiteral("History"));
     QCOMPARE(dayList->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
+    m_entry->waitForAnswers();
     HistoryWindow *window = shownHistory();
     QVERIFY(window && window->isVisible());
 
@@ -550,6 +557,7 @@ void TestHistoryWindow::windowSpeaksEnglish()
     auto *restore = window->findChild<QPushButton *>(QStringLiteral("KembalikanCommand"));
     QVERIFY(restore->isEnabled());
     QTest::mouseClick(restore, Qt::LeftButton);
+    m_entry->waitForAnswers();
     QCOMPARE(m_entry->failures.take(), QStringList());
 
     QCOMPARE(window->windowTitle(), QStringLiteral("History"));

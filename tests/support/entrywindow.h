@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 // The real entry window on the test database, loaded and shown, with its
@@ -69,9 +70,19 @@ public:
     }
     // The window's database worker, whose answers the window waits for.
     DatabaseWorker *worker() const { return find<DatabaseWorker>("FormWorker"); }
-    // Lets the window's events run until every answer asked of the database
-    // has come and been shown (failing the test after 30 s).
-    void waitForAnswers() const { QTRY_VERIFY_WITH_TIMEOUT(!worker()->isBusy(), 30000); }
+    // Lets the window's events run until every answer asked of the database,
+    // by the window or a window opened from it ("Riwayat", "Bulanan"), has
+    // come and been shown (failing the test after 30 s).
+    void waitForAnswers() const { QTRY_VERIFY_WITH_TIMEOUT(!anyWorkerBusy(), 30000); }
+    static bool anyWorkerBusy()
+    {
+        for (const QWidget *top : QApplication::topLevelWidgets()) {
+            const QList<DatabaseWorker *> workers = top->findChildren<DatabaseWorker *>();
+            if (std::any_of(workers.begin(), workers.end(), [](const DatabaseWorker *w) { return w->isBusy(); }))
+                return true;
+        }
+        return false;
+    }
 
     // Clicks a button without waiting for what it asked of the database.
     void press(const char *button) const

@@ -116,6 +116,7 @@ inline QStringList listedDayHistory(EntryWindow &desk, QDate day)
     desk.click("TampilCommand");
     QApplication::setActiveWindow(desk.window.get());  // a report window may have taken it
     QTest::keyClick(desk.window.get(), Qt::Key_H, Qt::ControlModifier);
+    desk.waitForAnswers();
     const HistoryWindow *history = shownHistory();
     return history ? historyRows(history) : QStringList();
 }
