@@ -107,6 +107,7 @@ MonthWindow::MonthWindow(QWidget *parent)
     QAction *exportPdf = bar->addAction(tr("Export to PDF..."));
     exportPdf->setObjectName(QStringLiteral("ExportMonthToPdf"));
     exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_outputs = {print, exportPdf};
 
     m_summary->setObjectName(QStringLiteral("MonthSummary"));
     m_summary->setTextFormat(Qt::PlainText);
@@ -158,6 +159,8 @@ void MonthWindow::showMonth(QDate dayInMonth)
     }
     const int reading = ++m_readingsAsked;
     setCursor(Qt::BusyCursor);
+    for (QAction *output : std::as_const(m_outputs))
+        output->setEnabled(false);
     m_worker->ask(
         [first](Connection &connection) {
             if (!connection.isOpen())
@@ -176,6 +179,10 @@ void MonthWindow::showMonth(QDate dayInMonth)
                 }
             } else if (reading == m_readingsAsked) {
                 showReading(month.take());
+            }
+            if (reading == m_readingsAsked) {
+                for (QAction *output : std::as_const(m_outputs))
+                    output->setEnabled(m_first.isValid());
             }
         });
 }

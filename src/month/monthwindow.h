@@ -3,11 +3,13 @@
 #include "dbworker/databaseworker.h"
 #include "month/monthincome.h"
 
+#include <QList>
 #include <QMainWindow>
 
 #include <memory>
 
 class JobRunner;
+class QAction;
 struct MonthPage;
 class QBarSet;
 class QChart;
@@ -86,4 +88,7 @@ private:
     QChartView *m_chartView;
     QTableWidget *m_table;
     JobRunner *m_jobs;
+    // Print and export: they put out the month shown, so they are off until
+    // one is and while another is being read.
+    QList<QAction *> m_outputs;
 };

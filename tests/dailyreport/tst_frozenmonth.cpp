@@ -38,6 +38,12 @@ private slots:
 private:
     void page(const char *action) const { m_month->findChild<QAction *>(QLatin1String(action))->trigger(); }
     bool busy() const { return m_month->cursor().shape() == Qt::BusyCursor; }
+    // Print and export, which would put out the month shown while another is read.
+    bool putsOut() const
+    {
+        return m_month->findChild<QAction *>(QStringLiteral("PrintMonth"))->isEnabled()
+               && m_month->findChild<QAction *>(QStringLiteral("ExportMonthToPdf"))->isEnabled();
+    }
     bool saysServerSilent() const { return m_month->windowTitle().contains(QLatin1String("not answering")); }
 
     std::unique_ptr<EntryWindow> m_entry;
@@ -88,8 +94,10 @@ void TestFrozenMonth::pagingWhileFrozen()
     QFETCH(bool, leftOpen);
     m_server->freeze();
     EventLoopGaps gaps;
+    QVERIFY(putsOut());
     page("NextMonth");
     QVERIFY(busy());
+    QVERIFY(!putsOut());
     QTRY_VERIFY_WITH_TIMEOUT(saysServerSilent(), 6000);
     QVERIFY2(gaps.largestMilliseconds() < 200, qPrintable(QString::number(gaps.largestMilliseconds())));
     QCOMPARE(m_month->month(), Month.addMonths(-1));  // nothing of the month asked for before its answer
@@ -106,6 +114,7 @@ void TestFrozenMonth::pagingWhileFrozen()
     QVERIFY(!saysServerSilent());
     QCOMPARE(m_month->windowTitle(), QStringLiteral("Bulanan"));
     QVERIFY(!busy());
+    QVERIFY(putsOut());
 }
 
 void TestFrozenMonth::monthsPagedWhileFrozenEndOnTheLast()
