@@ -4,7 +4,7 @@
 #include "benchday.h"
 #include "measures.h"
 
-#include "db/connection.h"
+#include "dbworker/databaseworker.h"
 #include "month/monthwindow.h"
 
 #include <QCoreApplication>
@@ -44,16 +44,17 @@ QStringList explainedStatements(QDate day)
     };
 }
 
-// "Bulanan" showing the month of the day: its one statement, the chart and
-// the table, painted.
+// "Bulanan" showing the month of the day: its statements through the
+// window's worker, the chart and the table, painted.
 Samples measureMonth(const Runs &runs, QDate day, qint64 &monthBills)
 {
-    Connection connection;
-    connection.open(WisnaraConnectionString);
-    MonthWindow month([&connection]() -> Connection & { return connection; });
+    MonthWindow month;
     month.show();
+    const auto *worker = month.findChild<DatabaseWorker *>(QStringLiteral("BulananWorker"));
     const auto showMonth = [&] {
         month.showMonth(day);
+        while (worker->isBusy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         month.repaint();
     };
     showMonth();
