@@ -1,11 +1,13 @@
 #include "benchwindow.h"
 
 #include "dailyreport/laporandatareport.h"
+#include "dbworker/databaseworker.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 BenchWindow::BenchWindow()
@@ -28,8 +30,12 @@ void BenchWindow::click(const char *button) const
 
 void BenchWindow::waitForAnswers() const
 {
-    const auto *worker = find<DatabaseWorker>("FormWorker");
-    while (worker->isBusy())
+    const auto busy = [this] {
+        const QList<DatabaseWorker *> workers = window->findChildren<DatabaseWorker *>();
+        return std::any_of(workers.cbegin(), workers.cend(),
+                           [](const DatabaseWorker *worker) { return worker->isBusy(); });
+    };
+    while (busy())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -32,7 +32,8 @@ public:
     // Clicks a button and waits for what it asked of the database.
     void click(const char *button) const;
     // Runs the window's events until the answers asked of its database
-    // worker have come and been shown.
+    // workers (its own, and the report's once it is open) have come and been
+    // shown.
     void waitForAnswers() const;
     void check();  // throws when a failure message was shown
 

@@ -178,6 +178,7 @@ void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table)
         const CloseQuestionAnswer answer(clock);
         clock.start();
         closeAction->trigger();
+        entry.waitForAnswers();
         const qint64 done = clock.nsecsElapsed();
         entry.check();
         if (answer.shownAt < 0 || answer.goneAt < 0 || report.closedNotice().isEmpty())

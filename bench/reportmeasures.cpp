@@ -10,6 +10,7 @@
 #include "dailyreport/laporandataenvironment.h"
 #include "dailyreport/laporanlayout.h"
 #include "dailyreport/reportwindow.h"
+#include "db/desk.h"
 #include "ui/jobrunner.h"
 
 #include <QEventLoop>
@@ -31,10 +32,11 @@ void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table)
     const QString reportFile = folder.filePath(QStringLiteral("report.pdf"));
     const QString bareFile = folder.filePath(QStringLiteral("bare.pdf"));
 
-    // The report's own data environment, as "Laporan" runs it; its first
-    // fetch opens its connection.
-    LaporanDataEnvironment environment;
-    environment.TagihanViewCommand(BenchDay::date());
+    // The report's procedure on a connection like the report's own, as its
+    // worker runs it; the first fetch is not measured.
+    Connection connection;
+    openWindowConnection(connection);
+    tagihanSelect(connection, BenchDay::date());
 
     Samples fetch, layOut, render, total, bare;
     int pages = 0;
@@ -50,9 +52,9 @@ void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table)
             bare.time(drawBare);
         QElapsedTimer timer;
         timer.start();
-        environment.TagihanViewCommand(BenchDay::date());
+        RowSet rows = tagihanSelect(connection, BenchDay::date());
         const qint64 fetched = timer.nsecsElapsed();
-        ReportRenderer report(layout, environment.rsTagihanViewCommand());
+        ReportRenderer report(layout, std::move(rows));
         report.setCaption(u"HeaderSection", u"TanggalLabel", heading);
         pages = report.paginate(paperSizeTwips(paper).height()).pageCount();
         const qint64 laidOut = timer.nsecsElapsed();
@@ -106,14 +108,15 @@ void measureBackgroundExport(const Runs &runs, int bills, std::vector<BenchRow> 
     const QString heading = reportDateHeading(BenchDay::date(), QLocale::system());
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("report.pdf"));
-    LaporanDataEnvironment environment;
-    environment.TagihanViewCommand(BenchDay::date());
-    ReportRenderer report(layout, environment.rsTagihanViewCommand());
+    Connection connection;
+    openWindowConnection(connection);
+    const RowSet rows = tagihanSelect(connection, BenchDay::date());
+    ReportRenderer report(layout, rows);
     report.setCaption(u"HeaderSection", u"TanggalLabel", heading);
     const int pages = report.paginate(paperSizeTwips(paper).height()).pageCount();
     // No data environment: nothing is sealed, the export alone is measured.
     ReportWindow window(layout);
-    window.setReport(environment.rsTagihanViewCommand(), heading);
+    window.setReport(rows, heading);
     window.show();
 
     // An event every 10 ms on the window's thread: how late the worst came.

@@ -1,6 +1,8 @@
 #include "close/dayclosingbar.h"
 
 #include "close/dayclosing.h"
+#include "db/desk.h"
+#include "dbworker/databaseworker.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"
 #include "ui/question.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 
 DayClosingBar::DayClosingBar(const ReportLayout &layout, DayRows dayRows, QMainWindow *window)
@@ -40,15 +43,19 @@ DayClosingBar::DayClosingBar(const ReportLayout &layout, DayRows dayRows, QMainW
     updateActions();
 }
 
-void DayClosingBar::setConnectionSource(ConnectionSource connection)
+void DayClosingBar::setWorker(DatabaseWorker *worker)
 {
-    m_connection = std::move(connection);
+    m_worker = worker;
     refresh();
 }
 
 void DayClosingBar::setDay(QDate day)
 {
     m_day = day;
+    m_dayClosed = false;
+    m_mayReopen = false;
+    m_notice->clear();
+    m_notice->hide();
     refresh();
 }
 
@@ -57,56 +64,110 @@ QString DayClosingBar::closedNotice() const
     return m_notice->isHidden() ? QString() : m_notice->text();
 }
 
+namespace {
+
+// The shown day's state as refresh() reads it.
+struct DayState
+{
+    std::optional<DayClosing> latest;
+    bool mayReopen = false;
+};
+
+}  // namespace
+
 void DayClosingBar::refresh()
 {
-    m_dayClosed = false;
-    m_mayReopen = false;
-    QString notice;
-    if (m_connection && m_day.isValid()) {
-        runShowingFailure(parentWidget(), [&] {
-            Connection &connection = m_connection();
-            const std::optional<DayClosing> latest = latestDayClosing(connection, m_day);
-            m_dayClosed = latest && latest->closed;
-            m_mayReopen = mayReopenDays(connection);
-            notice = closingNotice(latest, speechLocale());
-        });
-    }
-    m_notice->setText(notice);
-    m_notice->setVisible(!notice.isEmpty());
+    const int refresh = ++m_refreshesAsked;
     updateActions();
+    if (!m_worker || !m_day.isValid())
+        return;
+    m_worker->ask(
+        this,
+        [day = m_day](Connection &connection) {
+            Connection &opened = openedWindowConnection(connection);
+            DayState state{latestDayClosing(opened, day), false};
+            state.mayReopen = mayReopenDays(opened);
+            return state;
+        },
+        [this, refresh](Caught<DayState> state) {
+            if (refresh != m_refreshesAsked)
+                return;  // another day is shown meanwhile
+            runShowingFailure(parentWidget(), [&] {
+                const DayState read = state.take();
+                m_dayClosed = read.latest && read.latest->closed;
+                m_mayReopen = read.mayReopen;
+                const QString notice = closingNotice(read.latest, speechLocale());
+                m_notice->setText(notice);
+                m_notice->setVisible(!notice.isEmpty());
+            });
+            updateActions();
+        });
 }
 
 void DayClosingBar::updateActions()
 {
-    const bool withDay = m_connection && m_day.isValid();
+    const bool withDay = m_worker && m_day.isValid() && !m_changing;
     m_close->setEnabled(withDay && !m_dayClosed);
     m_reopen->setEnabled(withDay && m_dayClosed && m_mayReopen);
 }
 
+namespace {
+
+// What the clerk is asked about before closing, and the rows the close then seals.
+struct ReviewedDay
+{
+    std::shared_ptr<const RowSet> rows;
+    CloseReview review;
+};
+
+}  // namespace
+
 void DayClosingBar::closeShownDay()
 {
-    if (!m_connection || !m_day.isValid())
+    if (!m_worker || !m_day.isValid() || m_changing)
         return;
     const QDate day = m_day;
-    bool closed = false;
-    runShowingFailure(parentWidget(), [&] {
-        Connection &connection = m_connection();
-        // The day as it stands now, which the seal and the close then record.
-        const RowSet rows = m_dayRows(connection, day);
-        const CloseReview review = reviewBeforeClosing(connection, m_layout, day, rows);
-        if (!askClerk(parentWidget(), QStringLiteral("CloseDayQuestion"), closeQuestion(review, day, speechLocale())))
-            return;
-        closeDayWithSeal(connection, m_layout, day, rows);
-        closed = true;
-    });
-    if (closed)
-        emit dayClosed();
-    refresh();
+    m_changing = true;
+    updateActions();
+    m_worker->ask(
+        this,
+        [day, dayRows = m_dayRows, &layout = m_layout](Connection &connection) {
+            Connection &opened = openedWindowConnection(connection);
+            // The day as it stands now, which the seal and the close then record.
+            auto rows = std::make_shared<const RowSet>(dayRows(opened, day));
+            return ReviewedDay{rows, reviewBeforeClosing(opened, layout, day, *rows)};
+        },
+        [this, day](Caught<ReviewedDay> reviewed) {
+            if (reviewed.failure()) {
+                showFailure(parentWidget(), *reviewed.failure());
+                endChange();
+                return;
+            }
+            const ReviewedDay read = reviewed.take();
+            if (!askClerk(parentWidget(), QStringLiteral("CloseDayQuestion"),
+                          closeQuestion(read.review, day, speechLocale()))) {
+                endChange();
+                return;
+            }
+            m_worker->ask(
+                this,
+                [day, rows = read.rows, &layout = m_layout](Connection &connection) {
+                    closeDayWithSeal(openedWindowConnection(connection), layout, day, *rows);
+                    return true;
+                },
+                [this](Caught<bool> closed) {
+                    if (closed.failure())
+                        showFailure(parentWidget(), *closed.failure());
+                    else
+                        emit dayClosed();
+                    endChange();
+                });
+        });
 }
 
 void DayClosingBar::reopenShownDay()
 {
-    if (!m_connection || !m_day.isValid())
+    if (!m_worker || !m_day.isValid() || m_changing)
         return;
     QInputDialog dialog(parentWidget());
     dialog.setObjectName(QStringLiteral("ReopenReason"));
@@ -116,7 +177,23 @@ void DayClosingBar::reopenShownDay()
     dialog.setInputMode(QInputDialog::TextInput);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QDate day = m_day;
-    runShowingFailure(parentWidget(), [&] { reopenDay(m_connection(), day, dialog.textValue()); });
+    m_changing = true;
+    updateActions();
+    m_worker->ask(
+        this,
+        [day = m_day, reason = dialog.textValue()](Connection &connection) {
+            reopenDay(openedWindowConnection(connection), day, reason);
+            return true;
+        },
+        [this](Caught<bool> reopened) {
+            if (reopened.failure())
+                showFailure(parentWidget(), *reopened.failure());
+            endChange();
+        });
+}
+
+void DayClosingBar::endChange()
+{
+    m_changing = false;
     refresh();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Connection;
+class DatabaseWorker;
 class QAction;
 class QLabel;
 struct ReportLayout;
@@ -24,21 +25,26 @@ struct ReportLayout;
 // manager's connection on a closed day, asks for the reason (the dialog
 // "ReopenReason") and reopens it. Failures are shown to the clerk over the
 // window.
+//
+// Every statement goes through the report's database worker, never on the
+// window's thread: while one is under way both actions are disabled (a close
+// or a reopening is sent once), and a reading of the notice answered for a
+// day no longer shown is dropped.
 class DayClosingBar : public QToolBar
 {
     Q_OBJECT
 
 public:
-    // Where the day's connection comes from (asked each time; it may open
-    // it first) and how the day's report rows are read on it.
-    using ConnectionSource = std::function<Connection &()>;
+    // How the day's report rows are read, on the worker's connection.
     using DayRows = std::function<RowSet(Connection &connection, QDate day)>;
 
     // Keeps the layout by reference; it lives for the whole run.
     DayClosingBar(const ReportLayout &layout, DayRows dayRows, QMainWindow *window);
 
-    // Without a connection source (an empty one) both actions stay disabled.
-    void setConnectionSource(ConnectionSource connection);
+    // The worker whose connection the day is read, closed and reopened on
+    // (not owned; its requests open the connection first if needed).
+    // Without one (nullptr) both actions stay disabled.
+    void setWorker(DatabaseWorker *worker);
     // The day shown (invalid: none): its latest close or reopening is read
     // and the notice and the actions follow.
     void setDay(QDate day);
@@ -55,15 +61,19 @@ signals:
     void dayClosed();
 
 private:
-    // Reads the day's latest close or reopening and whether this connection
-    // may reopen days; a failure is shown to the clerk.
+    // Asks for the day's latest close or reopening and whether this
+    // connection may reopen days; a failure is shown to the clerk.
     void refresh();
     void updateActions();
+    // After a close or a reopening has answered: the actions and the notice follow the day again.
+    void endChange();
 
     const ReportLayout &m_layout;
     DayRows m_dayRows;
-    ConnectionSource m_connection;
+    DatabaseWorker *m_worker = nullptr;
     QDate m_day;
+    int m_refreshesAsked = 0;  // so that only the latest reading of the notice shows
+    bool m_changing = false;   // a close or a reopening is under way
     bool m_dayClosed = false;
     bool m_mayReopen = false;
     QAction *m_close;

@@ -1,6 +1,7 @@
 #include "dailyreport/laporandataenvironment.h"
 
 #include "db/desk.h"
+#include "dbworker/databaseworker.h"
 
 namespace {
 
@@ -13,19 +14,22 @@ RowSet tagihanSelect(Connection &connection, QDate checkout)
     return connection.callWithDate(TagihanViewCall, checkout);
 }
 
-LaporanDataEnvironment::LaporanDataEnvironment() = default;
-LaporanDataEnvironment::~LaporanDataEnvironment() = default;
-
-Connection &LaporanDataEnvironment::hotelConnection()
+LaporanDataEnvironment::LaporanDataEnvironment(QObject *workerParent)
+    : m_worker(std::make_unique<DatabaseWorker>(workerParent))
 {
-    if (!m_hotelConnection.isOpen())
-        openWindowConnection(m_hotelConnection);
-    return m_hotelConnection;
+    m_worker->setObjectName(QStringLiteral("LaporanWorker"));
 }
 
-void LaporanDataEnvironment::TagihanViewCommand(QDate checkout)
+LaporanDataEnvironment::~LaporanDataEnvironment() = default;
+
+void LaporanDataEnvironment::TagihanViewCommand(QDate checkout, Answered answered)
 {
-    Connection &connection = hotelConnection();
-    m_rsTagihanViewCommand = RowSet();
-    m_rsTagihanViewCommand = tagihanSelect(connection, checkout);
+    m_worker->ask(
+        [checkout](Connection &connection) { return tagihanSelect(openedWindowConnection(connection), checkout); },
+        [this, answered = std::move(answered)](Caught<RowSet> rows) {
+            m_rsTagihanViewCommand = RowSet();
+            if (!rows.failure())
+                m_rsTagihanViewCommand = rows.take();
+            answered(rows.failure());
+        });
 }

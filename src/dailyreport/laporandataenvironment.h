@@ -2,8 +2,16 @@
 
 #include "db/connection.h"
 #include "db/rowset.h"
+#include "failure/failure.h"
 
 #include <QDate>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DatabaseWorker;
+class QObject;
 
 // tagihan_select for one check-out day (the date only), on any connection:
 // one row per bill of the day, in the report's order. Throws Failure with
@@ -11,27 +19,37 @@
 RowSet tagihanSelect(Connection &connection, QDate checkout);
 
 // The data source of the daily income report. It owns a connection of its
-// own to the data source "wisnara", apart from the entry window's, so the
-// procedure runs in a session of its own. One exists for the whole run,
-// created at the first opening of the report.
+// own to the data source "wisnara", HotelConnection, apart from the entry
+// window's, so the procedure runs in a session of its own. HotelConnection
+// belongs to a database worker ("LaporanWorker"): every statement of the
+// report, its seals and its day's close goes through that worker, so that
+// the report's windows never wait for the server. One exists for the whole
+// run, created at the first opening of the report.
 class LaporanDataEnvironment
 {
 public:
-    LaporanDataEnvironment();
+    // workerParent: the object the worker is a child of (it answers on that
+    // object's thread); the environment deletes the worker when it goes.
+    explicit LaporanDataEnvironment(QObject *workerParent);
     ~LaporanDataEnvironment();
     LaporanDataEnvironment(const LaporanDataEnvironment &) = delete;
     LaporanDataEnvironment &operator=(const LaporanDataEnvironment &) = delete;
 
-    // Runs tagihan_select for one check-out day (the date only, no time of
-    // day) and keeps the whole result in rsTagihanViewCommand. Opens
-    // HotelConnection first if it is not open yet (openWindowConnection: its
-    // time-outs); it then stays open. The rows of an earlier run are let go
-    // before the call. Throws Failure with the data source's number and text.
-    void TagihanViewCommand(QDate checkout);
+    // What TagihanViewCommand answers: the failure, or none.
+    using Answered = std::function<void(const std::optional<Failure> &failure)>;
 
-    // HotelConnection, opened first if it is not open yet; for the report's
-    // other statements (the seal of a printed day, closing the day).
-    Connection &hotelConnection();
+    // Asks the worker to run tagihan_select for one check-out day (the date
+    // only, no time of day), HotelConnection opened first if it is not open
+    // yet (openWindowConnection: its time-outs; it then stays open). When the
+    // answer comes, on the window's thread, the rows of an earlier run are
+    // let go, the new ones are kept in rsTagihanViewCommand (none after a
+    // failure), and answered is called with the failure (the data source's
+    // number and text) or none.
+    void TagihanViewCommand(QDate checkout, Answered answered);
+
+    // HotelConnection's worker. Its requests get HotelConnection; they open
+    // it first with openedWindowConnection.
+    DatabaseWorker &worker() const { return *m_worker; }
 
     // The rows of the last run: one row per bill of the day, in the report's
     // order, with the columns no, noktp, namatamu, kamar, tarif, lamainap,
@@ -39,6 +57,6 @@ public:
     const RowSet &rsTagihanViewCommand() const { return m_rsTagihanViewCommand; }
 
 private:
-    Connection m_hotelConnection;  // HotelConnection
+    std::unique_ptr<DatabaseWorker> m_worker;  // owns HotelConnection
     RowSet m_rsTagihanViewCommand;
 };

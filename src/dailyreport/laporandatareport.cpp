@@ -3,34 +3,40 @@
 #include "bandreport/reportformat.h"
 #include "dailyreport/laporanlayout.h"
 #include "dailyreport/reportwindow.h"
+#include "dbworker/databaseworker.h"
 #include "entry/entryform.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 
 #include <QEvent>
 
-LaporanDataReport::LaporanDataReport() = default;
+LaporanDataReport::LaporanDataReport(QWidget *caller) : m_caller(caller)
+{}
 LaporanDataReport::~LaporanDataReport() = default;
 
 void LaporanDataReport::open(QDate listDate, const QLocale &locale)
 {
     if (!m_environment)
-        m_environment = std::make_unique<LaporanDataEnvironment>();
-    m_environment->TagihanViewCommand(listDate);
-
-    const bool created = !m_window;
-    if (created) {
+        m_environment = std::make_unique<LaporanDataEnvironment>(m_caller);
+    if (!m_window) {
         m_window = std::make_unique<ReportWindow>(laporanDataReportLayout());
         m_window->setDataEnvironment(m_environment.get());
     }
-    try {
-        m_window->setReport(m_environment->rsTagihanViewCommand(), reportDateHeading(listDate, locale), listDate);
-    } catch (...) {
-        if (created)
-            m_window.reset();
-        throw;
-    }
     bringToFront(*m_window);
+    const int reading = ++m_readingsAsked;
+    m_environment->TagihanViewCommand(
+        listDate, [this, reading, listDate,
+                   heading = reportDateHeading(listDate, locale)](const std::optional<Failure> &failure) {
+            if (reading != m_readingsAsked)
+                return;  // another day was asked for meanwhile
+            const bool shown = runShowingFailure(m_caller, [&] {
+                if (failure)
+                    throw *failure;
+                m_window->setReport(m_environment->rsTagihanViewCommand(), heading, listDate);
+            });
+            if (!shown && !m_window->hasReport())
+                m_window->close();
+        });
 }
 
 bool LaporanDataReport::mayClose(QWidget *closing)
@@ -67,8 +73,8 @@ private:
     void open(QDate day)
     {
         if (!m_report)
-            m_report = std::make_unique<LaporanDataReport>();
-        runShowingFailure(&m_entryForm, [&] { m_report->open(day); });
+            m_report = std::make_unique<LaporanDataReport>(&m_entryForm);
+        m_report->open(day);
     }
 
     EntryForm &m_entryForm;

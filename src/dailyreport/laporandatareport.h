@@ -18,18 +18,23 @@ class ReportWindow;
 class LaporanDataReport
 {
 public:
-    LaporanDataReport();
+    // caller: the window that asks for the report; a failure to read the
+    // day shows over it, and the environment's worker is its child.
+    explicit LaporanDataReport(QWidget *caller);
     ~LaporanDataReport();
     LaporanDataReport(const LaporanDataReport &) = delete;
     LaporanDataReport &operator=(const LaporanDataReport &) = delete;
 
-    // Opens the report of one check-out day: fetches the day's rows afresh,
-    // shows the window (modeless, beside the caller's) with those rows and
-    // the date heading "Tanggal : " and the day's long date in the locale,
-    // and brings it to the front. When the day's report was printed or
-    // exported before and now prints otherwise, the window says so above
-    // the page. Throws Failure when the fetch or the report fails; the
-    // window then stays as it was.
+    // Opens the report of one check-out day: shows the window (modeless,
+    // beside the caller's) and brings it to the front at once, then asks for
+    // the day's rows afresh. When they come, and no other day was asked for
+    // meanwhile, the window shows them with the date heading "Tanggal : " and
+    // the day's long date in the locale; until then it shows what it showed,
+    // with a busy cursor, and says in its title when the server is silent.
+    // When the day's report was printed or exported before and now prints
+    // otherwise, the window says so above the page. A failure of the reading
+    // or of the report is shown over the caller; the window then stays as it
+    // was, and a window opened for the first time closes again.
     void open(QDate listDate, const QLocale &locale = QLocale::system());
 
     // Whether the program may close now, asked when a print or export
@@ -37,6 +42,8 @@ public:
     bool mayClose(QWidget *closing);
 
 private:
+    QWidget *m_caller;
+    int m_readingsAsked = 0;  // counts the days asked for, so that only the latest one shows
     std::unique_ptr<LaporanDataEnvironment> m_environment;
     std::unique_ptr<ReportWindow> m_window;
 };

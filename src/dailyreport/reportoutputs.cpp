@@ -6,16 +6,15 @@
 #include "dailyreport/laporandataenvironment.h"
 #include "db/connection.h"
 #include "db/desk.h"
+#include "dbworker/databaseworker.h"
 #include "export/reportexport.h"
 #include "failure/failure.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"
 
-#include <QFutureWatcher>
 #include <QPrinter>
 #include <QWidget>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -45,11 +44,11 @@ QString ReportOutputs::kindName(FileKind kind)
     return sealWayOf(kind).toString();
 }
 
-// What the comparison's worker hands back.
-struct ReportOutputs::SealCheck
+// What the comparison hands back.
+struct SealCheck
 {
-    std::optional<PrintedDay> printed;
-    std::optional<Failure> failure;
+    PrintedDay printed;
+    std::optional<Seal> latest;
 };
 
 ReportOutputs::ReportOutputs(const ReportLayout &layout, QWidget *window)
@@ -77,70 +76,80 @@ void ReportOutputs::setShown(std::shared_ptr<const ReportRenderer> report, QDate
 
 void ReportOutputs::checkSeal()
 {
-    // An earlier day's comparison may go on in its worker; its end is no
-    // longer heard.
-    delete m_sealCheck;
-    m_sealCheck = nullptr;
+    // An earlier report's comparison may still be under way; its answer is
+    // no longer heard.
+    const int check = ++m_sealChecksAsked;
+    m_checkingSeal = false;
     if (!m_environment || !m_day.isValid() || !m_shown)
         return;
-    m_sealCheck = new QFutureWatcher<SealCheck>(this);
-    connect(m_sealCheck, &QFutureWatcherBase::finished, this, [this, day = m_day] {
-        SealCheck check = m_sealCheck->result();
-        m_sealCheck->deleteLater();
-        m_sealCheck = nullptr;
-        runShowingFailure(m_window, [&] {
-            if (check.failure)
-                throw *check.failure;
-            emit noticeChanged(
-                sealNotice(latestSeal(m_environment->hotelConnection(), day), *check.printed, speechLocale()));
-            m_printed = std::move(check.printed);
-        });
-        emit sealChecked();
-    });
+    m_checkingSeal = true;
     // Formatting and hashing every line of a busy day takes a while: it runs
-    // beside the window, on the report the window shows (read only).
-    m_sealCheck->setFuture(QtConcurrent::run([report = m_shown] {
-        SealCheck check;
-        try {
-            check.printed = printedDay(report->layout(), report->rows());
-        } catch (const Failure &failure) {
-            check.failure = failure;
-        }
-        return check;
-    }));
+    // on the worker's thread, on the report the window shows (read only).
+    m_environment->worker().ask(
+        this,
+        [report = m_shown, day = m_day](Connection &connection) {
+            return SealCheck{printedDay(report->layout(), report->rows()),
+                             latestSeal(openedWindowConnection(connection), day)};
+        },
+        [this, check](Caught<SealCheck> result) {
+            if (check != m_sealChecksAsked)
+                return;
+            m_checkingSeal = false;
+            runShowingFailure(m_window, [&] {
+                SealCheck compared = result.take();
+                emit noticeChanged(sealNotice(compared.latest, compared.printed, speechLocale()));
+                m_printed = std::move(compared.printed);
+            });
+            emit sealChecked();
+        });
 }
 
-void ReportOutputs::seal(QDate day, const PrintedDay &printed, QStringView way)
+void ReportOutputs::seal(std::vector<PutOut> days, QStringView way)
 {
-    if (!m_environment || !day.isValid())
+    if (!m_environment || days.empty())
         return;
-    recordSeal(m_environment->hotelConnection(), day, printed, way);
-    if (day == m_day && m_printed)
-        emit noticeChanged(sealNotice(latestSeal(m_environment->hotelConnection(), day), *m_printed, speechLocale()));
+    const QDate shownDay = m_day;
+    m_environment->worker().ask(
+        this,
+        [days = std::move(days), way = way.toString(), shownDay](Connection &connection) {
+            Connection &opened = openedWindowConnection(connection);
+            bool shownSealed = false;
+            for (const PutOut &day : days) {
+                recordSeal(opened, day.day, day.printed, way);
+                shownSealed = shownSealed || day.day == shownDay;
+            }
+            return shownSealed ? latestSeal(opened, shownDay) : std::optional<Seal>();
+        },
+        [this, shownDay](Caught<std::optional<Seal>> latest) {
+            runShowingFailure(m_window, [&] {
+                const std::optional<Seal> shownSeal = latest.take();
+                if (shownSeal && shownDay == m_day && m_printed)
+                    emit noticeChanged(sealNotice(shownSeal, *m_printed, speechLocale()));
+            });
+        });
 }
 
 void ReportOutputs::print(std::shared_ptr<QPrinter> printer, const QString &label)
 {
-    startShownDayJob(label, SealWay::Printed,
-                     [printer = std::move(printer)](const ReportRenderer &report, const WorkProgress &progress) {
-                         return printReport(report, *printer, progress);
-                     });
+    startDayJob(m_shown, m_day, label, SealWay::Printed,
+                [printer = std::move(printer)](const ReportRenderer &report, const WorkProgress &progress) {
+                    return printReport(report, *printer, progress);
+                });
 }
 
-void ReportOutputs::startShownDayJob(const QString &label, QStringView way, ReportOutput output)
+void ReportOutputs::startDayJob(std::shared_ptr<const ReportRenderer> report, QDate day, const QString &label,
+                                QStringView way, ReportOutput output)
 {
-    const std::shared_ptr<const ReportRenderer> shown = m_shown;
-    if (!shown)
+    if (!report)
         return;
-    const QDate day = m_day;
     const bool sealed = m_environment && day.isValid();
     // Filled by the worker once the output is complete, read after it ended.
     auto printed = std::make_shared<std::optional<PrintedDay>>();
     m_jobs->start(
         label,
-        [shown, output = std::move(output), sealed, printed](const WorkProgress &progress) {
+        [report, output = std::move(output), sealed, printed](const WorkProgress &progress) {
             // A copy: its fonts are this thread's, while the window paints with the shown one's.
-            const ReportRenderer own(*shown);  // NOLINT(performance-unnecessary-copy-initialization)
+            const ReportRenderer own(*report);  // NOLINT(performance-unnecessary-copy-initialization)
             const WorkOutcome outcome = output(own, progress);
             if (outcome == WorkOutcome::Done && sealed)
                 *printed = printedDay(own.layout(), own.rows());
@@ -148,26 +157,41 @@ void ReportOutputs::startShownDayJob(const QString &label, QStringView way, Repo
         },
         [this, day, way, printed] {
             if (*printed)
-                seal(day, **printed, way);
+                seal({PutOut{day, **printed}}, way);
         });
 }
 
 void ReportOutputs::exportShownDayTo(FileKind kind, const QString &fileName, const QString &label)
 {
+    const std::shared_ptr<const ReportRenderer> shown = m_shown;
     const QDate day = m_day;
-    // Whether the day is closed, as the file says, read when the export starts.
-    bool closed = false;
-    if (m_environment && day.isValid() && kind != FileKind::Pdf && !runShowingFailure(m_window, [&] {
-            const std::optional<DayClosing> latest = latestDayClosing(m_environment->hotelConnection(), day);
-            closed = latest && latest->closed;
-        }))
+    if (!shown)
         return;
-    startShownDayJob(
-        label, sealWayOf(kind),
-        [kind, day, closed, fileName](const ReportRenderer &report, const WorkProgress &progress) {
-            if (kind == FileKind::Pdf)
-                return exportReportToPdf(report, fileName, defaultReportPageLayout(), progress);
-            return writeDays(kind, report.layout(), {ReportDay{day, &report.rows(), closed}}, fileName, progress);
+    const auto start = [this, shown, day, kind, fileName, label](bool closed) {
+        startDayJob(
+            shown, day, label, sealWayOf(kind),
+            [kind, day, closed, fileName](const ReportRenderer &report, const WorkProgress &progress) {
+                if (kind == FileKind::Pdf)
+                    return exportReportToPdf(report, fileName, defaultReportPageLayout(), progress);
+                return writeDays(kind, report.layout(), {ReportDay{day, &report.rows(), closed}}, fileName, progress);
+            });
+    };
+    if (!m_environment || !day.isValid() || kind == FileKind::Pdf) {
+        start(false);
+        return;
+    }
+    // Whether the day is closed, as the file says, read when the export starts.
+    m_environment->worker().ask(
+        this,
+        [day](Connection &connection) {
+            const std::optional<DayClosing> latest = latestDayClosing(openedWindowConnection(connection), day);
+            return latest && latest->closed;
+        },
+        [this, start](Caught<bool> closed) {
+            if (closed.failure())
+                showFailure(m_window, *closed.failure());
+            else
+                start(closed.take());
         });
 }
 
@@ -175,13 +199,8 @@ void ReportOutputs::exportDaysTo(QDate from, QDate to, FileKind kind, const QStr
 {
     if (!m_environment || kind == FileKind::Pdf || !from.isValid() || to < from)
         return;
-    struct Sealed
-    {
-        QDate day;
-        PrintedDay printed;
-    };
     // Filled by the worker once the file is complete, read after it ended.
-    auto sealed = std::make_shared<std::vector<Sealed>>();
+    auto sealed = std::make_shared<std::vector<PutOut>>();
     const ReportLayout &layout = m_layout;
     m_jobs->start(
         label,
@@ -210,8 +229,5 @@ void ReportOutputs::exportDaysTo(QDate from, QDate to, FileKind kind, const QStr
             }
             return outcome;
         },
-        [this, sealed, kind] {
-            for (const Sealed &day : *sealed)
-                seal(day.day, day.printed, sealWayOf(kind));
-        });
+        [this, sealed, kind] { seal(std::move(*sealed), sealWayOf(kind)); });
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class JobRunner;
 class LaporanDataEnvironment;
@@ -17,8 +18,6 @@ class QPrinter;
 class QWidget;
 class ReportRenderer;
 struct ReportLayout;
-template <typename T>
-class QFutureWatcher;
 
 // What the report window puts out, apart from the window itself: printing
 // and the exports, run in the background (see JobRunner) each on a copy of
@@ -62,19 +61,29 @@ public:
     void recheckSeal() { checkSeal(); }
 
     JobRunner *jobs() const { return m_jobs; }
-    bool isCheckingSeal() const { return m_sealCheck != nullptr; }
+    bool isCheckingSeal() const { return m_checkingSeal; }
 
 signals:
     void noticeChanged(const QString &notice);  // empty: no notice
     void sealChecked();
 
 private:
-    // What a job does with its own copy of the shown report.
+    // What a job does with its own copy of the report.
     using ReportOutput = std::function<WorkOutcome(const ReportRenderer &report, const WorkProgress &progress)>;
-    void startShownDayJob(const QString &label, QStringView way, ReportOutput output);
-    // Records the seal of a day put out; for the shown day the notice is
-    // then read again. Throws Failure.
-    void seal(QDate day, const PrintedDay &printed, QStringView way);
+    // A job on the report of the day given (the one shown when the clerk
+    // started it), sealed once complete.
+    void startDayJob(std::shared_ptr<const ReportRenderer> report, QDate day, const QString &label, QStringView way,
+                     ReportOutput output);
+    // A day put out, with what it printed, for its seal.
+    struct PutOut
+    {
+        QDate day;
+        PrintedDay printed;
+    };
+    // Asks the environment's worker to record the seals of the days put out,
+    // in one request; for the shown day the notice is then read again. A
+    // failure is shown over the window.
+    void seal(std::vector<PutOut> days, QStringView way);
     void checkSeal();
 
     const ReportLayout &m_layout;
@@ -84,6 +93,6 @@ private:
     QDate m_day;
     std::optional<PrintedDay> m_printed;  // the shown day's, with a data environment
     JobRunner *m_jobs;
-    struct SealCheck;
-    QFutureWatcher<SealCheck> *m_sealCheck = nullptr;  // while the shown day is compared
+    int m_sealChecksAsked = 0;  // so that only the comparison of the report shown is heard
+    bool m_checkingSeal = false;
 };

@@ -4,7 +4,6 @@
 #include "bandreport/reportrenderer.h"
 #include "close/dayclosingbar.h"
 #include "dailyreport/laporandataenvironment.h"
-#include "db/connection.h"
 #include "export/exportdaysdialog.h"
 #include "month/monthwindow.h"
 #include "ui/bringtofront.h"
@@ -12,6 +11,7 @@
 #include "ui/jobrunner.h"
 #include "ui/language.h"
 #include "ui/savefile.h"
+#include "ui/serverwait.h"
 #include "ui/toolaction.h"
 
 #include <QAction>
@@ -188,10 +188,9 @@ ReportWindow::~ReportWindow() = default;
 void ReportWindow::setDataEnvironment(LaporanDataEnvironment *environment)
 {
     m_outputs->setDataEnvironment(environment);
-    DayClosingBar::ConnectionSource connection;
+    m_dayClosing->setWorker(environment ? &environment->worker() : nullptr);
     if (environment)
-        connection = [environment]() -> Connection & { return environment->hotelConnection(); };
-    m_dayClosing->setConnectionSource(std::move(connection));
+        new ServerWait(this, &environment->worker(), windowTitle());
     updatePageControls();
 }
 
@@ -215,6 +214,11 @@ void ReportWindow::showNotice(const QString &text)
 {
     m_notice->setText(text);
     m_notice->setVisible(!text.isEmpty());
+}
+
+bool ReportWindow::hasReport() const
+{
+    return m_view->report() != nullptr;
 }
 
 int ReportWindow::pageCount() const

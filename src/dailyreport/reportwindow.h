@@ -57,10 +57,11 @@ public:
     explicit ReportWindow(const ReportLayout &layout, QWidget *parent = nullptr);
     ~ReportWindow() override;
 
-    // Where seals are read and recorded, other days fetched for an export of
-    // several days, and the month's income read. Not owned; it must outlive
-    // the window. Without one (nullptr) nothing is sealed and the exports of
-    // several days and the month ("Bulanan") are not offered.
+    // Where seals are read and recorded and the day is closed and reopened,
+    // through its database worker, whose waits the window shows (a busy
+    // cursor; its title says when the server is silent). Not owned; it must
+    // outlive the window. Without one (nullptr) nothing is sealed and the
+    // exports of several days and the month ("Bulanan") are not offered.
     void setDataEnvironment(LaporanDataEnvironment *environment);
 
     // Shows the report of these rows, with the date heading as the caption
@@ -72,6 +73,7 @@ public:
     // there is shown to the clerk.
     void setReport(RowSet rows, const QString &dateHeading, QDate day = {});
 
+    bool hasReport() const;  // whether a report was set
     int pageCount() const;
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }

@@ -23,3 +23,10 @@ void openWindowConnection(Connection &connection)
                                                                  .queryTimeoutSeconds = StatementTimeoutSeconds,
                                                                  .desk = thisDesk()});
 }
+
+Connection &openedWindowConnection(Connection &connection)
+{
+    if (!connection.isOpen())
+        openWindowConnection(connection);
+    return connection;
+}

@@ -25,3 +25,7 @@ constexpr int StatementTimeoutSeconds = 30;
 // report's, the history's, a desk's first connect): the time-outs above, this
 // desk declared. Throws Failure.
 void openWindowConnection(Connection &connection);
+
+// The connection, opened first by openWindowConnection if it is not open:
+// for a window whose connection opens at its first reading. Throws Failure.
+Connection &openedWindowConnection(Connection &connection);

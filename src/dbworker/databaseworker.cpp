@@ -27,8 +27,10 @@ DatabaseWorker::DatabaseWorker(QObject *parent) : QObject(parent), m_pool(new QT
 
 void DatabaseWorker::noteAsked()
 {
-    if (m_unanswered++ == 0)
+    if (m_unanswered++ == 0) {
         m_silence.start();
+        emit waiting();
+    }
 }
 
 void DatabaseWorker::noteAnswer()

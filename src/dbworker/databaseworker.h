@@ -5,6 +5,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -67,6 +68,19 @@ public:
         watcher->setFuture(QtConcurrent::run(m_pool, wrapped<Result>(std::move(request))));
     }
 
+    // As ask(), for an answer that belongs to receiver (on the same thread):
+    // dropped when receiver has gone by the time it comes.
+    template <typename Request, typename Answer>
+    void ask(QObject *receiver, Request request, Answer answer)
+    {
+        using Result = std::invoke_result_t<Request, Connection &>;
+        ask(std::move(request),
+            [receiver = QPointer<QObject>(receiver), answer = std::move(answer)](Caught<Result> result) mutable {
+                if (receiver)
+                    answer(std::move(result));
+            });
+    }
+
     // Whether an answer is still to come.
     bool isBusy() const { return m_unanswered > 0; }
 
@@ -82,6 +96,8 @@ public:
     static constexpr int SilentAfterMilliseconds = 5000;
 
 signals:
+    // A request was given while no answer was awaited.
+    void waiting();
     // The last answer asked for has come and been taken.
     void idle();
     // No answer has come for SilentAfterMilliseconds while one was awaited.

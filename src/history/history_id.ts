@@ -128,9 +128,5 @@
         <source>Changes of the bills checking out on %1, newest first</source>
         <translation>Perubahan tagihan dengan tanggal cek out %1, terbaru di atas</translation>
     </message>
-    <message>
-        <source>%1 - The database server is not answering.</source>
-        <translation>%1 - Server basis data tidak menjawab.</translation>
-    </message>
 </context>
 </TS>

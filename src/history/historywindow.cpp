@@ -9,6 +9,7 @@
 #include "ui/failuremessage.h"
 #include "ui/language.h"
 #include "ui/plaintext.h"
+#include "ui/serverwait.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,17 +74,8 @@ HistoryWindow::HistoryWindow(QWidget *parent)
     , m_restore(new QPushButton(tr("Restore"), this))
 {
     setObjectName(QStringLiteral("RiwayatWindow"));
-    showTitle();
     m_worker->setObjectName(QStringLiteral("RiwayatWorker"));
-    connect(m_worker, &DatabaseWorker::serverSilent, this, [this] {
-        m_serverSilent = true;
-        showTitle();
-    });
-    connect(m_worker, &DatabaseWorker::serverAnswers, this, [this] {
-        m_serverSilent = false;
-        showTitle();
-    });
-    connect(m_worker, &DatabaseWorker::idle, this, &QWidget::unsetCursor);
+    new ServerWait(this, m_worker, tr("History"));
     m_heading->setObjectName(QStringLiteral("RiwayatLabel"));
     m_heading->setTextFormat(Qt::PlainText);
     m_heading->setWordWrap(true);
@@ -159,8 +151,7 @@ namespace {
 // at the first reading.
 std::vector<TrailEntry> readTrail(Connection &connection, QDate day)
 {
-    if (!connection.isOpen())
-        openWindowConnection(connection);
+    openedWindowConnection(connection);
     std::vector<TrailEntry> entries = readDayHistory(connection, day);
     mergeDayClosings(entries, readDayClosings(connection, day));
     return entries;
@@ -172,7 +163,6 @@ void HistoryWindow::askForTrail(const std::optional<KeptBill> &restored)
 {
     const int reading = ++m_readingsAsked;
     const QDate day = m_day;
-    setCursor(Qt::BusyCursor);
     m_worker->ask(
         [day, restored](Connection &connection) {
             if (restored)
@@ -250,12 +240,6 @@ void HistoryWindow::showDetails()
         }
     }
     m_restore->setEnabled(!m_restoring && entry && entry->action == QLatin1String("delete"));
-}
-
-void HistoryWindow::showTitle()
-{
-    setWindowTitle(m_serverSilent ? tr("%1 - The database server is not answering.").arg(tr("History"))
-                                  : tr("History"));
 }
 
 void HistoryWindow::KembalikanCommand_Click()

@@ -77,7 +77,6 @@ private:
     void showEntries();
     void showDetails();
     void KembalikanCommand_Click();
-    void showTitle();
     // The change of the list's current line, or null.
     const TrailEntry *currentEntry() const;
 
@@ -85,7 +84,6 @@ private:
     QDate m_day;
     int m_readingsAsked = 0;            // counts the readings asked for, so that only the latest one's answer shows
     bool m_restoring = false;           // a "Kembalikan" is under way
-    bool m_serverSilent = false;        // between the worker's serverSilent and serverAnswers
     std::vector<TrailEntry> m_entries;  // the list's lines, in its order
     QLabel *m_heading;
     QTreeWidget *m_view;

@@ -27,9 +27,5 @@
         <source>Exporting the month %1 to PDF</source>
         <translation>Mengekspor bulan %1 ke PDF</translation>
     </message>
-    <message>
-        <source>%1 - The database server is not answering.</source>
-        <translation>%1 - Server basis data tidak menjawab.</translation>
-    </message>
 </context>
 </TS>

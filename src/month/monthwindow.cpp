@@ -10,6 +10,7 @@
 #include "ui/jobrunner.h"
 #include "ui/language.h"
 #include "ui/savefile.h"
+#include "ui/serverwait.h"
 
 #include <QAction>
 #include <QBarCategoryAxis>
@@ -78,17 +79,8 @@ MonthWindow::MonthWindow(QWidget *parent)
     , m_jobs(new JobRunner(this))
 {
     setObjectName(QStringLiteral("Bulanan"));
-    showTitle();
     m_worker->setObjectName(QStringLiteral("BulananWorker"));
-    connect(m_worker, &DatabaseWorker::serverSilent, this, [this] {
-        m_serverSilent = true;
-        showTitle();
-    });
-    connect(m_worker, &DatabaseWorker::serverAnswers, this, [this] {
-        m_serverSilent = false;
-        showTitle();
-    });
-    connect(m_worker, &DatabaseWorker::idle, this, &QWidget::unsetCursor);
+    new ServerWait(this, m_worker, QStringLiteral("Bulanan"));
     QToolBar *bar = addToolBar(QStringLiteral("Bulanan"));
     bar->setMovable(false);
     QAction *previous = bar->addAction(tr("Previous Month"));
@@ -158,13 +150,11 @@ void MonthWindow::showMonth(QDate dayInMonth)
         m_month->setDate(first);  // the month asked for, the paging's next step from it
     }
     const int reading = ++m_readingsAsked;
-    setCursor(Qt::BusyCursor);
     for (QAction *output : std::as_const(m_outputs))
         output->setEnabled(false);
     m_worker->ask(
         [first](Connection &connection) {
-            if (!connection.isOpen())
-                openWindowConnection(connection);
+            openedWindowConnection(connection);
             Reading month{first, monthIncome(connection, first.year(), first.month()),
                           ::closedDays(connection, first, first.addMonths(1).addDays(-1))};
             monthTotal(month.days);  // an overflowing month fails here, before anything changes
@@ -185,12 +175,6 @@ void MonthWindow::showMonth(QDate dayInMonth)
                     output->setEnabled(m_first.isValid());
             }
         });
-}
-
-void MonthWindow::showTitle()
-{
-    setWindowTitle(m_serverSilent ? tr("%1 - The database server is not answering.").arg(QStringLiteral("Bulanan"))
-                                  : QStringLiteral("Bulanan"));
 }
 
 void MonthWindow::showReading(Reading month)

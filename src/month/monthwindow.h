@@ -71,13 +71,11 @@ protected:
 private:
     struct Reading;
     void showReading(Reading month);
-    void showTitle();
     QString summary() const;
     QString title() const;
 
     DatabaseWorker *m_worker;
-    int m_readingsAsked = 0;      // counts the months asked for, so that only the latest one's answer shows
-    bool m_serverSilent = false;  // between the worker's serverSilent and serverAnswers
+    int m_readingsAsked = 0;  // counts the months asked for, so that only the latest one's answer shows
     QDate m_first;
     std::vector<DayIncome> m_days;
     std::vector<QDate> m_closed;

@@ -42,6 +42,13 @@ Hentikan, atau tunggu sampai selesai?</translation>
     </message>
 </context>
 <context>
+    <name>ServerWait</name>
+    <message>
+        <source>%1 - The database server is not answering.</source>
+        <translation>%1 - Server basis data tidak menjawab.</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>PDF files (*.pdf)</source>

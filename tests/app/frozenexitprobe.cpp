@@ -1,8 +1,8 @@
 // The program as main() runs it, closed by the clerk while the server
 // answers nothing: prints "ready" once its window shows; at a line on
 // standard input (the test has stopped the server by then) types a field,
-// clicks "Tampil", opens "Riwayat" (whose worker then waits too) and closes
-// the entry window, answering the close question;
+// clicks "Tampil", opens "Riwayat" and "Laporan" (whose workers then wait
+// too) and closes the entry window, answering the close question;
 // prints the questions asked and "closed", and ends as main() ends. A
 // program that does not end within 20 s ends with status 99.
 #include "failurecatcher.h"
@@ -50,6 +50,7 @@ int main(int argc, char *argv[])
             window->findChild<QLineEdit *>(QStringLiteral("KtpText"))->setText(QStringLiteral("K9"));
             window->findChild<QPushButton *>(QStringLiteral("TampilCommand"))->click();
             window->findChild<QAction *>(QStringLiteral("RiwayatAction"))->trigger();
+            window->findChild<QPushButton *>(QStringLiteral("LaporanCommand"))->click();
             QTimer::singleShot(1000, window, [window] { window->close(); });
         });
         status = runFrontDesk(application);

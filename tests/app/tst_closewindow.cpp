@@ -136,6 +136,7 @@ void TestCloseWindow::closingFromTheReportWindow()
     QCOMPARE(action(window, "CloseDay")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     QApplication::setActiveWindow(window);
     QTest::keySequence(window, action(window, "CloseDay")->shortcut());
+    m_entry->waitForAnswers();
     const QStringList asked = m_entry->failures.takeQuestions();
     QCOMPARE(asked.size(), 1);
     const QString question = asked.first();
@@ -151,6 +152,7 @@ void TestCloseWindow::closingFromTheReportWindow()
     // "Yes": the day is sealed as it prints and closed with that seal.
     m_entry->failures.answerQuestions(QMessageBox::Yes);
     action(window, "CloseDay")->trigger();
+    m_entry->waitForAnswers();
     QCOMPARE(m_entry->failures.takeQuestions().size(), 1);
     const std::optional<DayClosing> close = latestDayClosing(m_entry->database, Day);
     QVERIFY(close && close->closed);
@@ -230,6 +232,7 @@ void TestCloseWindow::onlyAManagerIsOfferedToReopen()
     // No reason: the server refuses, the day stays closed.
     answerReasonWith(QStringLiteral("   "));
     action(window, "ReopenDay")->trigger();
+    m_entry->waitForAnswers();
     const QStringList shown = m_entry->failures.take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::ReopenWithoutReason);
@@ -237,6 +240,7 @@ void TestCloseWindow::onlyAManagerIsOfferedToReopen()
 
     answerReasonWith(QStringLiteral("Tamu B200 pindah ke kamar Z1"));
     action(window, "ReopenDay")->trigger();
+    m_entry->waitForAnswers();
     const std::optional<DayClosing> reopened = latestDayClosing(m_entry->database, Day);
     QVERIFY(reopened && !reopened->closed);
     QCOMPARE(reopened->reason, QStringLiteral("Tamu B200 pindah ke kamar Z1"));

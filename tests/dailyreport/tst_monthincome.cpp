@@ -14,6 +14,7 @@
 #include "dailyreport/laporandatareport.h"
 #include "dailyreport/laporanlayout.h"
 #include "dailyreport/reportwindow.h"
+#include "db/desk.h"
 #include "month/monthincome.h"
 #include "month/monthwindow.h"
 
@@ -90,13 +91,14 @@ void TestMonthIncome::cleanupTestCase()
 
 void TestMonthIncome::eachDayEqualsItsReportTotal()
 {
-    LaporanDataEnvironment environment;
-    const std::vector<DayIncome> days = monthIncome(environment.hotelConnection(), 2033, 6);
+    Connection connection;
+    openWindowConnection(connection);
+    const std::vector<DayIncome> days = monthIncome(connection, 2033, 6);
     QCOMPARE(days.size(), std::size_t(30));
     Amount total;
     for (std::size_t i = 0; i < days.size(); ++i) {
         QCOMPARE(days[i].day, First.addDays(qint64(i)));
-        const RowSet rows = tagihanSelect(environment.hotelConnection(), days[i].day);
+        const RowSet rows = tagihanSelect(connection, days[i].day);
         QCOMPARE(days[i].bills, qint64(rows.rowCount()));
         QCOMPARE(days[i].total, reportTotal(laporanDataReportLayout(), rows));
         total += days[i].total;
@@ -107,7 +109,7 @@ void TestMonthIncome::eachDayEqualsItsReportTotal()
     QCOMPARE(days[29].total, Amount());
     QCOMPARE(monthTotal(days), total);
     QCOMPARE(busiestDay(days)->day, Busiest);
-    QVERIFY(!busiestDay(monthIncome(environment.hotelConnection(), 2033, 8)));
+    QVERIFY(!busiestDay(monthIncome(connection, 2033, 8)));
 }
 
 void TestMonthIncome::monthWindowShowsTheDays()

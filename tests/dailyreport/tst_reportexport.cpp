@@ -9,6 +9,8 @@
 
 #include "bandreport/reportcolumns.h"
 #include "bandreport/reportformat.h"
+#include "reportrows.h"
+
 #include "dailyreport/laporandataenvironment.h"
 #include "db/connection.h"
 #include "export/reportexport.h"
@@ -92,7 +94,6 @@ private:
 
     std::vector<RowSet> m_reportRows;  // of the three days, from the report's procedure
     Connection m_database;
-    LaporanDataEnvironment m_environment;
     QTemporaryDir m_files;
 };
 
@@ -127,8 +128,7 @@ std::vector<ReportDay> TestReportExport::reportDays()
     const QDate dates[] = {BusyDay, EmptyDay, HugeDay};
     if (m_reportRows.empty()) {
         for (const QDate day : dates) {
-            m_environment.TagihanViewCommand(day);
-            m_reportRows.push_back(m_environment.rsTagihanViewCommand());
+            m_reportRows.push_back(reportRowsOf(day));
         }
     }
     std::vector<ReportDay> days;

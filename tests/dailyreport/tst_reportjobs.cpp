@@ -197,7 +197,8 @@ void TestReportJobs::cancelledJobLeavesNoFileAndNoSeal()
     }
     const std::optional<WorkOutcome> outcome = finishedJob(jobs, [&] {
         start();
-        QVERIFY(jobs->isBusy());
+        // A day's export starts once the report's connection has said whether the day is closed.
+        QTRY_VERIFY(jobs->isBusy());
         jobs->cancelAllAndWait();
     });
     QCOMPARE(outcome, WorkOutcome::Cancelled);

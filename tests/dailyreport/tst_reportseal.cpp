@@ -10,6 +10,8 @@
 #include "openedreport.h"
 
 #include "bandreport/reportlayout.h"
+#include "reportrows.h"
+
 #include "dailyreport/laporandataenvironment.h"
 #include "dailyreport/laporandatareport.h"
 #include "dailyreport/laporanlayout.h"
@@ -168,11 +170,7 @@ void TestReportSeal::sealRecordsWhatWasPrintedAndByWhom()
     QCOMPARE(seal->lines.size(), 3 * 16);
     QVERIFY2(seal->printedAt >= before && seal->printedAt <= after, qPrintable(seal->printedAt.toString(Qt::ISODate)));
     // The digest is that of the report as the window shows it.
-    const RowSet rows = [&] {
-        LaporanDataEnvironment environment;
-        environment.TagihanViewCommand(Day);
-        return environment.rsTagihanViewCommand();
-    }();
+    const RowSet rows = reportRowsOf(Day);
     QCOMPARE(seal->digest, printedDay(laporanDataReportLayout(), rows).digest);
     QCOMPARE(seal->lines, printedDay(laporanDataReportLayout(), rows).lines);
 

@@ -10,6 +10,8 @@
 #include "xlsxcells.h"
 
 #include "bandreport/reportlayout.h"
+#include "reportrows.h"
+
 #include "dailyreport/laporandataenvironment.h"
 #include "dailyreport/laporanlayout.h"
 #include "db/connection.h"
@@ -110,7 +112,6 @@ private:
     std::size_t rowOf(const QString &ktp) const;
 
     Connection m_database;
-    LaporanDataEnvironment m_environment;
     RowSet m_rows;
     QTemporaryDir m_files;
     XlsxRows m_xlsxInCalc;
@@ -129,8 +130,7 @@ void TestSpreadsheetOpening::initTestCase()
                             QString::fromUtf16(bill.name), QString::fromUtf16(bill.room),
                             QString::fromUtf16(bill.nights)});
     }
-    m_environment.TagihanViewCommand(OpenedDay);
-    m_rows = m_environment.rsTagihanViewCommand();
+    m_rows = reportRowsOf(OpenedDay);
     QCOMPARE(m_rows.rowCount(), std::size(OpenedBills));
 
     const std::vector<ReportDay> days{{OpenedDay, &m_rows}};

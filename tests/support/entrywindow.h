@@ -1,5 +1,6 @@
 #pragma once
 
+#include "databaseworkers.h"
 #include "db/connection.h"
 #include "dbworker/databaseworker.h"
 #include "entry/entryform.h"
@@ -73,15 +74,9 @@ public:
     // Lets the window's events run until every answer asked of the database,
     // by the window or a window opened from it ("Riwayat", "Bulanan"), has
     // come and been shown (failing the test after 30 s).
-    void waitForAnswers() const { QTRY_VERIFY_WITH_TIMEOUT(!anyWorkerBusy(), 30000); }
-    static bool anyWorkerBusy()
+    void waitForAnswers() const
     {
-        for (const QWidget *top : QApplication::topLevelWidgets()) {
-            const QList<DatabaseWorker *> workers = top->findChildren<DatabaseWorker *>();
-            if (std::any_of(workers.begin(), workers.end(), [](const DatabaseWorker *w) { return w->isBusy(); }))
-                return true;
-        }
-        return false;
+        QVERIFY2(waitForDatabaseWorkers(), "an answer of the database did not come within 30 s");
     }
 
     // Clicks a button without waiting for what it asked of the database.

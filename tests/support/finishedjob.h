@@ -1,5 +1,7 @@
 #pragma once
 
+#include "databaseworkers.h"
+
 #include "ui/jobrunner.h"
 
 #include <QDir>
@@ -9,14 +11,17 @@
 #include <functional>
 
 // Starts a background job with start() and waits for the runner to say it
-// has ended (its seal or failure message through; start may end it itself);
-// its outcome, or nothing when it did not end within the time.
+// has ended (start may end it itself) and for the answers it asked of the
+// database (its seal, or its failure message, through); its outcome, or
+// nothing when it did not end within the time.
 inline std::optional<WorkOutcome> finishedJob(JobRunner *jobs, const std::function<void()> &start,
                                               int timeoutMilliseconds = 180000)
 {
     QSignalSpy finished(jobs, &JobRunner::finished);
     start();
     if (finished.isEmpty() && !finished.wait(timeoutMilliseconds))
+        return std::nullopt;
+    if (!waitForDatabaseWorkers(timeoutMilliseconds))
         return std::nullopt;
     return finished.first().first().value<WorkOutcome>();
 }
