@@ -8,6 +8,9 @@
 #include "measures.h"
 
 #include "bandreport/reportpageview.h"
+#include "db/connection.h"
+#include "db/desk.h"
+#include "entry/daylistmodel.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -179,6 +182,9 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
     BenchWindow entry;
     entry.find<QDateEdit>("ListViewDTPicker")->setDate(BenchDay::date());
     QTreeView *list = entry.find<QTreeView>("ListView");
+    auto *listModel = dynamic_cast<DayListModel *>(list->model());
+    if (!listModel)
+        throw std::runtime_error("the day list shows no DayListModel");
     PaintCounter listPaints(list->viewport());
     const QStringList clientArguments = day.clientArguments(DayListSelect.arg(BenchDay::date().toString(Qt::ISODate)));
     const auto runClient = [&] {
@@ -193,26 +199,50 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
         entry.window->repaint();
         QCoreApplication::processEvents();
     };
-    listDay();
-    runClient();
-    BareOdbc bare;
-    Samples window, client, floor;
-    for (RunCounter run(runs.lists, runs.budgetMilliseconds); run.more();) {
-        timeBareFetch(bare, dayListSelect(), bills, floor);
-        const int paintsBefore = listPaints.count;
-        window.time(listDay);
+    // "Tampil" as it ran before the worker: the same statement and the same
+    // list model on the window's thread, on a connection of the window's kind.
+    // ResetEntry is left out: with the fields empty it changes nothing.
+    Connection windowThreadConnection;
+    openWindowConnection(windowThreadConnection);
+    const auto listDayOnThisThread = [&] {
+        listModel->showRows(readDayList(windowThreadConnection, BenchDay::date()));
+        entry.window->repaint();
+        QCoreApplication::processEvents();
+    };
+    const auto checkListed = [&](int paintsBefore, const char *how) {
         if (list->model()->rowCount() != bills + 1 || listPaints.count == paintsBefore)
-            throw std::runtime_error(QStringLiteral("Tampil listed %1 rows for %2 bills, %3 paints")
+            throw std::runtime_error(QStringLiteral("Tampil %1 listed %2 rows for %3 bills, %4 paints")
+                                         .arg(QLatin1String(how))
                                          .arg(list->model()->rowCount())
                                          .arg(bills)
                                          .arg(listPaints.count - paintsBefore)
                                          .toStdString());
+    };
+    listDay();
+    listDayOnThisThread();
+    runClient();
+    BareOdbc bare;
+    Samples window, onThisThread, client, floor;
+    for (RunCounter run(runs.lists, runs.budgetMilliseconds); run.more();) {
+        timeBareFetch(bare, dayListSelect(), bills, floor);
+        // The two ways take turns going first.
+        for (int way = 0; way < 2; ++way) {
+            const int paintsBefore = listPaints.count;
+            if ((way + run.index()) % 2 == 0) {
+                window.time(listDay);
+                checkListed(paintsBefore, "through the worker");
+            } else {
+                onThisThread.time(listDayOnThisThread);
+                checkListed(paintsBefore, "on the window's thread");
+            }
+        }
         client.time(runClient);
     }
     entry.check();
     const double ratio = window.median() / client.median();
+    const double workerRatio = window.median() / onThisThread.median();
     const bool largest = bills >= 32766;
-    table.push_back({QStringLiteral("Tampil (click, statement, list, ResetEntry, first paint)"),
+    table.push_back({QStringLiteral("Tampil through the worker (click, statement, list, ResetEntry, first paint)"),
                      billsText(bills),
                      QString::number(window.count()),
                      formatDuration(window.median()),
@@ -221,7 +251,16 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
                      ratio,
                      largest ? QStringLiteral("<= 1.0x") : QString(),
                      largest ? std::optional<bool>(ratio <= 1.0) : std::nullopt});
-    table.push_back({QStringLiteral("  Tampil beside the bare fetch of its select"),
+    table.push_back({QStringLiteral("  Tampil through the worker beside the same on the window's thread"),
+                     billsText(bills),
+                     {},
+                     {},
+                     {},
+                     QStringLiteral("on the window's thread %1").arg(formatDuration(onThisThread.median())),
+                     workerRatio,
+                     largest ? QStringLiteral("<= 1.1x") : QString(),
+                     largest ? std::optional<bool>(workerRatio <= 1.1) : std::nullopt});
+    table.push_back({QStringLiteral("  Tampil through the worker beside the bare fetch of its select"),
                      billsText(bills),
                      {},
                      {},
@@ -230,6 +269,16 @@ double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vec
                      window.median() / floor.median(),
                      {},
                      std::nullopt});
+    table.push_back(
+        {QStringLiteral("Tampil on the window's thread, no worker (statement, the window's list, first paint)"),
+         billsText(bills),
+         QString::number(onThisThread.count()),
+         formatDuration(onThisThread.median()),
+         {},
+         QStringLiteral("bare ODBC, row arrays of 256: %1").arg(formatDuration(floor.median())),
+         onThisThread.median() / floor.median(),
+         {},
+         std::nullopt});
     addFloorRow(table, QStringLiteral("Floor: the day-list select, bare ODBC in row arrays of 256"), bills, floor);
     return window.median();
 }
