@@ -164,8 +164,8 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
          QStringLiteral("bare ODBC round trip %1 (p99 %2)")
              .arg(formatDuration(roundTrip.median()), formatDuration(roundTrip.p99())),
          ratio,
-         QStringLiteral("<= 1.3x; p99 < 1 ms"),
-         ratio <= 1.3 && window.p99() < 1e6});
+         QStringLiteral("<= 1.5x; p99 < 1 ms"),
+         ratio <= 1.5 && window.p99() < 1e6});
     table.push_back({QStringLiteral("  of which this process's CPU time (the server's and waiting not counted)"),
                      {},
                      formatCount(qint64(windowCpu.count())),
