@@ -76,7 +76,9 @@ void measureScale(const Runs &runs, std::vector<BenchRow> &table);
 
 // "Tutup Hari" of the benchmark's day (seeded with that many bills) through
 // the report window, question answered at once, beside the server's close
-// alone; the day is reopened by the administrator after each run.
+// alone and each statement of the close timed on its own, the longest beside
+// the statement time-out; the day is reopened by the administrator after
+// each run.
 void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table);
 
 // With BenchYears seeded: closes every day of the ten years but the measured
