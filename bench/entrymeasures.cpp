@@ -10,7 +10,9 @@
 #include "bandreport/reportpageview.h"
 #include "db/connection.h"
 #include "db/desk.h"
+#include "dbworker/databaseworker.h"
 #include "entry/daylistmodel.h"
+#include "entry/entrystatements.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -117,16 +119,36 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
     // setText is a change.
     const QString codes[] = {QStringLiteral("101"), QStringLiteral("999")};
     const QByteArray bareCodes[] = {QByteArrayLiteral("101"), QByteArrayLiteral("999")};
+    // The same select through a worker of the window's kind with no window:
+    // what the hand-over to the worker's thread and back costs.
+    DatabaseWorker worker;
+    worker.runNow([](Connection &connection) {
+        openWindowConnection(connection);
+        return true;
+    });
+    const auto lookUpThroughWorker = [&](const QString &roomCode) {
+        bool answered = false, failed = false;
+        worker.ask([roomCode](Connection &connection) { return selectRoom(connection, roomCode); },
+                   [&](const Caught<std::optional<Room>> &answer) {
+                       answered = true;
+                       failed = answer.failure().has_value();
+                   });
+        while (!answered)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (failed)
+            throw std::runtime_error("the room lookup through a worker failed");
+    };
     for (int round = 0; round < 200; ++round) {
         code->setText(codes[round % 2]);
         entry.waitForAnswers();
         bare.lookUp(bareCodes[round % 2]);
+        lookUpThroughWorker(codes[round % 2]);
     }
     // Each keystroke finds the program idle, as a clerk's do: the window's
-    // pending events (its labels' paints) run between two, untimed. The two
-    // sides take turns going first, so that neither always meets the
-    // server still finishing the other's statement.
-    Samples window, roundTrip, windowCpu, bareCpu;
+    // pending events (its labels' paints) run between two, untimed. The
+    // three ways take turns going first, so that none always meets the
+    // server still finishing another's statement.
+    Samples window, roundTrip, windowCpu, bareCpu, workerAlone;
     const auto keystroke = [&](int round) {
         const qint64 cpu = threadCpuNanoseconds();
         window.time([&] {
@@ -144,13 +166,17 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
         bareCpu.add(threadCpuNanoseconds() - cpu);
         QCoreApplication::processEvents();
     };
+    const auto workerRound = [&](int round) {
+        workerAlone.time([&] { lookUpThroughWorker(codes[round % 2]); });
+        QCoreApplication::processEvents();
+    };
     for (int round = 0; round < runs.lookups; ++round) {
-        if (round % 4 < 2) {
-            keystroke(round);
-            bareRound(round);
-        } else {
-            bareRound(round);
-            keystroke(round);
+        for (int way = 0; way < 3; ++way) {
+            switch ((way + round / 2) % 3) {
+            case 0: keystroke(round); break;
+            case 1: bareRound(round); break;
+            default: workerRound(round); break;
+            }
         }
     }
     entry.check();
@@ -173,6 +199,15 @@ void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table)
                      {},
                      QStringLiteral("bare round trip's CPU time %1").arg(formatDuration(bareCpu.median())),
                      windowCpu.median() / bareCpu.median(),
+                     {},
+                     std::nullopt});
+    table.push_back({QStringLiteral("  the same select through a DatabaseWorker of its own, no window"),
+                     {},
+                     formatCount(qint64(workerAlone.count())),
+                     formatDuration(workerAlone.median()),
+                     formatDuration(workerAlone.p99()),
+                     QStringLiteral("bare ODBC round trip %1").arg(formatDuration(roundTrip.median())),
+                     workerAlone.median() / roundTrip.median(),
                      {},
                      std::nullopt});
 }
