@@ -5,10 +5,15 @@
 #include "measures.h"
 
 #include "close/closestatements.h"
+#include "close/dayclosing.h"
+#include "dailyreport/laporandataenvironment.h"
+#include "dailyreport/laporanlayout.h"
 #include "dailyreport/reportoutputs.h"
 #include "dailyreport/reportwindow.h"
 #include "db/connection.h"
+#include "db/desk.h"
 #include "entry/entrystatements.h"
+#include "seal/reportseal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +28,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -160,15 +166,38 @@ private:
     std::vector<Samples> m_locked, m_unlocked;
 };
 
+// One statement of the close (or a step between them) and its times.
+struct CloseStatement
+{
+    explicit CloseStatement(QString what, bool sentToServer = true) : what(std::move(what)), sentToServer(sentToServer)
+    {}
+    QString what;
+    bool sentToServer;
+    Samples samples;
+    qint64 slowest() const { return std::ranges::max(samples.values()); }
+};
+
 }  // namespace
 
 void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table)
 {
     const QDate day = BenchDay::date();
     BenchWindow entry;
+    // The statements of the close one by one, on a connection of the kind
+    // the report's is (openWindowConnection: the statement time-out).
     Connection server;
-    server.open(WisnaraConnectionString);
+    openWindowConnection(server);
+    const ReportLayout &layout = laporanDataReportLayout();
     Samples window, beforeQuestion, afterYes, procedure;
+    CloseStatement dayRead(QStringLiteral("the day read (tagihan_select)"));
+    CloseStatement openDaysBefore(QStringLiteral("the review: open days in the 31 before (select)"));
+    CloseStatement lastSeal(QStringLiteral("the review: the day's latest seal (select)"));
+    CloseStatement sealLayout(QStringLiteral("the seal's lay-out of the day (printedDay, no statement)"), false);
+    CloseStatement closeWithSeal(QStringLiteral("the close with its seal (tutuphari_tutup_segel)"));
+    CloseStatement latestClose(QStringLiteral("after: the day's latest close (select)"));
+    CloseStatement reopenRight(QStringLiteral("after: whether the account may reopen (select)"));
+    const CloseStatement *const inOrder[] = {&dayRead,       &openDaysBefore, &lastSeal,   &sealLayout,
+                                             &closeWithSeal, &latestClose,    &reopenRight};
     for (RunCounter run(runs.reports, runs.budgetMilliseconds); run.more();) {
         ReportWindow &report = openedReport(entry, day);
         QAction *closeAction = report.findChild<QAction *>(QStringLiteral("CloseDay"));
@@ -191,6 +220,21 @@ void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table)
 
         procedure.time([&] { closeDay(server, day, std::nullopt); });
         reopenAsAdministrator(day);
+
+        // The same statements as the window's close sends them, in its order.
+        RowSet rows;
+        PrintedDay printed;
+        dayRead.samples.time([&] { rows = tagihanSelect(server, day); });
+        openDaysBefore.samples.time(
+            [&] { openDaysWithBills(server, day.addDays(-DaysLookedBackBeforeClosing), day.addDays(-1)); });
+        lastSeal.samples.time([&] { latestSeal(server, day); });
+        sealLayout.samples.time([&] { printed = printedDay(layout, rows); });
+        closeWithSeal.samples.time([&] { closeDayWritingSeal(server, day, printed); });
+        latestClose.samples.time([&] { latestDayClosing(server, day); });
+        reopenRight.samples.time([&] { mayReopenDays(server); });
+        if (std::size_t(printed.billCount) != rows.rowCount() || rows.rowCount() != std::size_t(bills))
+            throw std::runtime_error("the close's statements read another number of bills than the day holds");
+        reopenAsAdministrator(day);
     }
     removeDayClosings(day, day);
 
@@ -211,6 +255,25 @@ void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table)
     part(QStringLiteral("  of which before the question (the day read, the review)"), beforeQuestion);
     part(QStringLiteral("  of which after Yes (the seal recorded, the day closed, the notice)"), afterYes);
     part(QStringLiteral("  the server's close alone: count, total, record (tutuphari_tutup)"), procedure);
+    const CloseStatement *longest = nullptr;
+    for (const CloseStatement *statement : inOrder) {
+        part(QStringLiteral("  statement by statement: %1").arg(statement->what), statement->samples);
+        if (statement->sentToServer && (!longest || statement->slowest() > longest->slowest()))
+            longest = statement;
+    }
+    // Each statement must end within the connection's statement time-out.
+    constexpr double statementTimeout = StatementTimeoutSeconds * 1e9;
+    table.push_back({QStringLiteral("  the longest single statement, its slowest run: %1").arg(longest->what),
+                     count,
+                     QString::number(longest->samples.count()),
+                     formatDuration(double(longest->slowest())),
+                     {},
+                     QStringLiteral("the statement time-out %1, %2 times as long")
+                         .arg(formatDuration(statementTimeout),
+                              formatCount(qRound64(statementTimeout / double(longest->slowest())))),
+                     std::nullopt,
+                     {},
+                     std::nullopt});
 }
 
 void measureSaveAmongClosedYears(const Runs &runs, std::vector<BenchRow> &table)

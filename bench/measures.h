@@ -26,8 +26,10 @@ struct Runs
 // round trip of the same select.
 void measureRoomLookup(const Runs &runs, std::vector<BenchRow> &table);
 
-// "Tampil" through the window, beside the MariaDB client printing the same
-// select; returns the window's median in nanoseconds.
+// "Tampil" through the window (its worker), beside the MariaDB client
+// printing the same select, the same statement and list on the window's
+// thread with no worker, and the select fetched bare; returns the window's
+// median in nanoseconds.
 double measureDayList(const Runs &runs, const BenchDay &day, int bills, std::vector<BenchRow> &table);
 
 // From a click on "Laporan" to the first paint of the report's page view,
@@ -74,7 +76,9 @@ void measureScale(const Runs &runs, std::vector<BenchRow> &table);
 
 // "Tutup Hari" of the benchmark's day (seeded with that many bills) through
 // the report window, question answered at once, beside the server's close
-// alone; the day is reopened by the administrator after each run.
+// alone and each statement of the close timed on its own, the longest beside
+// the statement time-out; the day is reopened by the administrator after
+// each run.
 void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table);
 
 // With BenchYears seeded: closes every day of the ten years but the measured
