@@ -155,7 +155,7 @@ void DayClosingBar::closeShownDay()
                     closeDayWithSeal(openedWindowConnection(connection), layout, day, *rows);
                     return true;
                 },
-                [this](Caught<bool> closed) {
+                [this](const Caught<bool> &closed) {
                     if (closed.failure())
                         showFailure(parentWidget(), *closed.failure());
                     else
@@ -185,7 +185,7 @@ void DayClosingBar::reopenShownDay()
             reopenDay(openedWindowConnection(connection), day, reason);
             return true;
         },
-        [this](Caught<bool> reopened) {
+        [this](const Caught<bool> &reopened) {
             if (reopened.failure())
                 showFailure(parentWidget(), *reopened.failure());
             endChange();

@@ -137,7 +137,7 @@ void ReportOutputs::print(std::shared_ptr<QPrinter> printer, const QString &labe
                 });
 }
 
-void ReportOutputs::startDayJob(std::shared_ptr<const ReportRenderer> report, QDate day, const QString &label,
+void ReportOutputs::startDayJob(const std::shared_ptr<const ReportRenderer> &report, QDate day, const QString &label,
                                 QStringView way, ReportOutput output)
 {
     if (!report)

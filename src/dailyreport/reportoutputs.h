@@ -72,8 +72,8 @@ private:
     using ReportOutput = std::function<WorkOutcome(const ReportRenderer &report, const WorkProgress &progress)>;
     // A job on the report of the day given (the one shown when the clerk
     // started it), sealed once complete.
-    void startDayJob(std::shared_ptr<const ReportRenderer> report, QDate day, const QString &label, QStringView way,
-                     ReportOutput output);
+    void startDayJob(const std::shared_ptr<const ReportRenderer> &report, QDate day, const QString &label,
+                     QStringView way, ReportOutput output);
     // A day put out, with what it printed, for its seal.
     struct PutOut
     {
