@@ -42,7 +42,7 @@ BareOdbc::~BareOdbc()
         SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
 }
 
-qint64 BareOdbc::fetchAll(const QByteArray &statement)
+qint64 BareOdbc::fetchAll(const QByteArray &statement, const std::function<void()> &afterFirstBlock)
 {
     check(SQLExecDirect(m_statement, text(statement.constData()), SQL_NTS));
     SQLSMALLINT columns = 0;
@@ -64,6 +64,8 @@ qint64 BareOdbc::fetchAll(const QByteArray &statement)
         if (rc == SQL_NO_DATA)
             break;
         check(rc);
+        if (rows == 0 && afterFirstBlock)
+            afterFirstBlock();
         rows += qint64(fetched);
     }
     // Further results (a procedure's status) are drained, as the program does.

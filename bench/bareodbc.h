@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 #include <sql.h>
 
 // The unixODBC C API with nothing of the program's data layer, for the
@@ -21,8 +23,9 @@ public:
 
     // Runs a select (or a procedure call) and fetches every row in row
     // arrays of 256, each column bound as text, doing nothing with the
-    // rows; returns how many there were.
-    qint64 fetchAll(const QByteArray &statement);
+    // rows; returns how many there were. afterFirstBlock, when given, is
+    // called once the first row array is in.
+    qint64 fetchAll(const QByteArray &statement, const std::function<void()> &afterFirstBlock = {});
 
 private:
     void check(SQLRETURN rc, SQLSMALLINT handleType, SQLHANDLE handle) const;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -66,21 +67,56 @@ void addFloorRow(std::vector<BenchRow> &table, const QString &what, int bills, c
                      std::nullopt});
 }
 
-// Waits for the first paint of a report's page view that follows the call
-// of start, which must not wait for that paint itself.
+// Times a click on "Laporan" as the clerk sees it: to the end of the first
+// paint of the report's page view that shows a report other than the one it
+// showed before the click (the day's first pages, or the whole day when it
+// has no more rows than the first block), and to the end of the first paint
+// of the whole day (page count and total). Then waits for the rest of what
+// the click asked (the seal's comparison, the day's closed state), untimed.
 class ReportPaintWaiter : public QObject
 {
 public:
     ReportPaintWaiter() { qApp->installEventFilter(this); }
     ~ReportPaintWaiter() override { qApp->removeEventFilter(this); }
 
-    template <typename Start>
-    void run(Start start)
+    void clickReport(const BenchWindow &entry, Samples &firstPage, Samples &wholeDay)
+    {
+        m_before = shownReport();
+        m_wantWhole = false;
+        m_painted = false;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(entry.find<QPushButton>("LaporanCommand"), Qt::LeftButton);
+        waitForPaint();
+        firstPage.add(clock.nsecsElapsed());
+        if (!m_paintedWhole) {
+            m_wantWhole = true;
+            waitForPaint();
+        }
+        wholeDay.add(clock.nsecsElapsed());
+        entry.waitForAnswers();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Seen before the page view paints; the loop ends once that paint is done.
+        auto *view = event->type() == QEvent::Paint && watched->parent()
+                         ? qobject_cast<ReportPageView *>(watched->parent())
+                         : nullptr;
+        if (m_painted || !view || !view->report() || view->report() == m_before
+            || (m_wantWhole && !view->report()->hasAllRows()))
+            return false;
+        m_painted = true;
+        m_paintedWhole = view->report()->hasAllRows();
+        m_loop.quit();
+        return false;
+    }
+
+private:
+    void waitForPaint()
     {
         m_painted = false;
-        start();
-        if (m_painted)
-            return;
         QTimer deadline;
         deadline.setSingleShot(true);
         connect(&deadline, &QTimer::timeout, &m_loop, &QEventLoop::quit);
@@ -90,21 +126,21 @@ public:
             throw std::runtime_error("the report's page was never painted");
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    static const ReportRenderer *shownReport()
     {
-        // Seen before the page view paints; the loop ends once that paint is done.
-        if (event->type() == QEvent::Paint && watched->parent()
-            && watched->parent()->objectName() == QLatin1String("ReportPageView")) {
-            m_painted = true;
-            m_loop.quit();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (const QWidget *window : windows) {
+            if (const auto *view = window->findChild<ReportPageView *>(QStringLiteral("ReportPageView")))
+                return view->report();
         }
-        return false;
+        return nullptr;
     }
 
-private:
     QEventLoop m_loop;
+    const ReportRenderer *m_before = nullptr;
+    bool m_wantWhole = false;
     bool m_painted = false;
+    bool m_paintedWhole = false;
 };
 
 }  // namespace
@@ -324,33 +360,48 @@ void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &ta
     BareOdbc bare;
     const QByteArray procedureCall
         = QStringLiteral("{ CALL tagihan_select('%1') }").arg(BenchDay::date().toString(Qt::ISODate)).toUtf8();
-    Samples first, again, floor, procedure;
+    Samples firstPage, firstWhole, againPage, againWhole, floor, procedureFirstBlock, procedureAll;
     for (RunCounter run(runs.openings, runs.budgetMilliseconds); run.more();) {
         BenchWindow entry;  // a window of its own: the report's connection and window are made at its first click
         entry.find<QDateEdit>("ListViewDTPicker")->setDate(BenchDay::date());
-        first.time([&] { waiter.run([&] { entry.click("LaporanCommand"); }); });
-        again.time([&] { waiter.run([&] { entry.click("LaporanCommand"); }); });
+        waiter.clickReport(entry, firstPage, firstWhole);
+        waiter.clickReport(entry, againPage, againWhole);
         entry.check();
         timeBareFetch(bare, dayListSelect(), bills, floor);
-        timeBareFetch(bare, procedureCall, bills, procedure);
+        QElapsedTimer clock;
+        clock.start();
+        if (bare.fetchAll(procedureCall, [&] { procedureFirstBlock.add(clock.nsecsElapsed()); }) != bills)
+            throw std::runtime_error("the bare procedure call read another number of rows than the day holds");
+        procedureAll.add(clock.nsecsElapsed());
     }
     const bool largest = bills >= 32766;
-    const auto row = [&](const QString &what, const Samples &samples) {
-        const double ratio = samples.median() / floor.median();
+    const QString bareBlocks = QStringLiteral("bare: first 256 rows %1, all rows %2")
+                                   .arg(formatDuration(procedureFirstBlock.median()),
+                                        formatDuration(procedureAll.median()));
+    const auto row = [&](const QString &what, const Samples &samples, const Samples &bareSamples, bool target) {
+        const double ratio = samples.median() / bareSamples.median();
         table.push_back({what,
                          billsText(bills),
                          QString::number(samples.count()),
                          formatDuration(samples.median()),
                          {},
-                         QStringLiteral("floor (day-list select, bare) %1").arg(formatDuration(floor.median())),
+                         bareBlocks,
                          ratio,
-                         largest ? QStringLiteral("< 100 ms; <= 3.5x") : QString(),
-                         largest ? std::optional<bool>(samples.median() < 100e6 && ratio <= 3.5) : std::nullopt});
+                         target && largest ? QStringLiteral("< 60 ms") : QString(),
+                         target && largest ? std::optional<bool>(samples.median() < 60e6) : std::nullopt});
     };
-    row(QStringLiteral("Laporan click to first page painted, first opening"), first);
-    row(QStringLiteral("Laporan click to first page painted, window already open"), again);
-    addFloorRow(table, QStringLiteral("  the report's procedure call, bare ODBC in row arrays of 256"), bills,
-                procedure);
+    row(QStringLiteral("Laporan click to first page painted, first opening (ratio: to the bare first 256 rows)"),
+        firstPage, procedureFirstBlock, true);
+    row(QStringLiteral("Laporan click to first page painted, window already open (ratio: to the bare first 256 rows)"),
+        againPage, procedureFirstBlock, true);
+    row(QStringLiteral("  to the whole day painted (page count, total), first opening (ratio: to all rows bare)"),
+        firstWhole, procedureAll, false);
+    row(QStringLiteral("  to the whole day painted (page count, total), window already open (ratio: to all rows bare)"),
+        againWhole, procedureAll, false);
+    addFloorRow(table, QStringLiteral("  the report's procedure call, bare ODBC in row arrays of 256, all rows"), bills,
+                procedureAll);
+    addFloorRow(table, QStringLiteral("  the same call to its first row array of 256 rows"), bills,
+                procedureFirstBlock);
 }
 
 DayActions measureDayActions(const Runs &runs, QDate day, int bills)
@@ -397,9 +448,10 @@ DayActions measureDayActions(const Runs &runs, QDate day, int bills)
     }
 
     ReportPaintWaiter waiter;
-    waiter.run([&] { entry.click("LaporanCommand"); });
+    Samples opened, whole;
+    waiter.clickReport(entry, opened, whole);
     for (RunCounter run(runs.openings, runs.budgetMilliseconds); run.more();)
-        actions.report.time([&] { waiter.run([&] { entry.click("LaporanCommand"); }); });
+        waiter.clickReport(entry, actions.report, whole);
     entry.check();
     return actions;
 }

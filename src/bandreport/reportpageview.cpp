@@ -43,6 +43,16 @@ void ReportPageView::setReport(std::shared_ptr<const ReportRenderer> report, con
     viewport()->update();
 }
 
+void ReportPageView::continueReport(std::shared_ptr<const ReportRenderer> report)
+{
+    const int page = m_page;
+    const int scrolled = verticalScrollBar()->value();
+    m_report = std::move(report);
+    m_pagination = m_report->paginate(m_paperTwips.height());
+    showPage(page, false);
+    verticalScrollBar()->setValue(scrolled);
+}
+
 int ReportPageView::pageCount() const
 {
     return m_pagination ? m_pagination->pageCount() : 0;

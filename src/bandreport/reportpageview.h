@@ -24,6 +24,9 @@ public:
     // The view shares the report; a null report shows an empty desk.
     void setReport(std::shared_ptr<const ReportRenderer> report,
                    const QPageLayout &pageLayout = defaultReportPageLayout());
+    // The same report with more of its rows read, or all of them: the page
+    // in view and the place on it stay (the last page, when it has fewer).
+    void continueReport(std::shared_ptr<const ReportRenderer> report);
     const ReportRenderer *report() const { return m_report.get(); }
     std::shared_ptr<const ReportRenderer> sharedReport() const { return m_report; }
 

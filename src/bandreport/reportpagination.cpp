@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-ReportPagination::ReportPagination(const ReportLayout &layout, int pageHeight, std::size_t rowCount)
+ReportPagination::ReportPagination(const ReportLayout &layout, int pageHeight, std::size_t rowCount,
+                                   bool moreRowsFollow)
     : m_top(layout.settings.topMargin)
     , m_reportHeaderHeight(layout.section(SectionKind::ReportHeader).height)
     , m_pageHeaderHeight(layout.section(SectionKind::PageHeader).height)
@@ -27,7 +28,8 @@ ReportPagination::ReportPagination(const ReportLayout &layout, int pageHeight, s
         lastPageRows = later - (laterPages - 1) * m_otherPageRows;
         lastBody = otherBody;
     }
-    m_footerOnOwnPage = lastBody - int(lastPageRows) * m_detailHeight < reportFooterHeight;
+    m_withFooter = !moreRowsFollow;
+    m_footerOnOwnPage = m_withFooter && lastBody - int(lastPageRows) * m_detailHeight < reportFooterHeight;
     if (m_footerOnOwnPage)
         ++m_pageCount;
 }
@@ -36,7 +38,7 @@ ReportPage ReportPagination::page(int index) const
 {
     ReportPage page;
     page.reportHeader = index == 0;
-    page.reportFooter = index == m_pageCount - 1;
+    page.reportFooter = m_withFooter && index == m_pageCount - 1;
     if (m_footerOnOwnPage && page.reportFooter && index > 0) {
         page.firstRow = m_rowCount;
         return page;

@@ -27,10 +27,14 @@ struct ReportPage
 // whole, on the last line's page when it fits above the page footer, else on
 // a page of its own after the page header. A page too short for a single
 // detail line still takes one, so that the report always ends.
+//
+// While a report's rows are still being read (moreRowsFollow), its pages are
+// those its rows so far fill, the last one perhaps in part, and no page has
+// the report footer; each page stands as it will stand once all are read.
 class ReportPagination
 {
 public:
-    ReportPagination(const ReportLayout &layout, int pageHeight, std::size_t rowCount);
+    ReportPagination(const ReportLayout &layout, int pageHeight, std::size_t rowCount, bool moreRowsFollow = false);
 
     int pageCount() const { return m_pageCount; }
     ReportPage page(int index) const;  // index from 0 to pageCount() - 1
@@ -52,5 +56,6 @@ private:
     std::size_t m_firstPageRows = 0;  // detail lines that fit on the first page
     std::size_t m_otherPageRows = 0;  // and on every later page
     bool m_footerOnOwnPage = false;
+    bool m_withFooter = true;
     int m_pageCount = 1;
 };

@@ -28,9 +28,10 @@ QString resolvedCaption(const ReportLayout &layout, QStringView caption)
 
 }  // namespace
 
-ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
+ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows, Rows which)
     : m_layout(layout)
     , m_rows(std::move(rows))
+    , m_which(which)
     , m_fonts(layout.settings)
 {
     for (const ReportControl &definition : m_layout.controls) {
@@ -57,7 +58,8 @@ ReportRenderer::ReportRenderer(const ReportLayout &layout, RowSet rows)
             }
             break;
         case ControlKind::Sum:
-            control.caption = formatReportAmount(sumReportColumn(m_rows, m_rows.columnIndex(definition.shows)));
+            if (hasAllRows())
+                control.caption = formatReportAmount(sumReportColumn(m_rows, m_rows.columnIndex(definition.shows)));
             break;
         case ControlKind::Line: break;
         }

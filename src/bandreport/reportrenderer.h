@@ -23,10 +23,15 @@ class QPrinter;
 class ReportRenderer
 {
 public:
+    // Whether the rows are the report's all, or its first while the rest is
+    // still being read: then the pages are those the rows fill, and there is
+    // no report footer and no sum (see ReportPagination).
+    enum class Rows { All, First };
+
     // Keeps the layout by reference (it lives for the whole run) and the
     // rows by value. A field the rows lack shows empty. Throws Failure: 13
     // for a formatted field that is not a number, 6 when the sum overflows.
-    ReportRenderer(const ReportLayout &layout, RowSet rows);
+    ReportRenderer(const ReportLayout &layout, RowSet rows, Rows which = Rows::All);
 
     // Replaces the design-time caption of a label found by section and
     // control name, e.g. ("HeaderSection", "TanggalLabel"). Throws Failure 9
@@ -36,9 +41,10 @@ public:
     const ReportLayout &layout() const { return m_layout; }
     const RowSet &rows() const { return m_rows; }
     std::size_t rowCount() const { return m_rows.rowCount(); }
+    bool hasAllRows() const { return m_which == Rows::All; }
     ReportPagination paginate(int paperHeight) const
     {
-        return ReportPagination(m_layout, paperHeight, m_rows.rowCount());
+        return ReportPagination(m_layout, paperHeight, m_rows.rowCount(), !hasAllRows());
     }
 
     // Draws one page. The painter's coordinates must be twips from the
@@ -70,6 +76,7 @@ private:
 
     const ReportLayout &m_layout;
     RowSet m_rows;
+    Rows m_which;
     ReportFonts m_fonts;
     Band m_reportHeader;
     Band m_pageHeader;

@@ -9,10 +9,21 @@ const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
 
 }  // namespace
 
-RowSet tagihanSelect(Connection &connection, QDate checkout)
+RowSet tagihanSelect(Connection &connection, QDate checkout, const FirstRows &firstRows)
 {
-    return connection.callWithDate(TagihanViewCall, checkout);
+    return connection.callWithDate(TagihanViewCall, checkout, firstRows);
 }
+
+namespace {
+
+// One answer of TagihanViewCommand.
+struct TagihanRows
+{
+    RowSet rows;
+    bool whole = false;
+};
+
+}  // namespace
 
 LaporanDataEnvironment::LaporanDataEnvironment(QObject *workerParent)
     : m_worker(std::make_unique<DatabaseWorker>(workerParent))
@@ -24,12 +35,20 @@ LaporanDataEnvironment::~LaporanDataEnvironment() = default;
 
 void LaporanDataEnvironment::TagihanViewCommand(QDate checkout, Answered answered)
 {
-    m_worker->ask(
-        [checkout](Connection &connection) { return tagihanSelect(openedWindowConnection(connection), checkout); },
-        [this, answered = std::move(answered)](Caught<RowSet> rows) {
+    m_worker->askInParts<TagihanRows>(
+        m_worker.get(),
+        [checkout](Connection &connection, const auto &give) {
+            const FirstRows first{FirstBlockRows, [&](const RowSet &rows) { give(TagihanRows{rows, false}); }};
+            give(TagihanRows{tagihanSelect(openedWindowConnection(connection), checkout, first), true});
+        },
+        [this, answered = std::move(answered)](Caught<TagihanRows> part) {
             m_rsTagihanViewCommand = RowSet();
-            if (!rows.failure())
-                m_rsTagihanViewCommand = rows.take();
-            answered(rows.failure());
+            bool whole = true;
+            if (!part.failure()) {
+                TagihanRows rows = part.take();
+                m_rsTagihanViewCommand = std::move(rows.rows);
+                whole = rows.whole;
+            }
+            answered(part.failure(), whole);
         });
 }

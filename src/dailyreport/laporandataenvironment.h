@@ -14,9 +14,10 @@ class DatabaseWorker;
 class QObject;
 
 // tagihan_select for one check-out day (the date only), on any connection:
-// one row per bill of the day, in the report's order. Throws Failure with
-// the data source's number and text.
-RowSet tagihanSelect(Connection &connection, QDate checkout);
+// one row per bill of the day, in the report's order; firstRows, when given,
+// gets the day's first rows while the rest is read. Throws Failure with the
+// data source's number and text.
+RowSet tagihanSelect(Connection &connection, QDate checkout, const FirstRows &firstRows = {});
 
 // The data source of the daily income report. It owns a connection of its
 // own to the data source "wisnara", HotelConnection, apart from the entry
@@ -35,25 +36,33 @@ public:
     LaporanDataEnvironment(const LaporanDataEnvironment &) = delete;
     LaporanDataEnvironment &operator=(const LaporanDataEnvironment &) = delete;
 
-    // What TagihanViewCommand answers: the failure, or none.
-    using Answered = std::function<void(const std::optional<Failure> &failure)>;
+    // How many of a day's rows are answered before the rest is read: the
+    // report's first pages (a page holds about 40).
+    static constexpr std::size_t FirstBlockRows = 256;
+
+    // What TagihanViewCommand answers: the failure or none, and whether
+    // rsTagihanViewCommand now holds the whole day or its first rows only.
+    using Answered = std::function<void(const std::optional<Failure> &failure, bool whole)>;
 
     // Asks the worker to run tagihan_select for one check-out day (the date
     // only, no time of day), HotelConnection opened first if it is not open
-    // yet (openWindowConnection: its time-outs; it then stays open). When the
-    // answer comes, on the window's thread, the rows of an earlier run are
-    // let go, the new ones are kept in rsTagihanViewCommand (none after a
-    // failure), and answered is called with the failure (the data source's
-    // number and text) or none.
+    // yet (openWindowConnection: its time-outs; it then stays open). Its
+    // answers come on the window's thread: for a day of more than
+    // FirstBlockRows bills, first those rows (whole false), as soon as they
+    // are read; then the whole day (whole true), or a failure (the data
+    // source's number and text). With each answer the rows of an earlier
+    // answer are let go and the new ones kept in rsTagihanViewCommand (none
+    // after a failure).
     void TagihanViewCommand(QDate checkout, Answered answered);
 
     // HotelConnection's worker. Its requests get HotelConnection; they open
     // it first with openedWindowConnection.
     DatabaseWorker &worker() const { return *m_worker; }
 
-    // The rows of the last run: one row per bill of the day, in the report's
-    // order, with the columns no, noktp, namatamu, kamar, tarif, lamainap,
-    // tagihan (found by name). Empty before the first run or after a failed one.
+    // The rows of the last answer: one row per bill of the day (or of its
+    // first bills), in the report's order, with the columns no, noktp,
+    // namatamu, kamar, tarif, lamainap, tagihan (found by name). Empty before
+    // the first run or after a failed one.
     const RowSet &rsTagihanViewCommand() const { return m_rsTagihanViewCommand; }
 
 private:

@@ -26,9 +26,13 @@ void LaporanDataReport::open(QDate listDate, const QLocale &locale)
     const int reading = ++m_readingsAsked;
     m_environment->TagihanViewCommand(
         listDate, [this, reading, listDate,
-                   heading = reportDateHeading(listDate, locale)](const std::optional<Failure> &failure) {
+                   heading = reportDateHeading(listDate, locale)](const std::optional<Failure> &failure, bool whole) {
             if (reading != m_readingsAsked)
                 return;  // another day was asked for meanwhile
+            if (!whole) {
+                m_window->setFirstRows(m_environment->rsTagihanViewCommand(), heading, listDate);
+                return;
+            }
             const bool shown = runShowingFailure(m_caller, [&] {
                 if (failure)
                     throw *failure;

@@ -29,8 +29,10 @@ public:
     // beside the caller's) and brings it to the front at once, then asks for
     // the day's rows afresh. When they come, and no other day was asked for
     // meanwhile, the window shows them with the date heading "Tanggal : " and
-    // the day's long date in the locale; until then it shows what it showed,
-    // with a busy cursor, and says in its title when the server is silent.
+    // the day's long date in the locale, a busy day's first pages as soon as
+    // its first rows are read (ReportWindow::setFirstRows); until then it
+    // shows what it showed, with a busy cursor, and says in its title when
+    // the server is silent.
     // When the day's report was printed or exported before and now prints
     // otherwise, the window says so above the page. A failure of the reading
     // or of the report is shown over the caller; the window then stays as it

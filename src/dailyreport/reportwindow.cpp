@@ -51,7 +51,8 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     , m_zoomLabel(new QLabel(this))
     , m_actions(makeActions())
     , m_outputs(new ReportOutputs(layout, this))
-    , m_dayClosing(new DayClosingBar(layout, tagihanSelect, this))
+    , m_dayClosing(new DayClosingBar(
+          layout, [](Connection &connection, QDate day) { return tagihanSelect(connection, day); }, this))
 {
     setObjectName(layout.settings.name.toString());
     setWindowTitle(layout.settings.caption.toString());
@@ -122,6 +123,7 @@ void ReportWindow::buildToolBar(const Actions &actions)
     m_pageNumber->setKeyboardTracking(false);
     m_pageNumber->setAccelerated(true);
     bar->addWidget(m_pageNumber);
+    m_pageCountLabel->setObjectName(QStringLiteral("PageCount"));
     bar->addWidget(m_pageCountLabel);
     bar->addActions({actions.nextPage, actions.lastPage});
     bar->addSeparator();
@@ -194,14 +196,62 @@ void ReportWindow::setDataEnvironment(LaporanDataEnvironment *environment)
     updatePageControls();
 }
 
+std::shared_ptr<ReportRenderer> ReportWindow::makeReport(RowSet rows, const QString &dateHeading,
+                                                         ReportRenderer::Rows which) const
+{
+    auto report = std::make_shared<ReportRenderer>(m_layout, std::move(rows), which);
+    report->setCaption(DateHeadingSection, DateHeadingControl, dateHeading);
+    return report;
+}
+
 void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
 {
-    auto report = std::make_shared<ReportRenderer>(m_layout, std::move(rows));
-    report->setCaption(DateHeadingSection, DateHeadingControl, dateHeading);
+    std::shared_ptr<ReportRenderer> report;
+    try {
+        report = makeReport(std::move(rows), dateHeading, ReportRenderer::Rows::All);
+    } catch (const Failure &) {
+        showBeforeFirstRows();
+        throw;
+    }
+    const bool continuing = m_shownBeforeFirstRows && day == m_day;
+    m_shownBeforeFirstRows.reset();
     m_day = day;
-    m_view->setReport(report);
+    if (continuing)
+        m_view->continueReport(report);
+    else
+        m_view->setReport(report);
     m_outputs->setShown(std::move(report), day);
     m_dayClosing->setDay(day);
+    updatePageControls();
+}
+
+bool ReportWindow::setFirstRows(RowSet rows, const QString &dateHeading, QDate day)
+{
+    std::shared_ptr<ReportRenderer> report;
+    try {
+        report = makeReport(std::move(rows), dateHeading, ReportRenderer::Rows::First);
+    } catch (const Failure &) {
+        return false;
+    }
+    if (!m_shownBeforeFirstRows)
+        m_shownBeforeFirstRows = Shown{m_view->sharedReport(), m_day};
+    m_day = day;
+    m_view->setReport(std::move(report));
+    m_outputs->setShown(nullptr, {});
+    m_dayClosing->setDay({});
+    updatePageControls();
+    return true;
+}
+
+void ReportWindow::showBeforeFirstRows()
+{
+    if (!m_shownBeforeFirstRows)
+        return;
+    const Shown before = *std::exchange(m_shownBeforeFirstRows, std::nullopt);
+    m_day = before.day;
+    m_view->setReport(before.report);
+    m_outputs->setShown(before.report, before.day);
+    m_dayClosing->setDay(before.day);
     updatePageControls();
 }
 
@@ -219,6 +269,11 @@ void ReportWindow::showNotice(const QString &text)
 bool ReportWindow::hasReport() const
 {
     return m_view->report() != nullptr;
+}
+
+bool ReportWindow::hasWholeReport() const
+{
+    return hasReport() && m_view->report()->hasAllRows();
 }
 
 int ReportWindow::pageCount() const
@@ -241,13 +296,15 @@ void ReportWindow::updatePageControls()
         m_pageNumber->setValue(page + 1);
     }
     m_pageNumber->setEnabled(count > 1);
-    m_pageCountLabel->setText(QStringLiteral(" / %1 ").arg(count));
+    // Until the last rows are in, the number of pages is not known.
+    const bool whole = !hasReport() || hasWholeReport();
+    m_pageCountLabel->setText(whole ? QStringLiteral(" / %1 ").arg(count) : QStringLiteral(" / \u2026 "));
     m_actions.firstPage->setEnabled(page > 0);
     m_actions.previousPage->setEnabled(page > 0);
     m_actions.nextPage->setEnabled(page + 1 < count);
-    m_actions.lastPage->setEnabled(page + 1 < count);
+    m_actions.lastPage->setEnabled(whole && page + 1 < count);
     for (QAction *output : {m_actions.print, m_actions.exportToPdf, m_actions.exportToXlsx, m_actions.exportToCsv})
-        output->setEnabled(count > 0);
+        output->setEnabled(count > 0 && whole);
     const bool withData = m_outputs->dataEnvironment() != nullptr;
     m_actions.exportDays->setEnabled(withData);
     m_actions.month->setEnabled(withData);
@@ -256,7 +313,7 @@ void ReportWindow::updatePageControls()
 
 void ReportWindow::print()
 {
-    if (!m_view->report())
+    if (!hasWholeReport())
         return;
     // The job owns the printer: the print dialog sets it up here, the
     // worker prints on it.
@@ -278,7 +335,7 @@ QString ReportWindow::shownDayName() const
 
 void ReportWindow::exportShownDayAs(FileKind kind)
 {
-    if (!m_view->report())
+    if (!hasWholeReport())
         return;
     const QString fileName = chooseSaveFile(this, kind, windowTitle());
     if (!fileName.isEmpty())

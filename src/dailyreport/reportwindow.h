@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bandreport/reportlayout.h"
+#include "bandreport/reportrenderer.h"
 #include "dailyreport/reportoutputs.h"
 #include "db/rowset.h"
 
@@ -8,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class DayClosingBar;
 class LaporanDataEnvironment;
@@ -24,7 +26,7 @@ class ReportPageView;
 //
 // Object names, for tests and for the keyboard: the page view
 // "ReportPageView" (Page Up/Down, Ctrl+Home/End), the page number
-// "PageNumber", and the actions "FirstPage", "PreviousPage", "NextPage",
+// "PageNumber" and the page count "PageCount" beside it, and the actions "FirstPage", "PreviousPage", "NextPage",
 // "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
 // "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
 // menu "ExportMenu" of the tool button "ExportButton"; "CloseDay" and
@@ -71,9 +73,21 @@ public:
     // as it was. With a data environment the day is then compared with its
     // last seal in the background (ReportOutputs::isCheckingSeal); a failure
     // there is shown to the clerk.
+    // When the first rows of the same day are shown (setFirstRows), the page
+    // in view stays; when the report cannot be shown, the window goes back
+    // to what it showed before them.
     void setReport(RowSet rows, const QString &dateHeading, QDate day = {});
 
-    bool hasReport() const;  // whether a report was set
+    // Shows the first pages of a day whose rows are still being read: the
+    // report of these first rows, from its first page, with "…" for the page
+    // count and no report footer; nothing is printed, exported, sealed or
+    // closed until setReport gives the whole day. Returns false, leaving the
+    // window as it was, when they cannot be shown (a field that is not a
+    // number): the whole day's report then says why.
+    bool setFirstRows(RowSet rows, const QString &dateHeading, QDate day);
+
+    bool hasReport() const;       // whether a report (or its first rows) is shown
+    bool hasWholeReport() const;  // whether a report of all its rows is shown
     int pageCount() const;
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }
@@ -119,9 +133,20 @@ private:
     void updatePageControls();
     void exportShownDayAs(FileKind kind);  // asks for the file, then exportShownDayTo
     void showNotice(const QString &text);
+    std::shared_ptr<ReportRenderer> makeReport(RowSet rows, const QString &dateHeading,
+                                               ReportRenderer::Rows which) const;
+    void showBeforeFirstRows();  // what the window showed before setFirstRows, again
+
+    // What the window showed before first rows were shown in its place.
+    struct Shown
+    {
+        std::shared_ptr<const ReportRenderer> report;
+        QDate day;
+    };
 
     const ReportLayout &m_layout;
     QDate m_day;
+    std::optional<Shown> m_shownBeforeFirstRows;
     QLabel *m_notice;
     ReportPageView *m_view;
     QSpinBox *m_pageNumber;

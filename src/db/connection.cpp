@@ -85,12 +85,12 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
     return ResultSet(std::make_unique<ResultSet::Cursor>(d->statements, statement));
 }
 
-RowSet Connection::callWithDate(const QString &callText, QDate date)
+RowSet Connection::callWithDate(const QString &callText, QDate date, const FirstRows &firstRows)
 {
     return d->readWithRetry([&] {
         Prepared &statement = d->prepared(callText);
         statement.bindDate(date);
         statement.execute();
-        return statement.readWholeResult();
+        return statement.readWholeResult(firstRows);
     });
 }

@@ -74,7 +74,8 @@ public:
     // Calls a procedure whose only marker is a date, e.g.
     // "{ CALL tagihan_select( ?) }", and keeps its first result whole on the
     // client; further results are drained so the connection is free again.
-    RowSet callWithDate(const QString &callText, QDate date);
+    // firstRows, when given, gets the first rows while the rest is read.
+    RowSet callWithDate(const QString &callText, QDate date, const FirstRows &firstRows = {});
 
     struct Private;
 

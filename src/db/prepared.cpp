@@ -109,7 +109,7 @@ qint64 Prepared::changedRows(SQLRETURN rc)
     return rows;
 }
 
-RowSet Prepared::readWholeResult()
+RowSet Prepared::readWholeResult(const FirstRows &firstRows)
 {
     RowSet rows;
     try {
@@ -119,6 +119,8 @@ RowSet Prepared::readWholeResult()
         while (reader.next(handle)) {
             for (std::size_t column = 0; column < columnCount; ++column)
                 rows.appendField(reader.field(column));
+            if (firstRows.take && rows.rowCount() == firstRows.count)
+                firstRows.take(rows);
         }
     } catch (...) {
         closeCursor();

@@ -70,8 +70,8 @@ struct Prepared
     // cursor.
     qint64 changedRows(SQLRETURN rc);
     // Reads the first result of a run whole, then closes the cursor (also on
-    // a failure).
-    RowSet readWholeResult();
+    // a failure); firstRows gets the first rows while the rest is read.
+    RowSet readWholeResult(const FirstRows &firstRows = {});
     // Closes the cursor and drains further results so it can run again.
     void closeCursor();
 

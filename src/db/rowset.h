@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,3 +51,13 @@ private:
 
 // Index of the column of that name (compared without regard to case), or -1.
 int findColumn(const std::vector<RowSet::Column> &columns, QStringView name);
+
+// The first rows of a result read whole, handed over before the rest is
+// read: once count rows are in, take(the rows so far) is called on the
+// reading thread, once per reading (a reading repeated after a reconnect
+// hands them over again). A result of fewer rows hands over nothing early.
+struct FirstRows
+{
+    std::size_t count = 0;
+    std::function<void(const RowSet &rows)> take;
+};

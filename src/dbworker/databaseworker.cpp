@@ -35,10 +35,15 @@ void DatabaseWorker::noteAsked()
 
 void DatabaseWorker::noteAnswer()
 {
-    if (--m_unanswered > 0)
-        m_silence.start();
-    else
+    --m_unanswered;
+    noteServerAnswered();
+    if (m_unanswered == 0)
         m_silence.stop();
+}
+
+void DatabaseWorker::noteServerAnswered()
+{
+    m_silence.start();
     if (std::exchange(m_silent, false))
         emit serverAnswers();
 }

@@ -6,6 +6,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
+#include <QPromise>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -81,6 +82,42 @@ public:
             });
     }
 
+    // As ask(receiver, ...), for a request whose answer comes in parts as it
+    // reads: request(connection, give) calls give(Part) on the worker's
+    // thread for each part, in order, and each part reaches answer(Caught<Part>)
+    // on the worker's own thread as soon as it is given, in that order. A
+    // request that throws ends with one more answer, its Failure. The worker
+    // counts as answered (isBusy, idle) after the last part; every part counts
+    // as the server answering (serverAnswers).
+    template <typename Part, typename Request, typename Answer>
+    void askInParts(QObject *receiver, Request request, Answer answer)
+    {
+        auto *watcher = new QFutureWatcher<Caught<Part>>(this);
+        noteAsked();
+        connect(watcher, &QFutureWatcherBase::resultReadyAt, this,
+                [this, watcher, receiver = QPointer<QObject>(receiver), answer = std::move(answer)](int index) mutable {
+                    noteServerAnswered();
+                    if (receiver)
+                        answer(watcher->future().resultAt(index));
+                });
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            noteAnswer();
+            if (m_unanswered == 0)
+                emit idle();
+        });
+        watcher->setFuture(QtConcurrent::run(
+            m_pool, [connection = m_connection, request = std::move(request)](QPromise<Caught<Part>> &promise) mutable {
+                const Caught<bool> ended = Caught<bool>::run([&] {
+                    request(*connection,
+                            [&promise](Part part) { promise.addResult(Caught<Part>::holding(std::move(part))); });
+                    return true;
+                });
+                if (ended.failure())
+                    promise.addResult(Caught<Part>::failed(*ended.failure()));
+            }));
+    }
+
     // Whether an answer is still to come.
     bool isBusy() const { return m_unanswered > 0; }
 
@@ -116,6 +153,7 @@ private:
 
     void noteAsked();
     void noteAnswer();
+    void noteServerAnswered();  // an answer came, and more are awaited
 
     QThreadPool *m_pool;
     QTimer m_silence;  // runs while an answer is awaited, from the last answer or the first request

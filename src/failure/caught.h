@@ -27,6 +27,19 @@ public:
         return caught;
     }
 
+    static Caught holding(Result result)
+    {
+        Caught caught;
+        caught.m_result.emplace(std::move(result));
+        return caught;
+    }
+    static Caught failed(const Failure &failure)
+    {
+        Caught caught;
+        caught.m_failure = failure;
+        return caught;
+    }
+
     const std::optional<Failure> &failure() const { return m_failure; }
     // The result, or the failure thrown again.
     Result take()

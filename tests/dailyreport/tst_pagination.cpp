@@ -48,6 +48,8 @@ class TestPagination : public QObject
 private slots:
     void pages_data();
     void pages();
+    void pagesWhileRowsFollow_data();
+    void pagesWhileRowsFollow();
     void paperSizesExactInTwips();
     void everyRowOnceInOrderOnA4();
     void bandTops();
@@ -78,6 +80,40 @@ void TestPagination::pages()
     QFETCH(int, rows);
     QFETCH(QString, expected);
     QCOMPARE(describe(ReportPagination(laporanDataReportLayout(), pageHeight, std::size_t(rows))), expected);
+}
+
+void TestPagination::pagesWhileRowsFollow_data()
+{
+    QTest::addColumn<int>("rowsSoFar");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("none yet: the first page's headers") << 0 << "H0+0";
+    QTest::newRow("no total where it would fit") << 1 << "H0+1";
+    QTest::newRow("first page exactly full: no page for the total yet") << 10 << "H0+10";
+    QTest::newRow("a later page in part") << 11 << "H0+10 10+1";
+    QTest::newRow("many pages") << 57 << "H0+10 10+14 24+14 38+14 52+5";
+}
+
+void TestPagination::pagesWhileRowsFollow()
+{
+    QFETCH(int, rowsSoFar);
+    QFETCH(QString, expected);
+    const ReportLayout &layout = laporanDataReportLayout();
+    const ReportPagination soFar(layout, TenLinePage, std::size_t(rowsSoFar), true);
+    QCOMPARE(describe(soFar), expected);
+
+    // Every page but the last so far stands as it will once all rows are in,
+    // however many follow; the last holds the same rows or fewer.
+    for (const int more : {1, 3, 14, 500}) {
+        const ReportPagination all(layout, TenLinePage, std::size_t(rowsSoFar + more));
+        for (int index = 0; index + 1 < soFar.pageCount(); ++index)
+            QCOMPARE(describe(soFar.page(index)), describe(all.page(index)));
+        const ReportPage last = soFar.page(soFar.pageCount() - 1);
+        const ReportPage then = all.page(soFar.pageCount() - 1);
+        QCOMPARE(last.firstRow, then.firstRow);
+        QVERIFY(last.rowCount <= then.rowCount);
+        QCOMPARE(soFar.detailTop(last, 0), all.detailTop(then, 0));
+    }
 }
 
 void TestPagination::paperSizesExactInTwips()

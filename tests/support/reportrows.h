@@ -15,9 +15,9 @@ inline RowSet reportRowsOf(QDate day)
     LaporanDataEnvironment environment(&owner);
     bool answered = false;
     std::optional<Failure> failed;
-    environment.TagihanViewCommand(day, [&](const std::optional<Failure> &failure) {
+    environment.TagihanViewCommand(day, [&](const std::optional<Failure> &failure, bool whole) {
         failed = failure;
-        answered = true;
+        answered = whole;
     });
     if (!QTest::qWaitFor([&] { return answered; }, 60000))
         qFatal("the report's rows were not read within a minute");
