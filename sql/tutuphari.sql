@@ -21,8 +21,9 @@
 --   45019  any write of a desk while a restore runs (schema.sql, pemulihan)
 --   45020  closing a day whose bills another transaction holds: a prepared
 --         XA transaction (named at once: it never ends by itself), or one
---         the close waited for until innodb_lock_wait_timeout (in place of
---         1205); the text names each (tutuphari_penahan)
+--         the close waited for 20 s, or the session's innodb_lock_wait_timeout
+--         when shorter (in place of 1205); the text names each
+--         (tutuphari_penahan)
 
 -- One row per close and per reopening of a day, oldest first; the day is
 -- closed while its latest row is a close. akun is USER() of the session,
@@ -341,7 +342,8 @@ END //
 -- the day changed since it was printed. A close held up by another
 -- transaction is refused naming it (45020): at once when a prepared XA
 -- transaction holds the day's bills, else when the wait for it ran out
--- (1205). While a restore runs it is refused before it counts (45019).
+-- (1205, after 20 s at most). While a restore runs it is refused before it
+-- counts (45019).
 -- Called by tutuphari_tutup and tutuphari_tutup_segel alone.
 CREATE OR REPLACE PROCEDURE tutuphari_tutup_hari(
     IN in_tanggal       DATE,
@@ -361,17 +363,26 @@ BEGIN
     DECLARE v_pesan VARCHAR(512);
     DECLARE v_penahan TEXT;
     DECLARE v_tertahan BOOLEAN DEFAULT FALSE;
+    -- The wait for the day's bills, at most 20 s: it ends inside a desk's
+    -- statement time-out (30 s, StatementTimeoutSeconds in src/db/desk.h),
+    -- so that the desk hears 45020 naming what holds the day instead of
+    -- losing its connection with the close's outcome unknown. The session's
+    -- own lock wait is put back when the close ends, however it ends.
+    DECLARE v_tunggu_sesi INT DEFAULT @@SESSION.innodb_lock_wait_timeout;
+    DECLARE v_tunggu INT DEFAULT LEAST(@@SESSION.innodb_lock_wait_timeout, 20);
     DECLARE EXIT HANDLER FOR SQLEXCEPTION
     BEGIN
         ROLLBACK;
+        SET SESSION innodb_lock_wait_timeout = v_tunggu_sesi;
         RESIGNAL;
     END;
-    -- Waited for as long as the server waits for a lock: named, where a
-    -- transaction open that long is still there.
+    -- Waited for that long: named, where a transaction open that long is
+    -- still there.
     DECLARE EXIT HANDLER FOR 1205
     BEGIN
         ROLLBACK;
-        CALL tutuphari_penahan(in_tanggal, @@innodb_lock_wait_timeout, FALSE, v_penahan);
+        SET SESSION innodb_lock_wait_timeout = v_tunggu_sesi;
+        CALL tutuphari_penahan(in_tanggal, v_tunggu, FALSE, v_penahan);
         IF v_penahan IS NULL THEN
             RESIGNAL;
         END IF;
@@ -401,6 +412,7 @@ BEGIN
     END IF;
     -- Locking reads take the gaps of the range only below READ COMMITTED's
     -- isolation.
+    SET SESSION innodb_lock_wait_timeout = v_tunggu;
     SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
     START TRANSACTION;
     IF EXISTS (SELECT 1 FROM pemulihan LOCK IN SHARE MODE) THEN
@@ -439,6 +451,7 @@ BEGIN
     INSERT INTO tutuphari (tanggalcekout, tindakan, jumlahtagihan, total, idsegel)
     VALUES (in_tanggal, 'close', v_jumlah, v_total, v_idsegel);
     COMMIT;
+    SET SESSION innodb_lock_wait_timeout = v_tunggu_sesi;
 END //
 
 -- Closes a day without a seal, or with one the desk printed before

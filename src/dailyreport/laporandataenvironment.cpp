@@ -36,7 +36,6 @@ LaporanDataEnvironment::~LaporanDataEnvironment() = default;
 void LaporanDataEnvironment::TagihanViewCommand(QDate checkout, Answered answered)
 {
     m_worker->askInParts<TagihanRows>(
-        m_worker.get(),
         [checkout](Connection &connection, const auto &give) {
             const FirstRows first{FirstBlockRows, [&](const RowSet &rows) { give(TagihanRows{rows, false}); }};
             give(TagihanRows{tagihanSelect(openedWindowConnection(connection), checkout, first), true});

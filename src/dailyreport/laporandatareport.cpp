@@ -34,8 +34,10 @@ void LaporanDataReport::open(QDate listDate, const QLocale &locale)
                 return;
             }
             const bool shown = runShowingFailure(m_caller, [&] {
-                if (failure)
+                if (failure) {
+                    m_window->dropFirstRows();
                     throw *failure;
+                }
                 m_window->setReport(m_environment->rsTagihanViewCommand(), heading, listDate);
             });
             if (!shown && !m_window->hasReport())

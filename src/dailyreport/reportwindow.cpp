@@ -210,7 +210,7 @@ void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
     try {
         report = makeReport(std::move(rows), dateHeading, ReportRenderer::Rows::All);
     } catch (const Failure &) {
-        showBeforeFirstRows();
+        dropFirstRows();
         throw;
     }
     const bool continuing = m_shownBeforeFirstRows && day == m_day;
@@ -243,7 +243,7 @@ bool ReportWindow::setFirstRows(RowSet rows, const QString &dateHeading, QDate d
     return true;
 }
 
-void ReportWindow::showBeforeFirstRows()
+void ReportWindow::dropFirstRows()
 {
     if (!m_shownBeforeFirstRows)
         return;

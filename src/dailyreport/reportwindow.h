@@ -85,6 +85,10 @@ public:
     // window as it was, when they cannot be shown (a field that is not a
     // number): the whole day's report then says why.
     bool setFirstRows(RowSet rows, const QString &dateHeading, QDate day);
+    // Lets go of first rows shown by setFirstRows whose whole day will not
+    // come (its reading failed): the window shows again what it showed
+    // before them. Nothing happens when none are shown.
+    void dropFirstRows();
 
     bool hasReport() const;       // whether a report (or its first rows) is shown
     bool hasWholeReport() const;  // whether a report of all its rows is shown
@@ -135,7 +139,6 @@ private:
     void showNotice(const QString &text);
     std::shared_ptr<ReportRenderer> makeReport(RowSet rows, const QString &dateHeading,
                                                ReportRenderer::Rows which) const;
-    void showBeforeFirstRows();  // what the window showed before setFirstRows, again
 
     // What the window showed before first rows were shown in its place.
     struct Shown

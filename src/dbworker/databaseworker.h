@@ -82,23 +82,22 @@ public:
             });
     }
 
-    // As ask(receiver, ...), for a request whose answer comes in parts as it
-    // reads: request(connection, give) calls give(Part) on the worker's
-    // thread for each part, in order, and each part reaches answer(Caught<Part>)
-    // on the worker's own thread as soon as it is given, in that order. A
-    // request that throws ends with one more answer, its Failure. The worker
-    // counts as answered (isBusy, idle) after the last part; every part counts
-    // as the server answering (serverAnswers).
+    // As ask(), for a request whose answer comes in parts as it reads:
+    // request(connection, give) calls give(Part) on the worker's thread for
+    // each part, in order, and each part reaches answer(Caught<Part>) on the
+    // worker's own thread as soon as it is given, in that order, unless the
+    // worker has gone by then. A request that throws ends with one more
+    // answer, its Failure. The worker counts as answered (isBusy, idle) after
+    // the last part; every part counts as the server answering (serverAnswers).
     template <typename Part, typename Request, typename Answer>
-    void askInParts(QObject *receiver, Request request, Answer answer)
+    void askInParts(Request request, Answer answer)
     {
         auto *watcher = new QFutureWatcher<Caught<Part>>(this);
         noteAsked();
         connect(watcher, &QFutureWatcherBase::resultReadyAt, this,
-                [this, watcher, receiver = QPointer<QObject>(receiver), answer = std::move(answer)](int index) mutable {
+                [this, watcher, answer = std::move(answer)](int index) mutable {
                     noteServerAnswered();
-                    if (receiver)
-                        answer(watcher->future().resultAt(index));
+                    answer(watcher->future().resultAt(index));
                 });
         connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
             watcher->deleteLater();

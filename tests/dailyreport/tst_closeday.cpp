@@ -180,6 +180,7 @@ private slots:
     void twoDesksClosingOrReopeningAtOnce();
     void closeHeldUpByAPreparedXaTransactionNamesIt_data();
     void closeHeldUpByAPreparedXaTransactionNamesIt();
+    void closeHeldUpByALongTransactionNamesItsAccount_data();
     void closeHeldUpByALongTransactionNamesItsAccount();
 
 private:
@@ -850,12 +851,22 @@ void TestCloseDay::closeHeldUpByAPreparedXaTransactionNamesIt()
     QCOMPARE(closed->bills, qint64(3));  // the XA transaction's bill undone
 }
 
+void TestCloseDay::closeHeldUpByALongTransactionNamesItsAccount_data()
+{
+    QTest::addColumn<bool>("sessionWaitLowered");
+    QTest::newRow("the session's lock wait lowered to 2 s") << true;
+    // The server's lock wait (50 s) is past the desk's 30 s: without the
+    // close's own shorter wait the desk lost its connection (2013, outcome
+    // unknown) before the server named the holder.
+    QTest::newRow("a desk's connection, the server's lock wait") << false;
+}
+
 // A transaction of another session that holds the day's bills past the
-// server's lock wait (lowered for the test on the close's own session): the
-// close is refused with 45020 naming its account and session, not a bare
-// 1205, and writes nothing.
+// close's lock wait: the close is refused with 45020 naming its account and
+// session, not a bare 1205, and writes nothing.
 void TestCloseDay::closeHeldUpByALongTransactionNamesItsAccount()
 {
+    QFETCH(bool, sessionWaitLowered);
     QTemporaryFile options;
     QProcess holder;
     startProgramAccountClient(
@@ -872,19 +883,28 @@ void TestCloseDay::closeHeldUpByALongTransactionNamesItsAccount()
             administer(QStringLiteral("KILL ") + QString::fromLatin1(connection));
         holder.waitForFinished();
     });
-    const QString held = QStringLiteral("select count(*) from information_schema.innodb_trx t "
-                                        "join information_schema.processlist p on p.id = t.trx_mysql_thread_id "
-                                        "where p.user = 'frontdesk' and t.trx_rows_modified > 0");
+    // Asleep: its update is done and holds the day's bills. (Its transaction
+    // is not looked up by session: after a restart of the server the
+    // transaction list showed it for a while under session 0.)
+    const QString held = QStringLiteral("select count(*) from information_schema.processlist "
+                                        "where user = 'frontdesk' and info = 'select sleep(600)'");
     QTRY_COMPARE_WITH_TIMEOUT(administratorReads(held), QByteArray("1"), 60000);
-    m_program.execute(QStringLiteral("set session innodb_lock_wait_timeout = 2"), {});
-    const std::optional<Failure> refusal = thrownFailure([&] { closeDay(m_program, Day, std::nullopt); });
-    m_program.execute(QStringLiteral("set session innodb_lock_wait_timeout = default"), {});
+    Connection desk;
+    openWindowConnection(desk);
+    if (sessionWaitLowered)
+        desk.execute(QStringLiteral("set session innodb_lock_wait_timeout = 2"), {});
+    const std::optional<Failure> refusal = thrownFailure([&] { closeDay(desk, Day, std::nullopt); });
     QVERIFY(refusal);
     QVERIFY2(refusal->number() == FailureNumber::CloseHeldUp, qPrintable(refusal->description()));
     QVERIFY2(refusal->description().contains(QLatin1String("tertahan oleh transaksi akun frontdesk@localhost (sesi ")),
              qPrintable(refusal->description()));
     QVERIFY2(!refusal->description().contains(QLatin1String("XA")), qPrintable(refusal->description()));
     QVERIFY(!latestDayClosing(m_program, Day));
+    // The session's own lock wait is as it was before the close.
+    const QByteArray serverWait = administratorReads(QStringLiteral("select @@global.innodb_lock_wait_timeout"));
+    ResultSet wait = desk.query(QStringLiteral("select @@session.innodb_lock_wait_timeout"), {});
+    QVERIFY(wait.next());
+    QCOMPARE(wait.value(0).text->toUtf8(), sessionWaitLowered ? QByteArray("2") : serverWait);
 }
 
 QTEST_MAIN(TestCloseDay)

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -58,6 +59,7 @@ private slots:
     void firstShownWithCaptionAndClientSize();
     void secondReportReplacesRowsAndHeading();
     void failedReportLeavesWindowAsItWas();
+    void firstRowsThenTheWholeDay();
     void pageKeysScrollThenTurnPages();
     void toolbarAndPageNumberNavigate();
     void everyActionShownAndReachedByItsShortcut();
@@ -120,6 +122,56 @@ void TestReportWindow::failedReportLeavesWindowAsItWas()
     QCOMPARE(viewOf(window)->report(), before);
     QCOMPARE(window.pageCount(), 3);
     QCOMPARE(window.currentPage(), 1);
+}
+
+// A busy day's first rows show its first pages, nothing to print until the
+// whole day follows on the page turned to; first rows whose day never comes
+// give way to what the window showed before them.
+void TestReportWindow::firstRowsThenTheWholeDay()
+{
+    const QDate monday(2012, 10, 29);
+    const QDate tuesday(2012, 10, 30);
+    ReportWindow window(laporanDataReportLayout());
+    window.setReport(dayOfBills(3), Monday, monday);
+    const auto pageCount = [&] { return window.findChild<QLabel *>(QStringLiteral("PageCount"))->text(); };
+    const auto offered = [&](const char *action) {
+        return window.findChild<QAction *>(QLatin1String(action))->isEnabled();
+    };
+
+    QVERIFY(window.setFirstRows(dayOfBills(256), Tuesday, tuesday));
+    QCOMPARE(window.day(), tuesday);
+    QVERIFY(window.hasReport() && !window.hasWholeReport());
+    QCOMPARE(window.pageCount(), 7);  // 38 lines, 5 pages of 43, 3 lines so far on the seventh
+    QCOMPARE(pageCount(), QStringLiteral(" / \u2026 "));
+    for (const char *action : {"Print", "ExportToPdf", "ExportToXlsx", "ExportToCsv", "LastPage"})
+        QVERIFY2(!offered(action), action);
+    QVERIFY(offered("NextPage"));
+    viewOf(window)->setCurrentPage(2);
+
+    window.setReport(dayOfBills(1000), Tuesday, tuesday);
+    const int pages = ReportPagination(laporanDataReportLayout(), paperSizeTwips(defaultReportPageLayout()).height(),
+                                       1000)
+                          .pageCount();
+    QVERIFY(window.hasWholeReport());
+    QCOMPARE(window.pageCount(), pages);
+    QCOMPARE(pageCount(), QStringLiteral(" / %1 ").arg(pages));
+    QCOMPARE(window.currentPage(), 2);  // the page the clerk turned to
+    for (const char *action : {"Print", "ExportToPdf", "ExportToXlsx", "ExportToCsv", "LastPage"})
+        QVERIFY2(offered(action), action);
+
+    QVERIFY(window.setFirstRows(dayOfBills(256), Monday, monday));
+    window.dropFirstRows();
+    QCOMPARE(window.day(), tuesday);
+    QVERIFY(window.hasWholeReport());
+    QCOMPARE(window.pageCount(), pages);
+    QVERIFY(offered("Print"));
+
+    RowSet broken({{QStringLiteral("tagihan"), DbValue::Kind::Decimal}});
+    broken.appendRow({QStringLiteral("not a number")});
+    const ReportRenderer *before = viewOf(window)->report();
+    QVERIFY(!window.setFirstRows(broken, Monday, monday));
+    QCOMPARE(viewOf(window)->report(), before);
+    QCOMPARE(window.day(), tuesday);
 }
 
 void TestReportWindow::pageKeysScrollThenTurnPages()
