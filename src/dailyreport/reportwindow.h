@@ -26,7 +26,8 @@ class ReportPageView;
 //
 // Object names, for tests and for the keyboard: the page view
 // "ReportPageView" (Page Up/Down, Ctrl+Home/End), the page number
-// "PageNumber" and the page count "PageCount" beside it, and the actions "FirstPage", "PreviousPage", "NextPage",
+// "PageNumber" and the page count "PageCount" beside it, and the actions
+// "FirstPage", "PreviousPage", "NextPage",
 // "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
 // "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
 // menu "ExportMenu" of the tool button "ExportButton"; "CloseDay" and

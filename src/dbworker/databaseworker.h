@@ -107,13 +107,12 @@ public:
         });
         watcher->setFuture(QtConcurrent::run(
             m_pool, [connection = m_connection, request = std::move(request)](QPromise<Caught<Part>> &promise) mutable {
-                const Caught<bool> ended = Caught<bool>::run([&] {
+                try {
                     request(*connection,
                             [&promise](Part part) { promise.addResult(Caught<Part>::holding(std::move(part))); });
-                    return true;
-                });
-                if (ended.failure())
-                    promise.addResult(Caught<Part>::failed(*ended.failure()));
+                } catch (const Failure &failure) {
+                    promise.addResult(Caught<Part>::failed(failure));
+                }
             }));
     }
 
