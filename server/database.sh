@@ -563,7 +563,7 @@ backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' 
 
 # The tables whose rows a backup holds and a restore takes, in the order
 # they load; hariditutup is derived from tutuphari, never kept.
-readonly backup_tables="kamar bill segel riwayat tutuphari"
+readonly backup_tables="kamar bill segel riwayat tutuphari tagihanditutup"
 # The second line of a backup of this version: after it come rows alone.
 readonly rows_only_marker="-- Rows only: one INSERT with its columns a statement; the schema is sql/'s"
 readonly backup_trailer="-- Dump completed"
@@ -954,18 +954,28 @@ held_transactions() {
 }
 
 # What an unsigned restore changes of the closes and the trail: the days
-# closed in one of RESTORED and TARGET and not in the other, and the trail
-# rows (by number) only in one or different in each.
+# closed in one of RESTORED and TARGET and not in the other, the closed
+# bills' kept amounts and the trail rows (by number) only in one or
+# different in each.
 unsigned_differences() {
     local restored=$1 target=$2
-    [ -n "$(admin -N -e "SELECT 1 FROM information_schema.tables WHERE table_schema = '$target' AND table_name = 'riwayat'")" ] &&
-        [ -n "$(admin -N -e "SELECT 1 FROM information_schema.tables WHERE table_schema = '$target' AND table_name = 'hariditutup'")" ] ||
+    [ "$(admin -N -e "SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = '$target'
+                        AND table_name IN ('riwayat', 'hariditutup', 'tagihanditutup')")" = 3 ] ||
         { echo "  $target has no closes or trail to compare"; return 0; }
     admin -N -r -e "
         SELECT CONCAT('  closed in the file, open now: ', COALESCE(GROUP_CONCAT(tanggalcekout ORDER BY 1 SEPARATOR ' '), 'none'))
           FROM \`$restored\`.hariditutup WHERE tanggalcekout NOT IN (SELECT tanggalcekout FROM \`$target\`.hariditutup);
         SELECT CONCAT('  closed now, open in the file: ', COALESCE(GROUP_CONCAT(tanggalcekout ORDER BY 1 SEPARATOR ' '), 'none'))
           FROM \`$target\`.hariditutup WHERE tanggalcekout NOT IN (SELECT tanggalcekout FROM \`$restored\`.hariditutup);
+        SELECT CONCAT('  closed bills whose kept amount differs or is only in one: ', COUNT(*)) FROM (
+            SELECT f.idtutuphari FROM \`$restored\`.tagihanditutup f LEFT JOIN \`$target\`.tagihanditutup d
+                ON d.idtutuphari = f.idtutuphari AND d.noktp = f.noktp
+             WHERE NOT (d.tanggalcekout <=> f.tanggalcekout AND d.idkamar <=> f.idkamar AND d.kamar <=> f.kamar
+                        AND d.tarif <=> f.tarif AND d.tagihan <=> f.tagihan)
+            UNION ALL
+            SELECT d.idtutuphari FROM \`$target\`.tagihanditutup d
+             WHERE NOT EXISTS (SELECT 1 FROM \`$restored\`.tagihanditutup f
+                                WHERE f.idtutuphari = d.idtutuphari AND f.noktp = d.noktp)) AS beda;
         SELECT CONCAT('  trail rows only in the file: ', COUNT(*)) FROM \`$restored\`.riwayat f
          WHERE NOT EXISTS (SELECT 1 FROM \`$target\`.riwayat d WHERE d.idriwayat = f.idriwayat);
         SELECT CONCAT('  trail rows only in the database: ', COUNT(*)) FROM \`$target\`.riwayat d
@@ -1109,30 +1119,42 @@ GRANT INSERT ON \`$restored\`.* TO '$loader'@'localhost';"
             UNION ALL SELECT 'segel', MAX(idsegel) FROM segel) AS largest WHERE m > $restore_largest_id" | paste -sd,)
     [ -z "$numbered" ] ||
         fail "$file numbers rows past $restore_largest_id (${numbered//,/, }), leaving none for the rows to come; nothing changed"
+    # The triggers, the rules, hariditutup (derived from tutuphari) and the
+    # amounts of days closed by an earlier version as the set-up makes them.
+    upgrade_database "$restored" || fail "the restored data does not take this version's schema; $unchanged"
     local changed
+    # After the set-up's run, which keeps the amounts of days closed before
+    # closes kept them. A closed day as its latest close kept it: the bills it holds, each
+    # with the amount kept of it (its nights times the rate kept), adding
+    # up to the close's count and total.
     changed=$(admin -N -r "$restored" -e "
         SELECT CONCAT(c.tanggalcekout, ' (closed with ', c.jumlahtagihan, ' bills totalling ', c.total, ', holds ',
-                      n.jumlah, ' totalling ', n.total, ')')
+                      n.jumlah, ' totalling ', n.total,
+                      IF(n.tanpa_tagihan = 0, '', CONCAT(', ', n.tanpa_tagihan, ' of them not as the close kept them')),
+                      ')')
           FROM tutuphari AS c
           JOIN (SELECT d.tanggalcekout, COUNT(bill.noktp) AS jumlah,
-                       COALESCE(SUM(kamar.tarif * bill.lamainap), 0) AS total
+                       COALESCE(SUM(ditutup.tagihan), 0) AS total,
+                       SUM(bill.noktp IS NOT NULL
+                           AND NOT (ditutup.noktp IS NOT NULL AND ditutup.idkamar <=> bill.idkamar
+                                    AND ditutup.tagihan <=> ditutup.tarif * bill.lamainap)) AS tanpa_tagihan,
+                       (SELECT COUNT(*) FROM tagihanditutup AS t WHERE t.idtutuphari = d.idtutuphari) AS disimpan
                   FROM hariditutup_menurut_tutuphari AS d
                   LEFT JOIN bill ON bill.tanggalcekout = d.tanggalcekout
-                  LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
-                 GROUP BY d.tanggalcekout) AS n ON n.tanggalcekout = c.tanggalcekout
+                  LEFT JOIN tagihanditutup AS ditutup
+                         ON ditutup.idtutuphari = d.idtutuphari AND ditutup.noktp = bill.noktp
+                 GROUP BY d.tanggalcekout, d.idtutuphari) AS n ON n.tanggalcekout = c.tanggalcekout
          WHERE c.tindakan = 'close'
            AND NOT EXISTS (SELECT 1 FROM tutuphari AS s WHERE s.tanggalcekout = c.tanggalcekout
                            AND s.idtutuphari > c.idtutuphari)
-           AND NOT (c.jumlahtagihan <=> n.jumlah AND c.total <=> n.total)
+           AND NOT (c.jumlahtagihan <=> n.jumlah AND c.total <=> n.total AND n.tanpa_tagihan = 0
+                    AND n.disimpan = n.jumlah)
          ORDER BY c.tanggalcekout" | paste -sd'|')
     if [ -n "$changed" ]; then
         [ -n "$accept_changed" ] ||
             fail "$file closes days whose bills no longer match the close: ${changed//|/, }; nothing changed (--accept-changed-closes restores them as they are)"
         echo "restoring days whose bills no longer match their close, as asked: ${changed//|/, }"
     fi
-    # The triggers, the rules and hariditutup (derived from tutuphari) as the
-    # set-up makes them.
-    upgrade_database "$restored" || fail "the restored data does not take this version's schema; $unchanged"
     if [ -n "$unsigned" ]; then
         echo "$file is restored unsigned; against $target as it is now:"
         unsigned_differences "$restored" "$target"

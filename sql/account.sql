@@ -18,3 +18,6 @@ GRANT SELECT ON `@DATABASE@`.riwayat TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.tutuphari_tutup TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.tutuphari_tutup_segel TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.tutuphari TO '@ACCOUNT@'@'localhost';
+-- Whether a day is closed now, which picks the day list's reading: a closed
+-- day is listed with the amounts its close kept (tagihan_select).
+GRANT EXECUTE ON FUNCTION `@DATABASE@`.tutuphari_ditutup TO '@ACCOUNT@'@'localhost';

@@ -32,24 +32,46 @@ CREATE INDEX IF NOT EXISTS bill_tanggalcekout_noktp ON bill (tanggalcekout, nokt
 DROP INDEX IF EXISTS bill_tanggalcekout ON bill;
 
 -- The daily income report's rows: one per bill checking out on that day, in
--- identity-card order, numbered from 1 by the procedure itself. Bills whose
--- room is unknown are kept, with Null room name, rate and amount.
+-- identity-card order, numbered from 1 by the procedure itself, with the
+-- bill's room code last. Bills whose room is unknown are kept, with Null
+-- room name, rate and amount. A closed day (hariditutup, sql/tutuphari.sql)
+-- shows the rooms' names, rates and amounts its close kept
+-- (tagihanditutup), whatever the rooms say now; an open day is priced by
+-- the rooms as they are.
 DELIMITER //
 CREATE OR REPLACE PROCEDURE tagihan_select(IN checkout DATE)
     READS SQL DATA
     SQL SECURITY DEFINER
 BEGIN
-    SELECT ROW_NUMBER() OVER (ORDER BY bill.noktp) AS no
-         , bill.noktp
-         , bill.namatamu
-         , kamar.kamar
-         , kamar.tarif
-         , bill.lamainap
-         , kamar.tarif * bill.lamainap AS tagihan
-      FROM bill
-      LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
-     WHERE bill.tanggalcekout = checkout
-     ORDER BY bill.noktp;
+    DECLARE v_penutupan BIGINT UNSIGNED DEFAULT
+        (SELECT idtutuphari FROM hariditutup WHERE tanggalcekout = checkout);
+    IF v_penutupan IS NULL THEN
+        SELECT ROW_NUMBER() OVER (ORDER BY bill.noktp) AS no
+             , bill.noktp
+             , bill.namatamu
+             , kamar.kamar
+             , kamar.tarif
+             , bill.lamainap
+             , kamar.tarif * bill.lamainap AS tagihan
+             , bill.idkamar
+          FROM bill
+          LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
+         WHERE bill.tanggalcekout = checkout
+         ORDER BY bill.noktp;
+    ELSE
+        SELECT ROW_NUMBER() OVER (ORDER BY bill.noktp) AS no
+             , bill.noktp
+             , bill.namatamu
+             , ditutup.kamar
+             , ditutup.tarif
+             , bill.lamainap
+             , ditutup.tagihan
+             , bill.idkamar
+          FROM bill
+          LEFT JOIN tagihanditutup AS ditutup ON ditutup.idtutuphari = v_penutupan AND ditutup.noktp = bill.noktp
+         WHERE bill.tanggalcekout = checkout
+         ORDER BY bill.noktp;
+    END IF;
 END //
 DELIMITER ;
 

@@ -12,7 +12,9 @@
 --   45013  reopening without a reason
 --   45014  closing with a seal that is not of the day's bills as they stand
 --         (the day changed between printing the seal and closing)
---   45015  changing or deleting a row of tutuphari
+--   45015  changing or deleting a row of tutuphari, or a closed bill's
+--         stored amount (tagihanditutup), or writing one other than by
+--         closing the day
 --   45016  closing or reopening without a day
 --   45017  a client writing a close's, a seal's or a trail row's number,
 --         which the server gives (only the administrator, root, may)
@@ -61,10 +63,31 @@ PREPARE frontdesk_upgrade FROM @frontdesk_upgrade;
 EXECUTE frontdesk_upgrade;
 DEALLOCATE PREPARE frontdesk_upgrade;
 
--- The connection that is writing a close's seal, while tutuphari_tutup_segel
--- writes it, inside its transaction (so no other connection ever sees a row
--- here): how the seal's trigger tells the close's own seal from one a
--- client wrote. No account but the administrator's may read or write it.
+-- What a close keeps of each bill of its day: the room's code, name and
+-- rate and the bill's amount as the day's report showed them as it closed,
+-- so that a closed day keeps its income when a room's rate changes later
+-- (tagihan_select reads them while the day is closed). One row per close
+-- and bill (its identity-card number: a day holds each once), written in
+-- the close's transaction, under the same locks as its count, by the close
+-- alone; no account may change or delete them (45015), the restore's own
+-- copy alone replaces them. A reopened day is priced by the rooms again;
+-- its next close keeps rows of its own.
+CREATE TABLE IF NOT EXISTS tagihanditutup (
+    idtutuphari   BIGINT UNSIGNED NOT NULL,
+    noktp         VARCHAR(32)     NOT NULL,
+    tanggalcekout DATE            NOT NULL,
+    idkamar       VARCHAR(10)     NULL,
+    kamar         VARCHAR(60)     NULL,
+    tarif         DECIMAL(19, 4)  NULL,
+    tagihan       DECIMAL(30, 4)  NULL,
+    PRIMARY KEY (idtutuphari, noktp)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+-- The connection that is writing a close's seal and its bills' amounts,
+-- while the close writes them, inside its transaction (so no other
+-- connection ever sees a row here): how the triggers of segel and
+-- tagihanditutup tell the close's own rows from ones a client wrote. No
+-- account but the administrator's may read or write it.
 CREATE TABLE IF NOT EXISTS segel_tutuphari (
     koneksi BIGINT UNSIGNED NOT NULL,
     PRIMARY KEY (koneksi)
@@ -76,11 +99,15 @@ CREATE TABLE IF NOT EXISTS segel_tutuphari (
 -- stored routine the lock's triggers name). Kept by tutuphari's insert
 -- trigger below and derived again from tutuphari each time this file runs.
 -- No account but the administrator's may read or write it.
+-- idtutuphari is the close's, whose stored amounts the day shows.
 CREATE TABLE IF NOT EXISTS hariditutup (
-    tanggalcekout DATE         NOT NULL,
-    penolakan     VARCHAR(128) NOT NULL,
+    tanggalcekout DATE            NOT NULL,
+    idtutuphari   BIGINT UNSIGNED NULL,
+    penolakan     VARCHAR(128)    NOT NULL,
     PRIMARY KEY (tanggalcekout)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+-- A database made before closes kept their amounts.
+ALTER TABLE hariditutup ADD COLUMN IF NOT EXISTS idtutuphari BIGINT UNSIGNED NULL AFTER tanggalcekout;
 
 DELIMITER //
 
@@ -232,9 +259,9 @@ CREATE OR REPLACE TRIGGER tutuphari_hariditutup
     AFTER INSERT ON tutuphari FOR EACH ROW
 BEGIN
     IF NEW.tindakan = 'close' THEN
-        INSERT INTO hariditutup (tanggalcekout, penolakan)
-        VALUES (NEW.tanggalcekout, tutuphari_penolakan(NEW.tanggalcekout))
-            ON DUPLICATE KEY UPDATE penolakan = VALUES(penolakan);
+        INSERT INTO hariditutup (tanggalcekout, idtutuphari, penolakan)
+        VALUES (NEW.tanggalcekout, NEW.idtutuphari, tutuphari_penolakan(NEW.tanggalcekout))
+            ON DUPLICATE KEY UPDATE idtutuphari = VALUES(idtutuphari), penolakan = VALUES(penolakan);
     ELSE
         DELETE FROM hariditutup WHERE tanggalcekout = NEW.tanggalcekout;
     END IF;
@@ -265,6 +292,33 @@ BEGIN
        AND NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45018,
             MESSAGE_TEXT = 'Segel tutup hari hanya ditulis saat hari ditutup';
+    END IF;
+END //
+
+-- A closed bill's stored amount is written by the close alone (while its
+-- connection is in segel_tutuphari) and never changed or deleted, from any
+-- account (45015); the restore's own copy alone replaces them.
+CREATE OR REPLACE TRIGGER tagihanditutup_dari_tutuphari
+    BEFORE INSERT ON tagihanditutup FOR EACH ROW
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM segel_tutuphari WHERE koneksi = CONNECTION_ID())
+       AND NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
+            MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus';
+    END IF;
+END //
+
+CREATE OR REPLACE TRIGGER tagihanditutup_tetap_update
+    BEFORE UPDATE ON tagihanditutup FOR EACH ROW
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
+        MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus' //
+
+CREATE OR REPLACE TRIGGER tagihanditutup_tetap_delete
+    BEFORE DELETE ON tagihanditutup FOR EACH ROW
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
+            MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus';
     END IF;
 END //
 
@@ -329,7 +383,8 @@ BEGIN
 END //
 
 -- Closes a day: counts and totals its bills as the report does and records
--- the close, in one transaction of its own (an open transaction of the
+-- the close with each bill's amount (tagihanditutup), in one transaction of
+-- its own (an open transaction of the
 -- caller is committed first). The count is a locking read of the day's
 -- range of the day index: a change of the day that is under way is waited
 -- for and counted; one that comes later waits for this close and is then
@@ -441,15 +496,22 @@ BEGIN
                              ' berubah setelah dicetak; tutup hari sekali lagi');
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45014, MESSAGE_TEXT = v_pesan;
     END IF;
+    INSERT INTO segel_tutuphari (koneksi) VALUES (CONNECTION_ID());
     IF in_sealed THEN
-        INSERT INTO segel_tutuphari (koneksi) VALUES (CONNECTION_ID());
         INSERT INTO segel (tanggalcekout, jumlahtagihan, total, digest, baris, cara, dicetak, akun)
         VALUES (in_tanggal, in_jumlahtagihan, in_total, in_digest, UNHEX(in_baris), 'Close', NOW(), USER());
         SET v_idsegel = LAST_INSERT_ID();
-        DELETE FROM segel_tutuphari WHERE koneksi = CONNECTION_ID();
     END IF;
     INSERT INTO tutuphari (tanggalcekout, tindakan, jumlahtagihan, total, idsegel)
     VALUES (in_tanggal, 'close', v_jumlah, v_total, v_idsegel);
+    -- The amounts as counted above: the bills and rooms are locked since.
+    INSERT INTO tagihanditutup (idtutuphari, noktp, tanggalcekout, idkamar, kamar, tarif, tagihan)
+    SELECT LAST_INSERT_ID(), bill.noktp, bill.tanggalcekout, bill.idkamar, kamar.kamar, kamar.tarif,
+           kamar.tarif * bill.lamainap
+      FROM bill
+      LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
+     WHERE bill.tanggalcekout = in_tanggal;
+    DELETE FROM segel_tutuphari WHERE koneksi = CONNECTION_ID();
     COMMIT;
     SET SESSION innodb_lock_wait_timeout = v_tunggu_sesi;
 END //
@@ -512,7 +574,7 @@ DELIMITER ;
 
 -- The days tutuphari says are closed: those whose latest row is a close.
 CREATE OR REPLACE SQL SECURITY DEFINER VIEW hariditutup_menurut_tutuphari AS
-SELECT terakhir.tanggalcekout
+SELECT terakhir.tanggalcekout, terakhir.idtutuphari
   FROM tutuphari AS terakhir
  WHERE terakhir.tindakan = 'close'
    AND NOT EXISTS (SELECT 1 FROM tutuphari AS sesudahnya
@@ -527,11 +589,30 @@ SELECT terakhir.tanggalcekout
 START TRANSACTION;
 DELETE FROM hariditutup
  WHERE tanggalcekout NOT IN (SELECT tanggalcekout FROM hariditutup_menurut_tutuphari);
-INSERT INTO hariditutup (tanggalcekout, penolakan)
-SELECT tanggalcekout, tutuphari_penolakan(tanggalcekout)
+INSERT INTO hariditutup (tanggalcekout, idtutuphari, penolakan)
+SELECT tanggalcekout, idtutuphari, tutuphari_penolakan(tanggalcekout)
   FROM hariditutup_menurut_tutuphari
  WHERE tanggalcekout NOT IN (SELECT tanggalcekout FROM hariditutup)
   LOCK IN SHARE MODE;
+UPDATE hariditutup
+  JOIN hariditutup_menurut_tutuphari AS menurut ON menurut.tanggalcekout = hariditutup.tanggalcekout
+   SET hariditutup.idtutuphari = menurut.idtutuphari
+ WHERE NOT hariditutup.idtutuphari <=> menurut.idtutuphari;
+COMMIT;
+
+-- Days closed before closes kept their amounts: kept now, as the rooms
+-- price them today (what such a day showed until now), once per close.
+START TRANSACTION;
+INSERT INTO segel_tutuphari (koneksi) VALUES (CONNECTION_ID());
+INSERT INTO tagihanditutup (idtutuphari, noktp, tanggalcekout, idkamar, kamar, tarif, tagihan)
+SELECT hariditutup.idtutuphari, bill.noktp, bill.tanggalcekout, bill.idkamar, kamar.kamar, kamar.tarif,
+       kamar.tarif * bill.lamainap
+  FROM hariditutup
+  JOIN bill ON bill.tanggalcekout = hariditutup.tanggalcekout
+  LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
+ WHERE NOT EXISTS (SELECT 1 FROM tagihanditutup WHERE tagihanditutup.idtutuphari = hariditutup.idtutuphari)
+  LOCK IN SHARE MODE;
+DELETE FROM segel_tutuphari WHERE koneksi = CONNECTION_ID();
 COMMIT;
 
 -- The managers' role: reopening a day. scripts/db add-manager grants it to

@@ -19,6 +19,14 @@
         <source>Why is %1 reopened? The reason is kept with the reopening.</source>
         <translation>Mengapa %1 dibuka kembali? Alasannya disimpan bersama pembukaan kembali.</translation>
     </message>
+    <message>
+        <source>Once reopened, its bills are priced by the rooms&apos; rates now; its total stays %1.</source>
+        <translation>Setelah dibuka kembali, tagihannya dihitung dengan tarif kamar saat ini; total hari tetap %1.</translation>
+    </message>
+    <message>
+        <source>Once reopened, its bills are priced by the rooms&apos; rates now: its total changes from %1, as it was closed, to %2.</source>
+        <translation>Setelah dibuka kembali, tagihannya dihitung dengan tarif kamar saat ini: total hari berubah dari %1, seperti saat ditutup, menjadi %2.</translation>
+    </message>
 </context>
 <context>
     <name>DayClosingText</name>

@@ -23,6 +23,9 @@ const QString LatestDayClosing = QStringLiteral(
     "select idtutuphari, tanggalcekout, tindakan, date_format(waktu, '%Y-%m-%d %H:%i:%s.%f') as waktu, akun, meja, "
     "jumlahtagihan, total, idsegel, alasan from tutuphari where tanggalcekout = ? "
     "order by tanggalcekout desc, idtutuphari desc limit 1");
+// The day as the rooms price it now, which a reopened day shows again.
+const QString PricedNow = QStringLiteral("select coalesce(sum(tarif * lamainap), 0) as total from bill "
+                                         "left join kamar on kamar.idkamar = bill.idkamar where tanggalcekout = ?");
 const QString ManagerRole = QStringLiteral(
     "select count(*) as n from information_schema.enabled_roles where role_name = 'frontdesk_manager'");
 // A day's latest row through the day index, for each day of a range.
@@ -146,6 +149,14 @@ std::optional<DayClosing> latestDayClosing(Connection &connection, QDate day)
     if (latest.empty())
         return std::nullopt;
     return std::move(latest.front());
+}
+
+Amount totalPricedNow(Connection &connection, QDate day)
+{
+    ResultSet rows = connection.query(PricedNow, {sqlDate(day)});
+    if (!rows.next())
+        return Amount();
+    return Amount::fromDecimalText(rows.value(u"total").text.value_or(QStringLiteral("0")));
 }
 
 bool mayReopenDays(Connection &connection)

@@ -77,6 +77,12 @@ std::vector<DayClosing> readDayClosings(Connection &connection, QDate day);
 // The day's latest close or reopening; none when it was never closed.
 std::optional<DayClosing> latestDayClosing(Connection &connection, QDate day);
 
+// The day's total as the rooms' rates now price its bills (the sum of rate
+// times nights of the bills whose room and nights are known): what the day
+// shows once it is reopened, where a closed day shows the amounts its close
+// kept. Throws Failure 6 beyond an amount's range.
+Amount totalPricedNow(Connection &connection, QDate day);
+
 // Whether the connection may reopen days: its session has the role
 // frontdesk_manager enabled (directly or through another role).
 bool mayReopenDays(Connection &connection);

@@ -1,5 +1,7 @@
 #include "close/dayclosingbar.h"
 
+#include "bandreport/reportformat.h"
+#include "close/closestatements.h"
 #include "close/dayclosing.h"
 #include "db/desk.h"
 #include "dbworker/databaseworker.h"
@@ -165,29 +167,73 @@ void DayClosingBar::closeShownDay()
         });
 }
 
+namespace {
+
+// What a reopening changes of the day's amounts: the total its close kept,
+// and the total the rooms' rates give it now, which it shows once reopened.
+struct ReopenedTotals
+{
+    Amount closed;
+    Amount pricedNow;
+};
+
+}  // namespace
+
 void DayClosingBar::reopenShownDay()
 {
     if (!m_worker || !m_day.isValid() || m_changing)
-        return;
-    QInputDialog dialog(parentWidget());
-    dialog.setObjectName(QStringLiteral("ReopenReason"));
-    dialog.setWindowTitle(tr("Reopen Day"));
-    dialog.setLabelText(tr("Why is %1 reopened? The reason is kept with the reopening.")
-                            .arg(speechLocale().toString(m_day, QLocale::LongFormat)));
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (dialog.exec() != QDialog::Accepted)
         return;
     m_changing = true;
     updateActions();
     m_worker->ask(
         this,
-        [day = m_day, reason = dialog.textValue()](Connection &connection) {
+        [day = m_day](Connection &connection) {
+            Connection &opened = openedWindowConnection(connection);
+            const std::optional<DayClosing> latest = latestDayClosing(opened, day);
+            return ReopenedTotals{latest ? latest->total : Amount(), totalPricedNow(opened, day)};
+        },
+        [this, day = m_day](Caught<ReopenedTotals> totals) {
+            if (totals.failure()) {
+                showFailure(parentWidget(), *totals.failure());
+                endChange();
+                return;
+            }
+            const ReopenedTotals read = totals.take();
+            askReasonAndReopen(day, read.closed, read.pricedNow);
+        });
+}
+
+void DayClosingBar::askReasonAndReopen(QDate day, Amount closedTotal, Amount totalPricedNow)
+{
+    QInputDialog dialog(parentWidget());
+    dialog.setObjectName(QStringLiteral("ReopenReason"));
+    dialog.setWindowTitle(tr("Reopen Day"));
+    const QString prices =
+        closedTotal == totalPricedNow
+            ? tr("Once reopened, its bills are priced by the rooms' rates now; its total stays %1.")
+                  .arg(formatReportAmount(closedTotal))
+            : tr("Once reopened, its bills are priced by the rooms' rates now: its total changes from %1, as it "
+                 "was closed, to %2.")
+                  .arg(formatReportAmount(closedTotal), formatReportAmount(totalPricedNow));
+    dialog.setLabelText(tr("Why is %1 reopened? The reason is kept with the reopening.")
+                            .arg(speechLocale().toString(day, QLocale::LongFormat))
+                        + QStringLiteral("\n\n") + prices);
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) {
+        endChange();
+        return;
+    }
+    m_worker->ask(
+        this,
+        [day, reason = dialog.textValue()](Connection &connection) {
             reopenDay(openedWindowConnection(connection), day, reason);
             return true;
         },
-        [this](const Caught<bool> &reopened) {
+        [this, day](const Caught<bool> &reopened) {
             if (reopened.failure())
                 showFailure(parentWidget(), *reopened.failure());
+            else
+                emit dayReopened(day);
             endChange();
         });
 }

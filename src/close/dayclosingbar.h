@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/rowset.h"
+#include "money/amount.h"
 
 #include <QDate>
 #include <QToolBar>
@@ -23,7 +24,9 @@ struct ReportLayout;
 // "CloseDay" lists what needs a look, asks the clerk ("CloseDayQuestion"),
 // seals the day as it now prints and closes it; "ReopenDay", enabled for a
 // manager's connection on a closed day, asks for the reason (the dialog
-// "ReopenReason") and reopens it. Failures are shown to the clerk over the
+// "ReopenReason", which says what the reopening does to the day's total:
+// a closed day shows the amounts its close kept, a reopened one the rooms'
+// rates now) and reopens it. Failures are shown to the clerk over the
 // window.
 //
 // Every statement goes through the report's database worker, never on the
@@ -59,12 +62,18 @@ public slots:
 signals:
     // The shown day was closed with a new seal.
     void dayClosed();
+    // The day was reopened: its bills are priced by the rooms' rates now,
+    // no longer by the amounts its close kept.
+    void dayReopened(QDate day);
 
 private:
     // Asks for the day's latest close or reopening and whether this
     // connection may reopen days; a failure is shown to the clerk.
     void refresh();
     void updateActions();
+    // The reopening's question, naming what it changes of the day's total,
+    // then the reopening itself.
+    void askReasonAndReopen(QDate day, Amount closedTotal, Amount totalPricedNow);
     // After a close or a reopening has answered: the actions and the notice follow the day again.
     void endChange();
 

@@ -5,17 +5,6 @@
 
 namespace {
 
-const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
-
-}  // namespace
-
-RowSet tagihanSelect(Connection &connection, QDate checkout, const FirstRows &firstRows)
-{
-    return connection.callWithDate(TagihanViewCall, checkout, firstRows);
-}
-
-namespace {
-
 // One answer of TagihanViewCommand.
 struct TagihanRows
 {

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/rowset.h"
+#include "entry/entrystatements.h"
 #include "failure/failure.h"
 
 #include <QDate>
@@ -12,12 +13,6 @@
 
 class DatabaseWorker;
 class QObject;
-
-// tagihan_select for one check-out day (the date only), on any connection:
-// one row per bill of the day, in the report's order; firstRows, when given,
-// gets the day's first rows while the rest is read. Throws Failure with the
-// data source's number and text.
-RowSet tagihanSelect(Connection &connection, QDate checkout, const FirstRows &firstRows = {});
 
 // The data source of the daily income report. It owns a connection of its
 // own to the data source "wisnara", HotelConnection, apart from the entry

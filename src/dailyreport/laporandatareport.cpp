@@ -21,6 +21,11 @@ void LaporanDataReport::open(QDate listDate, const QLocale &locale)
     if (!m_window) {
         m_window = std::make_unique<ReportWindow>(laporanDataReportLayout());
         m_window->setDataEnvironment(m_environment.get());
+        // Read again where the window still shows the reopened day.
+        QObject::connect(m_window.get(), &ReportWindow::dayReopened, m_window.get(), [this, locale](QDate day) {
+            if (m_window->day() == day)
+                open(day, locale);
+        });
     }
     bringToFront(*m_window);
     const int reading = ++m_readingsAsked;

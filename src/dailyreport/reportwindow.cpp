@@ -183,6 +183,7 @@ void ReportWindow::connectActions(const Actions &actions)
     connect(actions.exportDays, &QAction::triggered, this, &ReportWindow::exportDays);
     connect(actions.month, &QAction::triggered, this, &ReportWindow::showMonth);
     connect(m_dayClosing, &DayClosingBar::dayClosed, m_outputs, &ReportOutputs::recheckSeal);
+    connect(m_dayClosing, &DayClosingBar::dayReopened, this, &ReportWindow::dayReopened);
 }
 
 ReportWindow::~ReportWindow() = default;

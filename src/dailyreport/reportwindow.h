@@ -120,6 +120,11 @@ public slots:
     void exportDays();  // ExportDaysDialog, then QFileDialog
     void showMonth();   // "Bulanan": the shown day's month in a window of its own
 
+signals:
+    // The shown day was reopened: its report is to be read again, priced
+    // by the rooms' rates now instead of the amounts its close kept.
+    void dayReopened(QDate day);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -23,15 +23,25 @@ std::size_t RowSet::rowCount() const
 
 DbValue RowSet::value(std::size_t row, int column) const
 {
-    const RowSet::Column &described = m_columns.at(std::size_t(column));
+    const std::optional<QByteArrayView> field = utf8(row, column);
+    const DbValue::Kind kind = m_columns[std::size_t(column)].kind;
+    if (!field)
+        return DbValue{std::nullopt, kind};
+    return DbValue{QString::fromUtf8(*field), kind};
+}
+
+std::optional<QByteArrayView> RowSet::utf8(std::size_t row, int column) const
+{
+    if (std::size_t(column) >= m_columns.size())
+        throw std::out_of_range("RowSet: no such column");
     if (row >= rowCount())
-        throw std::out_of_range("RowSet::value: no such row");
+        throw std::out_of_range("RowSet: no such row");
     const std::size_t field = row * m_columns.size() + std::size_t(column);
     const quint32 end = m_fieldEnds[field];
     if (end & NullMark)
-        return DbValue{std::nullopt, described.kind};
+        return std::nullopt;
     const quint32 start = field == 0 ? 0 : m_fieldEnds[field - 1] & ~NullMark;
-    return DbValue{QString::fromUtf8(m_texts.constData() + start, qsizetype(end - start)), described.kind};
+    return QByteArrayView(m_texts.constData() + start, qsizetype(end - start));
 }
 
 void RowSet::appendField(std::optional<QByteArrayView> utf8)

@@ -33,6 +33,9 @@ public:
 
     std::size_t rowCount() const;
     DbValue value(std::size_t row, int column) const;
+    // The same field as its UTF-8 bytes, std::nullopt for Null; valid while
+    // the rows are neither added to nor let go.
+    std::optional<QByteArrayView> utf8(std::size_t row, int column) const;
 
     // One row's fields, as many as there are columns (missing ones are
     // Null, extra ones dropped); std::nullopt is Null.

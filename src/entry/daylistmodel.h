@@ -44,7 +44,9 @@ struct DayListRows
 // tarif, lamainap, tagihan) to their end. A failure while reading is kept in
 // stoppedBy, not thrown.
 DayListRows readDayListRows(ResultSet &rows);
-// The day list of that day: its select (selectDayBills), read as above.
+// The day list of that day: its select (selectDayBills), read as above; for
+// a day that is closed, the report's rows (tagihanSelect), which keep the
+// rates and amounts of its close, read the same way.
 DayListRows readDayList(Connection &connection, QDate day);
 
 // The day list's rows for the view ListView: each listed bill, numbered from

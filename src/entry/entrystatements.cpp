@@ -33,6 +33,10 @@ const QString OneBillStatement = QStringLiteral("select \r\n"
                                                 "where noktp = ?\r\n"
                                                 "   and tanggalcekout = ?");
 
+const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
+
+const QString DayClosedStatement = QStringLiteral("select tutuphari_ditutup(?) as ditutup");
+
 const QString OneRoomStatement = QStringLiteral("select kamar , tarif from kamar where idkamar = ?");
 
 const QString InsertStatement = QStringLiteral(
@@ -54,6 +58,17 @@ const QString DeleteStatement = QStringLiteral("delete from bill \r\n"
 ResultSet selectDayBills(Connection &connection, QDate day)
 {
     return connection.query(DayBillsStatement, {FormatSqlDate(day)});
+}
+
+RowSet tagihanSelect(Connection &connection, QDate checkout, const FirstRows &firstRows)
+{
+    return connection.callWithDate(TagihanViewCall, checkout, firstRows);
+}
+
+bool dayIsClosed(Connection &connection, QDate day)
+{
+    ResultSet rows = connection.query(DayClosedStatement, {FormatSqlDate(day)});
+    return rows.next() && rows.value(u"ditutup").text == QStringLiteral("1");
 }
 
 std::optional<StoredBill> selectBill(Connection &connection, const QString &noktp, QDate day)

@@ -45,6 +45,17 @@ struct Room
 // order the database returns them.
 ResultSet selectDayBills(Connection &connection, QDate day);
 
+// tagihan_select for one check-out day (the date only), on any connection:
+// one row per bill of the day, in the report's order, with the columns no,
+// noktp, namatamu, kamar, tarif, lamainap, tagihan and idkamar; a closed day
+// with the rooms and amounts its close kept. firstRows, when given, gets the
+// day's first rows while the rest is read.
+RowSet tagihanSelect(Connection &connection, QDate checkout, const FirstRows &firstRows = {});
+
+// Whether the day is closed now, as the server decides it (a close under
+// way is waited for).
+bool dayIsClosed(Connection &connection, QDate day);
+
 // The first bill with this identity-card number and check-out day, if any.
 std::optional<StoredBill> selectBill(Connection &connection, const QString &noktp, QDate day);
 

@@ -103,7 +103,9 @@ constexpr qint64 DayClosedAlready = 45011;     // closing a day closed already
 constexpr qint64 DayNotClosed = 45012;         // reopening a day that is open
 constexpr qint64 ReopenWithoutReason = 45013;  // reopening without a reason
 constexpr qint64 SealChanged = 45014;          // the day changed after its seal was printed
-constexpr qint64 ClosingRecordsFixed = 45015;  // changing or deleting a close or a reopening
+// Changing or deleting a close, a reopening or the amounts a close kept, or
+// writing such an amount other than by closing the day.
+constexpr qint64 ClosingRecordsFixed = 45015;
 constexpr qint64 ClosingWithoutDay = 45016;    // closing or reopening without a day
 // A close's, a seal's or a trail row's number written by a client: the
 // server gives them.

@@ -9,10 +9,12 @@
 #include "failurenumber.h"
 #include "finishedjob.h"
 #include "openedreport.h"
+#include "pdftext.h"
 #include "speakingmain.h"
 #include "xlsxcells.h"
 
 #include "close/closestatements.h"
+#include "conversions/conversions.h"
 #include "dailyreport/laporandatareport.h"
 #include "dailyreport/reportwindow.h"
 #include "history/historywindow.h"
@@ -38,21 +40,75 @@ QString sqlDay(QDate day)
     return day.toString(Qt::ISODate);
 }
 
-// Answers the reason dialog of "Buka Kembali" with a text once it shows.
-void answerReasonWith(const QString &reason)
+// Answers the reason dialog of "Buka Kembali" with a text once it shows;
+// asked, when given, gets what the dialog asked.
+void answerReasonWith(const QString &reason, QString *asked = nullptr)
 {
     auto *timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, reason] {
+    QObject::connect(timer, &QTimer::timeout, [timer, reason, asked] {
         auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
         if (!dialog || dialog->objectName() != QLatin1String("ReopenReason"))
             return;
         timer->stop();
         timer->deleteLater();
+        if (asked)
+            *asked = dialog->labelText();
         dialog->setTextValue(reason);
         dialog->accept();
     });
     timer->start();
+}
+
+// The text of every page of the shown day's PDF export, one text.
+QString shownDayPdfText(ReportWindow *window)
+{
+    QTemporaryDir files;
+    const QString file = files.filePath(QStringLiteral("hari.pdf"));
+    if (finishedJob(window->outputs().jobs(), [&] { window->exportShownDayTo(ReportWindow::FileKind::Pdf, file); })
+        != WorkOutcome::Done)
+        qFatal("the PDF was not written");
+    QStringList lines;
+    for (const QStringList &page : pdfTextPages(file))
+        lines << page;
+    return lines.join(u'\n');
+}
+
+// The workbook's and the CSV's rate and amount of one bill of the shown
+// day, and the workbook's day total: "rate|amount" each.
+QStringList exportedAmounts(ReportWindow *window, const QString &ktp)
+{
+    QTemporaryDir files;
+    const QString xlsx = files.filePath(QStringLiteral("hari.xlsx"));
+    const QString csv = files.filePath(QStringLiteral("hari.csv"));
+    if (finishedJob(window->outputs().jobs(), [&] { window->exportShownDayTo(ReportWindow::FileKind::Xlsx, xlsx); })
+            != WorkOutcome::Done
+        || finishedJob(window->outputs().jobs(), [&] { window->exportShownDayTo(ReportWindow::FileKind::Csv, csv); })
+               != WorkOutcome::Done)
+        qFatal("the exports were not written");
+    QStringList found;
+    const XlsxRows sheet = readXlsxSheet(xlsx);
+    QMap<QString, int> column;
+    for (auto cell = sheet.value(1).cbegin(); cell != sheet.value(1).cend(); ++cell)
+        column[cell->value] = cell.key();
+    for (const QMap<int, XlsxCell> &row : sheet) {
+        if (row.value(column[QStringLiteral("No. KTP")]).value == ktp)
+            found << row.value(column[QStringLiteral("Tarif")]).value + u'|'
+                         + row.value(column[QStringLiteral("Tagihan")]).value;
+        if (row.value(column[QStringLiteral("Lama Inap")]).value.startsWith(QLatin1String("Total Pendapatan")))
+            found << QStringLiteral("total|") + row.value(column[QStringLiteral("Tagihan")]).value;
+    }
+    QFile read(csv);
+    if (!read.open(QIODevice::ReadOnly))
+        qFatal("the CSV cannot be read");
+    const QList<QStringList> records = readCsvRecords(read.readAll());
+    const QStringList header = records.value(0);
+    for (const QStringList &record : records.mid(1)) {
+        if (record.value(int(header.indexOf(QStringLiteral("No. KTP")))) == ktp)
+            found << record.value(int(header.indexOf(QStringLiteral("Tarif")))) + u'|'
+                         + record.value(int(header.indexOf(QStringLiteral("Tagihan"))));
+    }
+    return found;
 }
 }  // namespace
 
@@ -67,6 +123,7 @@ private slots:
     void entryWindowShowsTheRefusalAndKeepsTheFields_data();
     void entryWindowShowsTheRefusalAndKeepsTheFields();
     void onlyAManagerIsOfferedToReopen();
+    void closedDayKeepsItsAmountsWhenTheRoomsChange();
     void historyShowsClosesAndReopenings();
     void restoringIntoAClosedDayIsRefused();
     void monthMarksClosedAndOpenDays();
@@ -251,6 +308,72 @@ void TestCloseWindow::onlyAManagerIsOfferedToReopen()
     QVERIFY2(notice.endsWith(QLatin1String("\"Tamu B200 pindah ke kamar Z1\".")), qPrintable(notice));
     QVERIFY(action(window, "CloseDay")->isEnabled());
     QVERIFY(!action(window, "ReopenDay")->isEnabled());
+}
+
+// A day closed at one rate keeps its amounts when the room is repriced and
+// renamed afterwards: the day list, the report, its exports, the month and
+// the close's seal all show what it was closed with. Reopened (the question
+// says what changes), it is priced by the rooms as they are now.
+void TestCloseWindow::closedDayKeepsItsAmountsWhenTheRoomsChange()
+{
+    runDatabaseScript({QStringLiteral("add-manager"), QStringLiteral("frontdesk")});
+    m_managerAdded = true;
+    runDatabaseScript({QStringLiteral("restart")});  // the connections come back with the role
+    ReportWindow *window = openReport();
+    m_entry->failures.answerQuestions(QMessageBox::Yes);
+    action(window, "CloseDay")->trigger();
+    m_entry->waitForAnswers();
+    QCOMPARE(m_entry->failures.takeQuestions().size(), 1);
+    QVERIFY(latestDayClosing(m_entry->database, Day)->closed);
+    administer(QStringLiteral("update kamar set tarif = 500000, kamar = 'Kamar Baru' where idkamar = 'Z1'; "
+                              "update kamar set tarif = 100000 where idkamar = 'Z0'"));
+
+    const auto listedAs = [&](const QString &room, qint64 rate, qint64 amount, qint64 total) {
+        m_entry->picker("ListViewDTPicker")->setDate(Day);
+        m_entry->click("TampilCommand");
+        QCOMPARE(m_entry->rowCount(), 4);
+        QCOMPARE(m_entry->cell(0, 1), QStringLiteral("A100"));
+        QCOMPARE(m_entry->cell(0, 3), room);
+        QCOMPARE(m_entry->cell(0, 4), FormatAmount(Amount::fromUnits(rate)));
+        QCOMPARE(m_entry->cell(0, 6), FormatAmount(Amount::fromUnits(amount)));
+        QCOMPARE(m_entry->cell(3, 6), FormatAmount(Amount::fromUnits(total)));
+    };
+    listedAs(QStringLiteral("Kamar Tutup"), 400000, 800000, 800000);
+    window = openReport();
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("SealNotice"))->isHidden());
+    QString page = shownDayPdfText(window);
+    QVERIFY2(page.contains(QLatin1String("Kamar Tutup")) && page.contains(QLatin1String("Rp800.000"))
+                 && !page.contains(QLatin1String("Kamar Baru")) && !page.contains(QLatin1String("Rp1.000.000")),
+             qPrintable(page));
+    QCOMPARE(exportedAmounts(window, QStringLiteral("A100")),
+             (QStringList{QStringLiteral("400000|800000"), QStringLiteral("total|800000"),
+                          QStringLiteral("400000|800000")}));
+    QCOMPARE(exportedAmounts(window, QStringLiteral("C300")),
+             (QStringList{QStringLiteral("0|0"), QStringLiteral("total|800000"), QStringLiteral("0|0")}));
+    action(window, "Bulanan")->trigger();
+    m_entry->waitForAnswers();
+    auto *month = qobject_cast<MonthWindow *>(QApplication::activeWindow());
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("Bulanan") && widget->isVisible())
+            month = qobject_cast<MonthWindow *>(widget);
+    }
+    QVERIFY(month);
+    QCOMPARE(month->days()[std::size_t(Day.day() - 1)].total, Amount::fromUnits(800000));
+    month->close();
+
+    QString asked;
+    answerReasonWith(QStringLiteral("Harga kamar Z1 dibetulkan"), &asked);
+    action(window, "ReopenDay")->trigger();
+    m_entry->waitForAnswers();
+    QVERIFY2(asked.contains(QLatin1String("total hari berubah dari Rp800.000, seperti saat ditutup, menjadi "
+                                          "Rp1.300.000")),
+             qPrintable(asked));
+    QVERIFY(!latestDayClosing(m_entry->database, Day)->closed);
+    // The report reads the reopened day again, at the rooms' rates now.
+    page = shownDayPdfText(window);
+    QVERIFY2(page.contains(QLatin1String("Kamar Baru")) && page.contains(QLatin1String("Rp1.300.000")),
+             qPrintable(page));
+    listedAs(QStringLiteral("Kamar Baru"), 500000, 1000000, 1300000);
 }
 
 void TestCloseWindow::historyShowsClosesAndReopenings()

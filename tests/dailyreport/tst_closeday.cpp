@@ -93,6 +93,20 @@ Amount reportTotalOf(Connection &connection, QDate day)
     return reportTotal(laporanDataReportLayout(), tagihanSelect(connection, day));
 }
 
+// Every field of the day's report rows, a line per bill.
+QString reportRowsText(Connection &connection, QDate day)
+{
+    const RowSet rows = tagihanSelect(connection, day);
+    QStringList lines;
+    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+        QStringList fields;
+        for (int column = 0; column < int(rows.columns().size()); ++column)
+            fields << rows.value(row, column).text.value_or(QStringLiteral("<null>"));
+        lines << fields.join(u'|');
+    }
+    return lines.join(u'\n');
+}
+
 // Starts the MariaDB client running SQL as the program's account, its
 // password in `options`, a file of the test's own (never on the command
 // line), which must outlive the client.
@@ -382,7 +396,8 @@ void TestCloseDay::upgradeDerivesTheClosedDaysFromTheRecord_data()
         "drop trigger tutuphari_hariditutup; drop function tutuphari_ditutup; drop table hariditutup");
     QTest::newRow("emptied by hand") << QStringLiteral("delete from hariditutup");
     QTest::newRow("reopened day put back by hand")
-        << QStringLiteral("insert into hariditutup values ('%1', 'Hari ditutup tangan')").arg(sqlDay(OtherDay));
+        << QStringLiteral("insert into hariditutup (tanggalcekout, penolakan) values ('%1', 'Hari ditutup tangan')")
+               .arg(sqlDay(OtherDay));
 }
 
 void TestCloseDay::upgradeDerivesTheClosedDaysFromTheRecord()
@@ -393,7 +408,10 @@ void TestCloseDay::upgradeDerivesTheClosedDaysFromTheRecord()
     administer(QStringLiteral("call tutuphari_buka('%1', 'Salah kamar')").arg(sqlDay(OtherDay)));
     administer(change);
 
-    administer(QStringLiteral("source " FRONTDESK_SOURCE_DIR "/sql/tutuphari.sql"));
+    // Then the program's rights, as the set-up grants them (sql/account.sql):
+    // a function made anew has none.
+    administer(QStringLiteral("source " FRONTDESK_SOURCE_DIR "/sql/tutuphari.sql; "
+                              "grant execute on function tutuphari_ditutup to frontdesk@localhost"));
     QCOMPARE(failureOf(m_program, QStringLiteral("delete from bill where tanggalcekout = ?"), {sqlDay(Day)}),
              FailureNumber::DayClosed);
     QCOMPARE(failureOf(m_program, QStringLiteral("update bill set lamainap = 2 where tanggalcekout = ?"),
@@ -418,6 +436,22 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
         << false << QStringLiteral("delete from hariditutup") << qint64(1142);
     QTest::newRow("program closes a day in the days closed now")
         << false << QStringLiteral("insert into hariditutup values ('2032-04-01', 'x')") << qint64(1142);
+    QTest::newRow("program rewrites a kept amount")
+        << false << QStringLiteral("update tagihanditutup set tagihan = 1") << qint64(1142);
+    QTest::newRow("program erases the kept amounts")
+        << false << QStringLiteral("delete from tagihanditutup") << qint64(1142);
+    QTest::newRow("program reads the kept amounts")
+        << false << QStringLiteral("select * from tagihanditutup") << qint64(1142);
+    QTest::newRow("administrator rewrites a kept rate")
+        << true << QStringLiteral("update tagihanditutup set tarif = 1, tagihan = 1")
+        << FailureNumber::ClosingRecordsFixed;
+    QTest::newRow("administrator erases the kept amounts")
+        << true << QStringLiteral("delete from tagihanditutup") << FailureNumber::ClosingRecordsFixed;
+    QTest::newRow("administrator adds a kept amount")
+        << true
+        << QStringLiteral("insert into tagihanditutup select idtutuphari, 'K9', tanggalcekout, null, null, null, 5 "
+                          "from tutuphari")
+        << FailureNumber::ClosingRecordsFixed;
     QTest::newRow("program reopens through the clerk's procedure")
         << false << QStringLiteral("call tutuphari_buka('2032-04-01', 'x')") << qint64(1370);
     QTest::newRow("administrator rewrites a close's total")
@@ -438,6 +472,7 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten()
     QFETCH(qint64, refusal);
     closeTheDayWithBills();
     const std::vector<DayClosing> before = readDayClosings(m_program, Day);
+    const QString keptRows = reportRowsText(m_program, Day);
     if (byAdministrator) {
         const QString output = administratorClient(sql);
         QVERIFY2(output.contains(QStringLiteral("ERROR %1 (").arg(refusal)), qPrintable(output));
@@ -447,6 +482,7 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten()
     const std::vector<DayClosing> after = readDayClosings(m_program, Day);
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.front().total.toDecimalText(), before.front().total.toDecimalText());
+    QCOMPARE(reportRowsText(m_program, Day), keptRows);
     QCOMPARE(failureOf(m_program, QStringLiteral("delete from bill where tanggalcekout = ?"), {sqlDay(Day)}),
              FailureNumber::DayClosed);
 }

@@ -91,9 +91,11 @@ inline void administer(const QString &sql)
 }
 
 // Opens every day again, as only the administrator can: empties the record
-// of closes and the days closed now (no trigger fires on truncate), then
+// of closes, the days closed now and the amounts closes kept (no trigger
+// fires on truncate), then
 // runs what follows.
 inline void openEveryDayAndAdminister(const QString &sql)
 {
-    administer(QStringLiteral("truncate table tutuphari; truncate table hariditutup; ") + sql);
+    administer(QStringLiteral("truncate table tutuphari; truncate table hariditutup; truncate table tagihanditutup; ")
+               + sql);
 }
