@@ -208,13 +208,13 @@ void DayClosingBar::askReasonAndReopen(QDate day, Amount closedTotal, Amount tot
     QInputDialog dialog(parentWidget());
     dialog.setObjectName(QStringLiteral("ReopenReason"));
     dialog.setWindowTitle(tr("Reopen Day"));
-    const QString prices =
-        closedTotal == totalPricedNow
-            ? tr("Once reopened, its bills are priced by the rooms' rates now; its total stays %1.")
-                  .arg(formatReportAmount(closedTotal))
-            : tr("Once reopened, its bills are priced by the rooms' rates now: its total changes from %1, as it "
-                 "was closed, to %2.")
-                  .arg(formatReportAmount(closedTotal), formatReportAmount(totalPricedNow));
+    const QString prices
+        = closedTotal == totalPricedNow
+              ? tr("Once reopened, its bills are priced by the rooms' rates now; its total stays %1.")
+                    .arg(formatReportAmount(closedTotal))
+              : tr("Once reopened, its bills are priced by the rooms' rates now: its total changes from %1, as it "
+                   "was closed, to %2.")
+                    .arg(formatReportAmount(closedTotal), formatReportAmount(totalPricedNow));
     dialog.setLabelText(tr("Why is %1 reopened? The reason is kept with the reopening.")
                             .arg(speechLocale().toString(day, QLocale::LongFormat))
                         + QStringLiteral("\n\n") + prices);

@@ -148,7 +148,7 @@ private:
     std::size_t m_row = std::size_t(-1);
 };
 
-template<typename Rows>
+template <typename Rows>
 DayListRows readRows(Rows &rows)
 {
     const int noktp = rows.columnIndex(u"noktp"), namatamu = rows.columnIndex(u"namatamu"),

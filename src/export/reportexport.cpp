@@ -22,6 +22,9 @@ const QString GrandTotalLabel = QStringLiteral("Total Keseluruhan");
 const QString ClosedDayColumnTitle = QStringLiteral("Hari Ditutup");
 const QString ClosedDayYes = QStringLiteral("ya");
 const QString ClosedDayNo = QStringLiteral("tidak");
+// The last column of both: the bill's room code, which the printed page
+// leaves out.
+const QString RoomCodeField = QStringLiteral("idkamar");
 
 // How a column's cells are written.
 enum class CellKind { Text, WholeNumber, Amount };
@@ -37,6 +40,7 @@ struct BoundDay
 {
     const ReportDay *day;
     std::vector<int> columns;  // index in the rows, -1 when absent
+    int roomCode;              // the same for the room code
 };
 
 std::vector<ExportColumn> exportColumns(const std::vector<ReportColumn> &columns, const std::vector<ReportDay> &days)
@@ -68,7 +72,7 @@ std::vector<BoundDay> bindDays(const std::vector<ReportColumn> &columns, const s
 {
     std::vector<BoundDay> bound;
     for (const ReportDay &day : days) {
-        BoundDay one{&day, {}};
+        BoundDay one{&day, {}, day.rows->columnIndex(RoomCodeField)};
         for (const ReportColumn &column : columns)
             one.columns.push_back(day.rows->columnIndex(column.field));
         bound.push_back(std::move(one));
@@ -92,6 +96,12 @@ ExportPlan planExport(const ReportLayout &layout, const std::vector<ReportDay> &
     for (const ReportDay &day : days)
         plan.total += qint64(day.rows->rowCount());
     return plan;
+}
+
+// The bill's room code, Null when the rows have none.
+DbValue roomCodeOf(const BoundDay &day, std::size_t bill)
+{
+    return day.roomCode < 0 ? DbValue{} : day.day->rows->value(bill, day.roomCode);
 }
 
 // The value of a number cell: the amount itself, or for a whole number the
@@ -146,8 +156,9 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
     const auto [cells, bound, total] = planExport(layout, days);
     // Where the day totals and the grand total stand: their label in the
     // column before the amount, as on the printed page.
-    const int amountColumn = int(cells.size());  // the last: Tagihan, after the date column
+    const int amountColumn = int(cells.size());  // Tagihan, after the date column
     const int labelColumn = amountColumn - 1;
+    const int roomCodeColumn = amountColumn + 1;
 
     QTemporaryFile scratch(QDir(QDir::tempPath()).filePath(QStringLiteral("frontdesk-XXXXXX.xlsx")));
     if (!scratch.open())
@@ -162,6 +173,8 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
         sheet.setColumnWidth(int(i + 1), cells[i].kind == CellKind::Text ? 24 : 15);
     }
     sheet.setColumnWidth(0 + 1, 6);
+    sheet.text(0, roomCodeColumn, RoomCodeColumnTitle, true);
+    sheet.setColumnWidth(roomCodeColumn, 12);
     sheet.freezeHeader();
 
     int row = 1;
@@ -183,6 +196,8 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
                 else
                     sheet.number(row, int(i + 1), numberOf(value, cells[i].kind), numberFormatOf(cells[i].kind));
             }
+            if (const DbValue roomCode = roomCodeOf(day, bill); !roomCode.isNull())
+                sheet.text(row, roomCodeColumn, *roomCode.text);
             if (++done % ProgressStep == 0 && !mayContinue(progress, done, total))
                 return WorkOutcome::Cancelled;
         }
@@ -218,6 +233,7 @@ WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<Report
     for (const ExportColumn &cell : cells)
         csv.addText(cell.title);
     csv.addText(ClosedDayColumnTitle);
+    csv.addText(RoomCodeColumnTitle);
     csv.endRecord();
 
     qint64 done = 0;
@@ -240,6 +256,10 @@ WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<Report
                     csv.addNumber(plainDecimal(numberOf(value, cells[i].kind)));
             }
             csv.addText(day.day->closed ? ClosedDayYes : ClosedDayNo);
+            if (const DbValue roomCode = roomCodeOf(day, bill); roomCode.isNull())
+                csv.addEmpty();
+            else
+                csv.addText(*roomCode.text);
             csv.endRecord();
             if (++done % ProgressStep == 0) {
                 if (file.error() != QFileDevice::NoError)

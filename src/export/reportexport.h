@@ -36,7 +36,8 @@ struct ReportDay
 // (identity-card numbers keep their leading zeros, a text beginning with '='
 // stays text). After each day's bills a bold row "Total Pendapatan" with the
 // day's total ("Total Pendapatan (ditutup)" for a closed day), at the end
-// "Total Keseluruhan" with the grand total.
+// "Total Keseluruhan" with the grand total. After "Tagihan", the bill's room
+// code ("Kode Kamar"), which the printed page leaves out.
 // Throws Failure 6 for an amount that a spreadsheet number (a double) cannot
 // hold to the ten-thousandth, rather than write another amount.
 WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
@@ -45,15 +46,20 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
 // CSV (see CsvWriter): a header row, then one record per bill and nothing
 // else; amounts and numbers as plain decimals with '.' and at most four
 // decimals ("450000", "1234.5"); an empty field for Null. The bills of a day
-// add up to its printed total. After the report's columns a last one, "Hari
-// Ditutup": "ya" for a bill of a closed day, "tidak" otherwise (last, so
-// that a reader taking the columns by their place finds the others there).
+// add up to its printed total. After the report's columns "Hari Ditutup":
+// "ya" for a bill of a closed day, "tidak" otherwise; then "Kode Kamar", the
+// bill's room code (empty when it has none). Columns come only ever after
+// the others, so that a reader taking them by their place finds the others
+// where they were.
 WorkOutcome exportDaysToCsv(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
                             const WorkProgress &progress = {});
 
 // The title of the check-out date's column in both exports: the entry
 // window's own caption for the date.
 inline constexpr QStringView CheckOutColumnTitle = u"Tanggal Cek Out";
+// The title of the room code's column, the last of both exports: the entry
+// window's own caption for the code.
+inline constexpr QStringView RoomCodeColumnTitle = u"Kode Kamar";
 
 // An amount as a plain decimal number with '.', trailing zeros of its four
 // decimals dropped: "450000", "-0.0001", "1234.5".

@@ -106,7 +106,7 @@ constexpr qint64 SealChanged = 45014;          // the day changed after its seal
 // Changing or deleting a close, a reopening or the amounts a close kept, or
 // writing such an amount other than by closing the day.
 constexpr qint64 ClosingRecordsFixed = 45015;
-constexpr qint64 ClosingWithoutDay = 45016;    // closing or reopening without a day
+constexpr qint64 ClosingWithoutDay = 45016;  // closing or reopening without a day
 // A close's, a seal's or a trail row's number written by a client: the
 // server gives them.
 constexpr qint64 NumbersAreTheServers = 45017;

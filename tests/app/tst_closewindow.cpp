@@ -493,11 +493,12 @@ void TestCloseWindow::csvMarksTheBillsOfTheClosedDay()
     QFile read(range);
     QVERIFY(read.open(QIODevice::ReadOnly));
     const QList<QStringList> records = readCsvRecords(read.readAll());
-    QCOMPARE(records.value(0).constLast(), QStringLiteral("Hari Ditutup"));
+    const qsizetype mark = records.value(0).indexOf(QStringLiteral("Hari Ditutup"));
+    QCOMPARE(mark, qsizetype(8));
     QMap<QString, QStringList> marksByDay;
     for (const QStringList &record : records.mid(1)) {
         QCOMPARE(record.size(), records[0].size());
-        marksByDay[record[0]].append(record.constLast());
+        marksByDay[record[0]].append(record[mark]);
     }
     QCOMPARE(marksByDay.keys(), (QStringList{EarlierOpenDay.toString(Qt::ISODate), Day.toString(Qt::ISODate)}));
     for (const QString &mark : marksByDay[Day.toString(Qt::ISODate)])
@@ -515,7 +516,7 @@ void TestCloseWindow::csvMarksTheBillsOfTheClosedDay()
     const QList<QStringList> shownRecords = readCsvRecords(shownFile.readAll());
     QVERIFY(shownRecords.size() > 1);
     for (const QStringList &record : shownRecords.mid(1))
-        QCOMPARE(record.constLast(), QStringLiteral("ya"));
+        QCOMPARE(record[mark], QStringLiteral("ya"));
 }
 
 void TestCloseWindow::markupInADeclaredDeskShowsAsText()

@@ -150,9 +150,10 @@ void TestReportExport::xlsxReconcilesWithTheReport()
     QStringList header;
     for (const XlsxCell &cell : sheet.value(1))
         header << cell.value;
-    QCOMPARE(header, (QStringList{QStringLiteral("Tanggal Cek Out"), QStringLiteral("No"), QStringLiteral("No. KTP"),
-                                  QStringLiteral("Nama Tamu"), QStringLiteral("Kamar"), QStringLiteral("Tarif"),
-                                  QStringLiteral("Lama Inap"), QStringLiteral("Tagihan")}));
+    QCOMPARE(header,
+             (QStringList{QStringLiteral("Tanggal Cek Out"), QStringLiteral("No"), QStringLiteral("No. KTP"),
+                          QStringLiteral("Nama Tamu"), QStringLiteral("Kamar"), QStringLiteral("Tarif"),
+                          QStringLiteral("Lama Inap"), QStringLiteral("Tagihan"), QStringLiteral("Kode Kamar")}));
     // The header row stays in view: the pane below it is frozen.
     QVERIFY(
         xlsxPart(file, QStringLiteral("xl/worksheets/sheet1.xml"))
@@ -188,6 +189,13 @@ void TestReportExport::xlsxReconcilesWithTheReport()
                     QVERIFY2(!cell.isNumber, qPrintable(cell.value));  // leading zeros, '=', '-' stay text
                     QCOMPARE(cell.value, *value.text);
                 }
+            }
+            // The room code last, as text; none for a bill without one.
+            const DbValue code = day.rows->value(bill, day.rows->columnIndex(u"idkamar"));
+            QCOMPARE(cells.contains(8), !code.isNull());
+            if (!code.isNull()) {
+                QVERIFY(!cells.value(8).isNumber);
+                QCOMPARE(cells.value(8).value, *code.text);
             }
         }
         // The day's total row: the printed report's total, to the ten-thousandth.
@@ -234,7 +242,8 @@ void TestReportExport::csvReconcilesWithTheReport()
     QCOMPARE(records.value(0),
              (QStringList{QStringLiteral("Tanggal Cek Out"), QStringLiteral("No"), QStringLiteral("No. KTP"),
                           QStringLiteral("Nama Tamu"), QStringLiteral("Kamar"), QStringLiteral("Tarif"),
-                          QStringLiteral("Lama Inap"), QStringLiteral("Tagihan"), QStringLiteral("Hari Ditutup")}));
+                          QStringLiteral("Lama Inap"), QStringLiteral("Tagihan"), QStringLiteral("Hari Ditutup"),
+                          QStringLiteral("Kode Kamar")}));
     const std::vector<ReportColumn> columns = reportColumns(laporanDataReportLayout());
     static const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+(\\.[0-9]{1,4})?$"));
     qsizetype record = 1;
@@ -242,9 +251,10 @@ void TestReportExport::csvReconcilesWithTheReport()
         Amount dayTotal;
         for (std::size_t bill = 0; bill < day.rows->rowCount(); ++bill, ++record) {
             const QStringList fields = records.value(record);
-            QCOMPARE(fields.size(), 9);
+            QCOMPARE(fields.size(), 10);
             QCOMPARE(fields[0], day.day.toString(Qt::ISODate));
             QCOMPARE(fields[8], QStringLiteral("tidak"));
+            QCOMPARE(fields[9], day.rows->value(bill, day.rows->columnIndex(u"idkamar")).text.value_or(QString()));
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 const DbValue value = day.rows->value(bill, day.rows->columnIndex(columns[i].field));
                 const QString &field = fields[qsizetype(i) + 1];

@@ -71,6 +71,7 @@ private slots:
     void backupOfAnEarlierVersionGetsThisVersionsTrail();
     void accountsHaveExactlyTheirRightsAfterARestore();
     void unsignedOrChangedBackupIsRefusedUnlessTold();
+    void closedDayComesBackWithTheAmountsItsCloseKept();
     void backupLargerThanTheLimitIsRefused();
     void restoreUnderADeskSavingEvery50msLosesNothing();
     void transactionLeftOpenMakesTheRestoreRefuse();
@@ -593,6 +594,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("riwayat"),
                           QStringLiteral("segel"),
                           QStringLiteral("segel_tutuphari"),
+                          QStringLiteral("tagihanditutup"),
                           QStringLiteral("tutuphari"),
                           QStringLiteral("bill_riwayat_delete"),
                           QStringLiteral("bill_riwayat_insert"),
@@ -603,6 +605,9 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("riwayat_nomor_dari_server"),
                           QStringLiteral("segel_dari_server"),
                           QStringLiteral("segel_tutup_dari_tutuphari"),
+                          QStringLiteral("tagihanditutup_dari_tutuphari"),
+                          QStringLiteral("tagihanditutup_tetap_delete"),
+                          QStringLiteral("tagihanditutup_tetap_update"),
                           QStringLiteral("tutuphari_dari_server"),
                           QStringLiteral("tutuphari_hariditutup"),
                           QStringLiteral("tutuphari_tetap_delete"),
@@ -717,6 +722,53 @@ void TestBackup::unsignedOrChangedBackupIsRefusedUnlessTold()
     QCOMPARE(
         freshSql(QStringLiteral("select count(*) from hotel.hariditutup where tanggalcekout = '2032-06-01'")).trimmed(),
         QStringLiteral("1"));
+}
+
+// A closed day's amounts come back as its close kept them: a rate changed
+// since stops no restore, and the day still shows what it was closed with.
+// A file whose kept amounts were rewritten, to another total or to amounts
+// that are not rate times nights, is refused even unsigned, naming the day;
+// nothing changes.
+void TestBackup::closedDayComesBackWithTheAmountsItsCloseKept()
+{
+    freshSql(QStringLiteral("insert into hotel.bill values ('T1', '2032-06-10', 'Tamu Tutup', '101', 2); "
+                            "call hotel.tutuphari_tutup('2032-06-10', NULL); "
+                            "update hotel.kamar set tarif = tarif + 50000 where idkamar = '101'"));
+    const QString report = QStringLiteral("call hotel.tagihan_select('2032-06-10')");
+    const QString closed = freshSql(report);
+    QVERIFY2(closed.contains(QLatin1String("250000.0000\t2\t500000.0000")), qPrintable(closed));
+    const QString made = mustRun(QStringLiteral("db"), {QStringLiteral("backup"), m_backups}, fresh()).trimmed();
+    const ScriptRun restored = runScript(QStringLiteral("db"), {QStringLiteral("restore"), made}, fresh());
+    QVERIFY2(restored.status == 0, qPrintable(restored.output));
+    QCOMPARE(freshSql(report), closed);
+
+    const QByteArray dump = freshDump();
+    const QByteArray kept = "'T1','2032-06-10','101','Standard Single',250000.0000,500000.0000)";
+    QVERIFY2(dump.contains(kept), dump.constData());
+    const QString before = freshState();
+    const struct
+    {
+        QByteArray rewritten;
+        QString named;
+    } forgeries[] = {
+        {"'T1','2032-06-10','101','Standard Single',200000.0000,400000.0000)",
+         QStringLiteral("2032-06-10 (closed with 1 bills totalling 500000.0000, holds 1 totalling 400000.0000)")},
+        {"'T1','2032-06-10','101','Standard Single',1.0000,500000.0000)",
+         QStringLiteral("2032-06-10 (closed with 1 bills totalling 500000.0000, holds 1 totalling 500000.0000, 1 "
+                        "of them not as the close kept them)")},
+    };
+    for (const auto &forgery : forgeries) {
+        const QString file = writeBackup(QStringLiteral("kept.sql.gz"),
+                                         QByteArray(dump).replace(kept, forgery.rewritten));
+        const ScriptRun refused = runScript(QStringLiteral("db"),
+                                            {QStringLiteral("restore"), QStringLiteral("--unsigned"), file}, fresh());
+        QCOMPARE(refused.status, 1);
+        QVERIFY2(refused.output.contains(QStringLiteral("closes days whose bills no longer match the close: ")
+                                         + forgery.named + QStringLiteral("; nothing changed")),
+                 qPrintable(refused.output));
+        QCOMPARE(freshState(), before);
+    }
+    freshSql(QStringLiteral("update hotel.kamar set tarif = tarif - 50000 where idkamar = '101'"));
 }
 
 // A file that unpacks to more than FRONTDESK_RESTORE_LIMIT bytes is refused
