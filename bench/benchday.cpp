@@ -62,6 +62,8 @@ void putBackTheRulesOfClosing()
 void removeDayClosings(QDate first, QDate last)
 {
     administerHotel(QStringLiteral("drop trigger if exists tutuphari_tetap_delete;"
+                                   "drop trigger if exists tagihanditutup_tetap_delete;"
+                                   "delete from tagihanditutup where tanggalcekout between '%1' and '%2';"
                                    "delete from tutuphari where tanggalcekout between '%1' and '%2';"
                                    "delete from segel where tanggalcekout between '%1' and '%2'")
                         .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate)));

@@ -267,20 +267,26 @@ BEGIN
     END IF;
 END //
 
-CREATE OR REPLACE TRIGGER tutuphari_tetap_update
-    BEFORE UPDATE ON tutuphari FOR EACH ROW
-    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
-        MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus' //
-
--- The restore's own copy alone replaces them (schema.sql, pemulihan).
-CREATE OR REPLACE TRIGGER tutuphari_tetap_delete
-    BEFORE DELETE ON tutuphari FOR EACH ROW
+-- What a close or reopening recorded (tutuphari, tagihanditutup) is never
+-- changed (45015); with in_pulih, the restore's own copy may replace it
+-- (schema.sql, pemulihan).
+CREATE OR REPLACE PROCEDURE tutuphari_catatan_tetap(IN in_pulih BOOLEAN)
+    READS SQL DATA
+    SQL SECURITY DEFINER
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
+    IF NOT in_pulih OR NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
             MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus';
     END IF;
 END //
+
+CREATE OR REPLACE TRIGGER tutuphari_tetap_update
+    BEFORE UPDATE ON tutuphari FOR EACH ROW
+    CALL tutuphari_catatan_tetap(FALSE) //
+
+CREATE OR REPLACE TRIGGER tutuphari_tetap_delete
+    BEFORE DELETE ON tutuphari FOR EACH ROW
+    CALL tutuphari_catatan_tetap(TRUE) //
 
 -- A seal marked as a close's is the one tutuphari_tutup_segel writes with
 -- the close, from any account (45018): one a client wrote itself, with a
@@ -295,32 +301,24 @@ BEGIN
     END IF;
 END //
 
--- A closed bill's stored amount is written by the close alone (while its
+-- A closed bill's kept amount is written by the close alone (while its
 -- connection is in segel_tutuphari) and never changed or deleted, from any
--- account (45015); the restore's own copy alone replaces them.
+-- account (45015).
 CREATE OR REPLACE TRIGGER tagihanditutup_dari_tutuphari
     BEFORE INSERT ON tagihanditutup FOR EACH ROW
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM segel_tutuphari WHERE koneksi = CONNECTION_ID())
-       AND NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
-            MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus';
+    IF NOT EXISTS (SELECT 1 FROM segel_tutuphari WHERE koneksi = CONNECTION_ID()) THEN
+        CALL tutuphari_catatan_tetap(TRUE);
     END IF;
 END //
 
 CREATE OR REPLACE TRIGGER tagihanditutup_tetap_update
     BEFORE UPDATE ON tagihanditutup FOR EACH ROW
-    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
-        MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus' //
+    CALL tutuphari_catatan_tetap(FALSE) //
 
 CREATE OR REPLACE TRIGGER tagihanditutup_tetap_delete
     BEFORE DELETE ON tagihanditutup FOR EACH ROW
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45015,
-            MESSAGE_TEXT = 'Catatan tutup hari tidak dapat diubah atau dihapus';
-    END IF;
-END //
+    CALL tutuphari_catatan_tetap(TRUE) //
 
 -- The transactions that hold up a close of in_tanggal, as one text for the
 -- refusal 45020, or Null for none: each other transaction holding locks,

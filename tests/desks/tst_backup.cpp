@@ -617,6 +617,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("tutuphari_alasan_kosong"),
                           QStringLiteral("tutuphari_alasan_rapi"),
                           QStringLiteral("tutuphari_buka"),
+                          QStringLiteral("tutuphari_catatan_tetap"),
                           QStringLiteral("tutuphari_ditutup"),
                           QStringLiteral("tutuphari_nama_hari"),
                           QStringLiteral("tutuphari_penahan"),
