@@ -103,8 +103,10 @@ int main(int argc, char *argv[])
                 measureReportPdf(runs, bills, table);
             if (wanted("background") && bills == dayBills.back())
                 measureBackgroundExport(runs, bills, table);
-            if (wanted("close") && bills == dayBills.back())
+            if (wanted("close") && bills == dayBills.back()) {
                 measureCloseDay(runs, bills, table);
+                measureClosedDayReads(runs, bills, table);
+            }
         }
         // How "Tampil" grows: time per bill at each size, compared with the
         // second size; linear growth keeps it level.

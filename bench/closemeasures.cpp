@@ -1,5 +1,6 @@
-// "Tutup Hari" of a day of many bills through the report window, and what
-// the lock of closed days costs a save among ten years of closed days.
+// "Tutup Hari" of a day of many bills through the report window, what the
+// lock of closed days costs a save among ten years of closed days, and what
+// a closed day's kept amounts cost its reading and its close.
 #include "benchday.h"
 #include "benchwindow.h"
 #include "measures.h"
@@ -12,16 +13,20 @@
 #include "dailyreport/reportwindow.h"
 #include "db/connection.h"
 #include "db/desk.h"
+#include "entry/daylistmodel.h"
 #include "entry/entrystatements.h"
 #include "seal/reportseal.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 
@@ -326,4 +331,84 @@ void measureSaveAmongClosedYears(const Runs &runs, std::vector<BenchRow> &table)
                                             "(click, insert, the day listed again)"),
                              bills, windowSavings.all(true), unlocked, windowSavings.all(false), 1.1,
                              windowSavings.ratio()));
+}
+
+namespace {
+
+// The close as it was before it kept its bills' amounts: sql/tutuphari.sql
+// with their insert left out, sourced in place of the real one (put back
+// by sourcing the file itself).
+void sourceCloseWithoutKeptAmounts()
+{
+    QFile real(QStringLiteral(FRONTDESK_SOURCE_DIR "/sql/tutuphari.sql"));
+    if (!real.open(QIODevice::ReadOnly))
+        throw std::runtime_error("sql/tutuphari.sql cannot be read");
+    QString sql = QString::fromUtf8(real.readAll());
+    const qsizetype from = sql.indexOf(QLatin1String("    -- The amounts as counted above"));
+    const qsizetype to = sql.indexOf(QLatin1String("    DELETE FROM segel_tutuphari"), from);
+    if (from < 0 || to < 0)
+        throw std::runtime_error("the close's insert of its kept amounts is not where the benchmark looks");
+    sql.remove(from, to - from);
+    QTemporaryFile without(QDir::tempPath() + QStringLiteral("/close-without-kept-XXXXXX.sql"));
+    if (!without.open() || without.write(sql.toUtf8()) < 0 || !without.flush())
+        throw std::runtime_error("the close without kept amounts cannot be written");
+    without.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    administerHotel(QStringLiteral("source ") + without.fileName());
+}
+
+void sourceRealClose()
+{
+    administerHotel(QStringLiteral("source " FRONTDESK_SOURCE_DIR "/sql/tutuphari.sql"));
+}
+
+}  // namespace
+
+void measureClosedDayReads(const Runs &runs, int bills, std::vector<BenchRow> &table)
+{
+    const QDate day = BenchDay::date();
+    Connection server;
+    openWindowConnection(server);
+    // The day open and closed in rounds taking turns; each closed round
+    // closes the day first and reopens it after.
+    PairedRounds report, list;
+    const int rounds = 2 * std::max(2, runs.reports);
+    for (int round = 0; round < rounds; ++round) {
+        const bool closed = PairedRounds::locked(round);
+        if (closed)
+            closeDay(server, day, std::nullopt);
+        for (int run = 0; run < runs.lists; ++run) {
+            RowSet rows;
+            report.of(round).time([&] { rows = tagihanSelect(server, day); });
+            DayListRows listed;
+            list.of(round).time([&] { listed = readDayList(server, day); });
+            if (rows.rowCount() != std::size_t(bills) || listed.bills.size() != std::size_t(bills))
+                throw std::runtime_error("the day read another number of bills than it holds");
+        }
+        if (closed)
+            reopenAsAdministrator(day);
+    }
+    const QString count = formatCount(bills);
+    table.push_back(ratioRow(QStringLiteral("Laporan's rows of a closed day (tagihan_select, the amounts its close "
+                                            "kept)"),
+                             count, report.all(true), QStringLiteral("the same day open"), report.all(false), 1.1,
+                             report.ratio()));
+    table.push_back(ratioRow(QStringLiteral("Tampil of a closed day (its day list read, room codes included)"), count,
+                             list.all(true), QStringLiteral("the same day open"), list.all(false), 1.1, list.ratio()));
+
+    // The server's close with its kept amounts beside the same close
+    // without them, in rounds taking turns.
+    PairedRounds close;
+    for (int round = 0; round < rounds; ++round) {
+        const bool keeping = PairedRounds::locked(round);
+        if (!keeping)
+            sourceCloseWithoutKeptAmounts();
+        close.of(round).time([&] { closeDay(server, day, std::nullopt); });
+        reopenAsAdministrator(day);
+        if (!keeping)
+            sourceRealClose();
+    }
+    removeDayClosings(day, day);
+    table.push_back(ratioRow(QStringLiteral("The server's close, keeping each bill's amount (tutuphari_tutup)"), count,
+                             close.all(true), QStringLiteral("the close without them, as before"), close.all(false), 0,
+                             close.ratio()));
 }

@@ -81,6 +81,12 @@ void measureScale(const Runs &runs, std::vector<BenchRow> &table);
 // each run.
 void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table);
 
+// The benchmark's day (seeded with that many bills) read as "Laporan" and
+// "Tampil" read it, closed (the amounts its close kept) beside open, in
+// rounds taking turns; then the server's close beside the same close
+// without keeping its bills' amounts (the procedure as it was before them).
+void measureClosedDayReads(const Runs &runs, int bills, std::vector<BenchRow> &table);
+
 // With BenchYears seeded: closes every day of the ten years but the measured
 // one, then times saves on that open day, as a statement and through the
 // window's "Simpan", with the lock of closed days and without it (its

@@ -5,7 +5,8 @@
 # restores. Sourced, never run; the includer describes its server:
 #
 #   prog          the command's name in messages ("scripts/db")
-#   sqldir        the folder of schema.sql, riwayat.sql and account.sql
+#   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql
+#                 and account.sql
 #   socket        the server's socket
 #   database      the hotel's database unless FRONTDESK_DATABASE names another
 #   tlsdir        the CA, the server's key and certificate
@@ -103,6 +104,7 @@ upgrade_database() {
         admin "$name" <"$sqldir/schema.sql" &&
         admin "$name" <"$sqldir/riwayat.sql" &&
         admin "$name" <"$sqldir/tutuphari.sql" &&
+        admin "$name" <"$sqldir/kamar.sql" &&
         apply_checks "$name"
 }
 
@@ -557,13 +559,124 @@ list_desks() {
     desk_accounts | sed 's/^desk_//'
 }
 
+# --- Rooms ---
+
+# A text for SQL as the hex literal of its UTF-8 bytes, in a statement on
+# standard input: whatever it holds (quotes, backslashes, control
+# characters), it reaches the procedure as the text given, never as SQL.
+sql_text() {
+    printf "CONVERT(X'%s' USING utf8mb4)" "$(printf '%s' "$1" | od -An -tx1 -v | tr -d ' \n')"
+}
+
+# Runs the statements on standard input in the hotel's database; a refusal
+# of the server becomes "prog: its text (its number); nothing changed".
+room_sql() {
+    local output
+    if ! output=$(admin -N -B -r "$(hotel_database)" 2>&1); then
+        [[ $output =~ ERROR\ ([0-9]+)\ \([0-9A-Z]+\)(\ at\ line\ [0-9]+)?:\ (.*) ]] &&
+            fail "${BASH_REMATCH[3]} (${BASH_REMATCH[1]}); nothing changed"
+        fail "$output"
+    fi
+    [ -z "$output" ] || printf '%s\n' "$output"
+}
+
+# An amount of rupiah as the procedures take it: digits, at most four decimals.
+room_amount() {
+    [[ $1 =~ ^[0-9]{1,15}(\.[0-9]{1,4})?$ ]] ||
+        fail "a rate is digits with at most four decimals after a point (250000, 123456.5), not '$1'; nothing changed"
+}
+
+# The rooms (code, name, rate, retired since) and the rates dated for a
+# later day, after the rates that are due are taken.
+room_list() {
+    start
+    room_sql <<'SQL'
+CALL kamar_terapkan_tarif();
+SELECT CONCAT_WS('\t', kamar.idkamar, kamar.kamar, kamar.tarif,
+                 IF(kamarpensiun.idkamar IS NULL, '', CONCAT('retired since ', kamarpensiun.dipensiunkan)))
+  FROM kamar LEFT JOIN kamarpensiun ON kamarpensiun.idkamar = kamar.idkamar ORDER BY kamar.idkamar;
+SELECT CONCAT_WS('\t', CONCAT('from ', berlaku), idkamar, tarif, CONCAT('given by ', akun, ' on ', waktu))
+  FROM tarifkamar WHERE diterapkan IS NULL ORDER BY berlaku, idkamar, idtarifkamar;
+SQL
+}
+
+# room add CODE NAME AMOUNT | rename CODE NAME | rate CODE AMOUNT --from DATE
+# [--yes] | retire CODE | list: the managers' procedures, as the
+# administrator.
+room() {
+    local what=${1:-}
+    [ $# -gt 0 ] && shift
+    case "$what" in
+        list) [ $# -eq 0 ] || fail "room list takes nothing more"; room_list ;;
+        add)
+            [ $# -eq 3 ] || fail "room add takes CODE NAME AMOUNT"
+            room_amount "$3"
+            start
+            local similar
+            similar=$(room_sql <<<"SELECT COALESCE(kamar_mirip($(sql_text "$1")), '')")
+            [ -z "$similar" ] ||
+                echo "$prog: warning: $1 differs from the room(s) $similar only by the letter O for the digit 0 or I for 1" >&2
+            room_sql <<<"CALL kamar_tambah($(sql_text "$1"), $(sql_text "$2"), $3)"
+            echo "room $1 added at $3 a night" ;;
+        rename)
+            [ $# -eq 2 ] || fail "room rename takes CODE NAME"
+            start
+            room_sql <<<"CALL kamar_ganti_nama($(sql_text "$1"), $(sql_text "$2"))"
+            echo "room $1 renamed" ;;
+        rate)
+            local code="" amount="" from="" yes=""
+            while [ $# -gt 0 ]; do
+                case "$1" in
+                    --from) [ $# -ge 2 ] || fail "--from takes a date (YYYY-MM-DD)"; from=$2; shift ;;
+                    --yes) yes=1 ;;
+                    *) if [ -z "$code" ]; then code=$1; elif [ -z "$amount" ]; then amount=$1
+                       else fail "room rate takes CODE AMOUNT --from DATE [--yes]"; fi ;;
+                esac
+                shift
+            done
+            [ -n "$code" ] && [ -n "$amount" ] && [ -n "$from" ] || fail "room rate takes CODE AMOUNT --from DATE [--yes]"
+            room_amount "$amount"
+            [[ $from =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] && [ "$(date -d "$from" +%F 2>/dev/null)" = "$from" ] ||
+                fail "--from takes a day as YYYY-MM-DD, not '$from'; nothing changed"
+            start
+            local repriced
+            repriced=$(room_sql <<<"CALL kamar_hari_terbuka($(sql_text "$code"), $amount)")
+            if [ -n "$repriced" ]; then
+                echo "open days with bills of room $code, priced by the rate as it stands (day, total now, total then):"
+                sed -e 's/\t/ /g' -e 's/^/  /' <<<"$repriced"
+            fi
+            [ -n "$yes" ] || fail "room $code would cost $amount a night from $from; nothing changed (--yes gives it)"
+            room_sql <<<"CALL kamar_ubah_tarif($(sql_text "$code"), $amount, '$from')"
+            echo "room $code costs $amount a night from $from" ;;
+        retire)
+            [ $# -eq 1 ] || fail "room retire takes CODE"
+            start
+            room_sql <<<"CALL kamar_pensiunkan($(sql_text "$1"))"
+            echo "room $1 takes no new bills" ;;
+        *) fail "room takes list, add, rename, rate or retire" ;;
+    esac
+}
+
+# hotel-name [NAME]: the hotel's own name for the window's heading and the
+# report's title; "" goes back to the form's; without NAME, the name now.
+hotel_name() {
+    start
+    if [ $# -eq 0 ]; then
+        room_sql <<<"SELECT COALESCE((SELECT nama FROM hotel), 'Hotel SERANTI (the form''s)')"
+        return
+    fi
+    room_sql <<<"CALL hotel_nama_atur($(sql_text "$1"))"
+    if [ -z "$1" ]; then echo "the hotel's name is the form's again"; else echo "the hotel's name is $1"; fi
+    echo "programs show it from their next start"
+}
+
 # --- Backups ---
 
 backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' "$1" "$(date '+%Y-%m-%d %H:%M:%S %z')"; }
 
 # The tables whose rows a backup holds and a restore takes, in the order
 # they load; hariditutup is derived from tutuphari, never kept.
-readonly backup_tables="kamar bill segel riwayat tutuphari tagihanditutup"
+readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar"
 # The second line of a backup of this version: after it come rows alone.
 readonly rows_only_marker="-- Rows only: one INSERT with its columns a statement; the schema is sql/'s"
 readonly backup_trailer="-- Dump completed"

@@ -1,10 +1,12 @@
 -- The program's account: it reads rooms, keeps bills and calls the report
--- procedure, nothing else. Rooms are maintained outside the program.
+-- procedure, nothing else. Rooms are maintained by the managers' role.
 -- Placeholders @DATABASE@, @ACCOUNT@ and @PASSWORD@ are filled by scripts/db.
 CREATE USER IF NOT EXISTS '@ACCOUNT@'@'localhost' IDENTIFIED BY '@PASSWORD@';
 ALTER USER '@ACCOUNT@'@'localhost' IDENTIFIED BY '@PASSWORD@';
 GRANT SELECT, INSERT, UPDATE, DELETE ON `@DATABASE@`.bill TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.kamar TO '@ACCOUNT@'@'localhost';
+-- The hotel's own name, which the administrator sets.
+GRANT SELECT ON `@DATABASE@`.hotel TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.tagihan_select TO '@ACCOUNT@'@'localhost';
 -- Seals of printed days are kept as written: insert and read, never change.
 GRANT SELECT, INSERT ON `@DATABASE@`.segel TO '@ACCOUNT@'@'localhost';
@@ -21,3 +23,10 @@ GRANT SELECT ON `@DATABASE@`.tutuphari TO '@ACCOUNT@'@'localhost';
 -- Whether a day is closed now, which picks the day list's reading: a closed
 -- day is listed with the amounts its close kept (tagihan_select).
 GRANT EXECUTE ON FUNCTION `@DATABASE@`.tutuphari_ditutup TO '@ACCOUNT@'@'localhost';
+-- Rooms are the managers' (sql/kamar.sql); every desk reads the retired
+-- rooms, the dated rates and the rooms' trail, and takes the rates that
+-- are due as it starts.
+GRANT SELECT ON `@DATABASE@`.kamarpensiun TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.tarifkamar TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.riwayatkamar TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kamar_terapkan_tarif TO '@ACCOUNT@'@'localhost';

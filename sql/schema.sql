@@ -152,3 +152,37 @@ segel_dari_server: BEGIN
     SET NEW.dicetak = NOW(), NEW.akun = USER(), NEW.meja = @frontdesk_desk;
 END //
 DELIMITER ;
+
+-- The hotel's own name for the entry window's heading and the report's
+-- title, where the administrator set one (frontdesk-admin hotel-name): one
+-- row at most; without it the program shows the form's. Written by
+-- hotel_nama_atur alone, as the administrator; every account may read it.
+CREATE TABLE IF NOT EXISTS hotel (
+    satu TINYINT UNSIGNED NOT NULL DEFAULT 1,
+    nama VARCHAR(40)      NOT NULL,
+    PRIMARY KEY (satu),
+    CONSTRAINT hotel_satu_baris CHECK (satu = 1)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
+
+-- Sets the hotel's name (45030 for one that is blank, longer than 40
+-- characters or holds a control character, a line or paragraph separator
+-- or a character that turns the text's direction); empty or Null: back to
+-- the form's.
+DELIMITER //
+CREATE OR REPLACE PROCEDURE hotel_nama_atur(IN in_nama TEXT)
+    MODIFIES SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    -- Lengths, not comparisons: the collation pads, so 'x ' = 'x' and '   ' = ''.
+    IF in_nama IS NULL OR CHAR_LENGTH(in_nama) = 0 THEN
+        DELETE FROM hotel;
+    ELSEIF CHAR_LENGTH(in_nama) > 40 OR CHAR_LENGTH(TRIM(in_nama)) = 0
+           OR CHAR_LENGTH(in_nama) <> CHAR_LENGTH(TRIM(in_nama))
+           OR in_nama REGEXP '[\\p{Cc}\\p{Zl}\\p{Zp}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]' THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45030,
+            MESSAGE_TEXT = 'Nama hotel: 1 sampai 40 karakter, tanpa spasi di tepi dan tanpa karakter kendali';
+    ELSE
+        INSERT INTO hotel (satu, nama) VALUES (1, in_nama) ON DUPLICATE KEY UPDATE nama = VALUES(nama);
+    END IF;
+END //
+DELIMITER ;

@@ -8,6 +8,7 @@
 #include "entry/entryform.h"
 #include "failure/failure.h"
 #include "history/historywindow.h"
+#include "rooms/roomswindow.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"
 
@@ -158,6 +159,7 @@ int runFrontDesk(QApplication &application)
     EntryForm window;
     application.setWindowIcon(window.windowIcon());
     attachHistory(window);
+    attachRooms(window);
     attachReport(window);
     try {
         window.load();

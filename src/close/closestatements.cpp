@@ -2,6 +2,7 @@
 #include "close/closestatements.h"
 
 #include "db/connection.h"
+#include "db/desk.h"
 #include "failure/failure.h"
 #include "seal/reportseal.h"
 
@@ -26,8 +27,6 @@ const QString LatestDayClosing = QStringLiteral(
 // The day as the rooms price it now, which a reopened day shows again.
 const QString PricedNow = QStringLiteral("select coalesce(sum(tarif * lamainap), 0) as total from bill "
                                          "left join kamar on kamar.idkamar = bill.idkamar where tanggalcekout = ?");
-const QString ManagerRole = QStringLiteral(
-    "select count(*) as n from information_schema.enabled_roles where role_name = 'frontdesk_manager'");
 // A day's latest row through the day index, for each day of a range.
 const QString OpenDaysWithBills = QStringLiteral(
     "select d.tanggalcekout from (select distinct tanggalcekout from bill where tanggalcekout between ? and ?) d "
@@ -161,8 +160,7 @@ Amount totalPricedNow(Connection &connection, QDate day)
 
 bool mayReopenDays(Connection &connection)
 {
-    ResultSet rows = connection.query(ManagerRole, {});
-    return rows.next() && rows.value(u"n").text.value_or(QString()).toLongLong() > 0;
+    return sessionIsManager(connection);
 }
 
 std::vector<QDate> openDaysWithBills(Connection &connection, QDate first, QDate last)

@@ -79,5 +79,9 @@
         <source>Report</source>
         <translation>Laporan</translation>
     </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Kamar</translation>
+    </message>
 </context>
 </TS>

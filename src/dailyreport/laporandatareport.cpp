@@ -26,6 +26,9 @@ void LaporanDataReport::open(QDate listDate, const QLocale &locale)
             if (m_window->day() == day)
                 open(day, locale);
         });
+        // The room list is the entry window's.
+        if (auto *entryForm = qobject_cast<EntryForm *>(m_caller))
+            QObject::connect(m_window.get(), &ReportWindow::roomsRequested, entryForm, &EntryForm::roomsRequested);
     }
     bringToFront(*m_window);
     const int reading = ++m_readingsAsked;
@@ -97,4 +100,5 @@ private:
 void attachReport(EntryForm &entryForm)
 {
     new AttachedReport(entryForm);
+    QObject::connect(&entryForm, &EntryForm::hotelNamed, &entryForm, &setReportHotelName);
 }

@@ -1,5 +1,7 @@
 #include "dailyreport/laporanlayout.h"
 
+#include "entry/hotelname.h"
+
 #include <array>
 
 namespace {
@@ -50,7 +52,7 @@ constexpr std::array<ReportControl, 19> Controls{{
     {u"Label2", u"Section5", Label, 4535, 0, 2265, 570, u"Total Pendapatan", Right, ReportFontBoldItalic, None, Cut},
 }};
 
-const ReportLayout LaporanDataReportLayout{
+constexpr ReportLayout BaseLayout{
     ReportSettings{
         .name = u"LaporanDataReport",
         .caption = u"Laporan Pendapatan Harian",
@@ -70,9 +72,32 @@ const ReportLayout LaporanDataReportLayout{
     Controls,
 };
 
+// The title as the hotel's own name makes it; it lives for the whole run.
+QString &reportTitle()
+{
+    static QString title = QStringLiteral("Laporan Pendapatan ") + DefaultHotelName.toString();
+    return title;
+}
+
+ReportLayout &layoutWithTitle()
+{
+    static ReportLayout layout = [] {
+        ReportLayout withTitle = BaseLayout;
+        withTitle.settings.title = reportTitle();
+        return withTitle;
+    }();
+    return layout;
+}
+
 }  // namespace
 
 const ReportLayout &laporanDataReportLayout()
 {
-    return LaporanDataReportLayout;
+    return layoutWithTitle();
+}
+
+void setReportHotelName(const QString &hotelName)
+{
+    reportTitle() = QStringLiteral("Laporan Pendapatan ") + hotelName;
+    layoutWithTitle().settings.title = reportTitle();
 }

@@ -109,6 +109,7 @@ ReportWindow::Actions ReportWindow::makeActions()
         makeToolAction(this, QStringLiteral("ExportDays"), tr("Export Days..."),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
         makeToolAction(this, QStringLiteral("Bulanan"), QStringLiteral("Bulanan"), QKeySequence(Qt::CTRL | Qt::Key_M)),
+        makeToolAction(this, QStringLiteral("Kamar"), tr("Rooms"), QKeySequence(Qt::CTRL | Qt::Key_K)),
     };
 }
 
@@ -159,6 +160,11 @@ void ReportWindow::buildToolBar(const Actions &actions)
     // first, which has no room left at the window's first size.
     addToolBarBreak();
     QMainWindow::addToolBar(m_dayClosing);
+    QToolBar *rooms = QMainWindow::addToolBar(tr("Rooms"));
+    rooms->setObjectName(QStringLiteral("KamarToolBar"));
+    rooms->setMovable(false);
+    rooms->setFocusPolicy(Qt::NoFocus);
+    rooms->addAction(actions.rooms);
 }
 
 void ReportWindow::connectActions(const Actions &actions)
@@ -182,6 +188,7 @@ void ReportWindow::connectActions(const Actions &actions)
     connect(actions.exportToCsv, &QAction::triggered, this, &ReportWindow::exportToCsv);
     connect(actions.exportDays, &QAction::triggered, this, &ReportWindow::exportDays);
     connect(actions.month, &QAction::triggered, this, &ReportWindow::showMonth);
+    connect(actions.rooms, &QAction::triggered, this, &ReportWindow::roomsRequested);
     connect(m_dayClosing, &DayClosingBar::dayClosed, m_outputs, &ReportOutputs::recheckSeal);
     connect(m_dayClosing, &DayClosingBar::dayReopened, this, &ReportWindow::dayReopened);
 }

@@ -124,6 +124,8 @@ signals:
     // The shown day was reopened: its report is to be read again, priced
     // by the rooms' rates now instead of the amounts its close kept.
     void dayReopened(QDate day);
+    // "Kamar" (Ctrl+K): the room list is asked for.
+    void roomsRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -134,7 +136,7 @@ private:
     {
         QAction *firstPage, *previousPage, *nextPage, *lastPage;
         QAction *zoomOut, *zoomIn, *fitWidth;
-        QAction *print, *exportToPdf, *exportToXlsx, *exportToCsv, *exportDays, *month;
+        QAction *print, *exportToPdf, *exportToXlsx, *exportToCsv, *exportDays, *month, *rooms;
     };
     Actions makeActions();
     void buildToolBar(const Actions &actions);

@@ -30,3 +30,12 @@ Connection &openedWindowConnection(Connection &connection)
         openWindowConnection(connection);
     return connection;
 }
+
+bool sessionIsManager(Connection &connection)
+{
+    ResultSet rows = connection.query(
+        QStringLiteral(
+            "select count(*) as n from information_schema.enabled_roles where role_name = 'frontdesk_manager'"),
+        {});
+    return rows.next() && rows.value(u"n").text.value_or(QString()).toLongLong() > 0;
+}

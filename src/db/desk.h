@@ -29,3 +29,8 @@ void openWindowConnection(Connection &connection);
 // The connection, opened first by openWindowConnection if it is not open:
 // for a window whose connection opens at its first reading. Throws Failure.
 Connection &openedWindowConnection(Connection &connection);
+
+// Whether the connection's session has the managers' role,
+// frontdesk_manager, enabled (directly or through another role): what it
+// takes to reopen a closed day and to change rooms. Throws Failure.
+bool sessionIsManager(Connection &connection);

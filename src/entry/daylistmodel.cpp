@@ -3,6 +3,9 @@
 #include "conversions/conversions.h"
 #include "db/connection.h"
 #include "entry/entrystatements.h"
+#include "ui/plaintext.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -62,9 +65,15 @@ QVariant DayListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(columnTitles[index.column()].alignment);
+    const std::size_t row = std::size_t(index.row());
+    if (role == Qt::ToolTipRole && Column(index.column()) == Column::Room && row < m_rows.bills.size()) {
+        const QString code = roomCode(row);
+        if (code.isEmpty())
+            return {};
+        return plainToolTip(QCoreApplication::translate("DayListModel", "Room code: %1").arg(code));
+    }
     if (role != Qt::DisplayRole)
         return {};
-    const std::size_t row = std::size_t(index.row());
     if (row == m_rows.bills.size()) {
         switch (Column(index.column())) {
         case Column::Rate: return QStringLiteral("Total Pendapatan");
@@ -94,6 +103,14 @@ QString DayListModel::text(const DayListRows::Bill &bill, int which) const
 {
     const quint32 start = which == 0 ? bill.textsStart : bill.textEnds[which - 1];
     return QString::fromUtf8(m_rows.texts.constData() + start, qsizetype(bill.textEnds[which] - start));
+}
+
+QString DayListModel::roomCode(std::size_t row) const
+{
+    if (row >= m_rows.roomCodeEnds.size())
+        return {};
+    const quint32 start = row == 0 ? 0 : m_rows.roomCodeEnds[row - 1];
+    return QString::fromUtf8(m_rows.roomCodes.constData() + start, qsizetype(m_rows.roomCodeEnds[row] - start));
 }
 
 const QString &DayListModel::formatted(Amount amount) const
@@ -153,7 +170,8 @@ DayListRows readRows(Rows &rows)
 {
     const int noktp = rows.columnIndex(u"noktp"), namatamu = rows.columnIndex(u"namatamu"),
               kamar = rows.columnIndex(u"kamar"), tarif = rows.columnIndex(u"tarif"),
-              lamainap = rows.columnIndex(u"lamainap"), tagihan = rows.columnIndex(u"tagihan");
+              lamainap = rows.columnIndex(u"lamainap"), tagihan = rows.columnIndex(u"tagihan"),
+              idkamar = rows.columnIndex(u"idkamar");
     const int textColumns[DayListRows::TextsPerBill] = {noktp, namatamu, kamar, lamainap};
     DayListRows read;
     try {
@@ -170,6 +188,11 @@ DayListRows readRows(Rows &rows)
                 else if (field)
                     read.texts.append(*field);
                 bill.textEnds[which] = quint32(read.texts.size());
+            }
+            if (idkamar >= 0) {
+                if (const std::optional<QByteArrayView> code = rows.utf8(idkamar))
+                    read.roomCodes.append(*code);
+                read.roomCodeEnds.push_back(quint32(read.roomCodes.size()));
             }
             bill.tarif = amountOf(rows.utf8(tarif));
             bill.tagihan = amountOf(rows.utf8(tagihan));
@@ -198,6 +221,20 @@ DayListRows readDayList(Connection &connection, QDate day)
         RowSetCursor rows(kept);
         return readRows(rows);
     }
-    ResultSet rows = selectDayBills(connection, day);
-    return readDayListRows(rows);
+    DayListRows read;
+    {
+        ResultSet rows = selectDayBills(connection, day);
+        read = readDayListRows(rows);
+    }
+    if (!read.complete)
+        return read;
+    const QHash<QString, QString> codes = selectDayRoomCodes(connection, day);
+    for (std::size_t bill = 0; bill < read.bills.size(); ++bill) {
+        const DayListRows::Bill &listed = read.bills[bill];
+        const QString noktp = QString::fromUtf8(read.texts.constData() + listed.textsStart,
+                                                qsizetype(listed.textEnds[0] - listed.textsStart));
+        read.roomCodes.append(codes.value(noktp).toUtf8());
+        read.roomCodeEnds.push_back(quint32(read.roomCodes.size()));
+    }
+    return read;
 }

@@ -33,6 +33,10 @@ struct DayListRows
 
     std::vector<Bill> bills;
     QByteArray texts;  // the bills' texts, UTF-8, one after another
+    // The bills' room codes, UTF-8, in the bills' order (each one's end in
+    // roomCodeEnds), for the tooltip of "Kamar"; none when not read.
+    QByteArray roomCodes;
+    std::vector<quint32> roomCodeEnds;
     Amount total;
     bool complete = false;  // the whole day was read: the total row is shown
     // The failure that stopped the reading after the select began; the bills
@@ -46,14 +50,14 @@ struct DayListRows
 DayListRows readDayListRows(ResultSet &rows);
 // The day list of that day: its select (selectDayBills), read as above; for
 // a day that is closed, the report's rows (tagihanSelect), which keep the
-// rates and amounts of its close, read the same way.
+// rates and amounts of its close, read the same way. With the bills' room
+// codes (for an open day read apart, as the select has none).
 DayListRows readDayList(Connection &connection, QDate day);
 
 // The day list's rows for the view ListView: each listed bill, numbered from
-// 1, then the total row ("Total Pendapatan" under "Tarif", the day's income
-// under "Tagihan", the "No" cell empty). A cell's text is made when the view
-// asks for it, amounts in the system locale's
-// currency form (FormatAmount), each distinct amount formatted once.
+// 1 (the room's code as the tooltip of its "Kamar", as plain text), then the total row ("Total Pendapatan" under
+// "Tarif", the day's income under "Tagihan", the "No" cell empty). A cell's text is made when the view asks for it,
+// amounts in the system locale's currency form (FormatAmount), each distinct amount formatted once.
 class DayListModel : public QAbstractTableModel
 {
 public:
@@ -82,6 +86,7 @@ public:
 
 private:
     QString text(const DayListRows::Bill &bill, int which) const;
+    QString roomCode(std::size_t row) const;  // empty when not read
     const QString &formatted(Amount amount) const;
 
     DayListRows m_rows;

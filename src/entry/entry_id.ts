@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID" sourcelanguage="en">
 <context>
+    <name>DayListModel</name>
+    <message>
+        <source>Room code: %1</source>
+        <translation>Kode kamar: %1</translation>
+    </message>
+</context>
+<context>
     <name>EntryForm</name>
     <message>
         <source>No room code is typed: the bill will be worth Rp0. Save it anyway?</source>
@@ -42,6 +49,14 @@
     <message>
         <source>History of the listed day: %1 or right-click</source>
         <translation>Riwayat hari yang ditampilkan: %1 atau klik kanan</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Kamar</translation>
+    </message>
+    <message>
+        <source>Room %1 is retired (since %2): it takes no new bills.</source>
+        <translation>Kamar %1 tidak dipakai lagi (sejak %2): tidak menerima tagihan baru.</translation>
     </message>
 </context>
 </TS>

@@ -135,6 +135,9 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
 
     connectHandlers();
     addHistoryAction();
+    addRoomsAction();
+    m_midnight.setSingleShot(true);
+    connect(&m_midnight, &QTimer::timeout, this, &EntryForm::takeDueRatesNowAndAtMidnight);
 }
 
 void EntryForm::connectHandlers()

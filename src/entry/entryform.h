@@ -67,6 +67,13 @@ signals:
     // "Laporan": the daily income report of the day the list's picker shows
     // is asked for. Whoever shows it connects here (see attachReport).
     void reportRequested(QDate day);
+    // "Kamar" (the list's context menu, Ctrl+K, the report window's "Kamar"):
+    // the room list is asked for. Whoever shows it connects here (see
+    // attachRooms).
+    void roomsRequested();
+    // The hotel's own name was read at the start (see hotelname.h): the
+    // heading shows it, and the report's title is to.
+    void hotelNamed(const QString &name);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -88,6 +95,13 @@ private:
     void LaporanCommand_Click();
 
     void addHistoryAction();  // the list's context menu and shortcut that ask for "Riwayat"
+    void addRoomsAction();    // the same for "Kamar"
+    // Asks the worker to take the rooms' rates whose day has come, and again
+    // at the next midnight; a failure is shown without waiting.
+    void takeDueRatesNowAndAtMidnight();
+    void showHotelName(const QString &name);
+    // What the look-up says of a retired room (empty for any other).
+    QString retiredRoomNote(const Room &room) const;
     // The day the list shows, or the day picker's before the first list.
     QDate listedDay() const;
 
@@ -165,4 +179,6 @@ private:
     bool m_actionUnderWay = false;
     int m_stepsAsked = 0;  // steps asked of the worker, counted to tell whether a step asked the next
     QTimer m_busyDelay;    // from a step's request until BusyAfterMilliseconds
+    QTimer m_midnight;     // until the rooms' rates of the next day are taken
+    QString m_roomNote;    // what the title says of the room looked up (a retired one)
 };

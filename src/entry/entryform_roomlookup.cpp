@@ -65,6 +65,14 @@ void EntryForm::showRoom(Caught<std::optional<Room>> answer, bool clerkTyping)
     // A room without a rate shows no rate, and so a zero bill.
     m_ui->KamarLabel->setText(room ? room->name : QString());
     m_ui->TarifLabel->setText(room && room->rate ? FormatAmount(*room->rate) : QString());
+    // A retired room is named still, and said in the title and the labels' tooltips.
+    const QString note = room ? retiredRoomNote(*room) : QString();
+    if (note != m_roomNote) {
+        m_roomNote = note;
+        m_ui->KamarLabel->setToolTip(note);
+        m_ui->TarifLabel->setToolTip(note);
+        showTitle();
+    }
     LamaInapText_Change();
 }
 

@@ -4,6 +4,7 @@
 #include "entry/entryform.h"
 
 #include "db/desk.h"
+#include "entry/hotelname.h"
 #include "failure/failure.h"
 #include "ui/failuremessage.h"
 #include "ui/question.h"
@@ -11,6 +12,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 
 void EntryForm::load()
 {
@@ -18,7 +21,30 @@ void EntryForm::load()
         openWindowConnection(connection);
         return true;
     });
+    takeDueRatesNowAndAtMidnight();
+    // The hotel's own name, where the administrator set one; a database
+    // without it keeps the form's.
+    m_worker->ask(
+        this, [](Connection &connection) { return readHotelName(connection); },
+        [this](Caught<std::optional<QString>> name) {
+            if (!name.failure())
+                if (const std::optional<QString> named = name.take())
+                    showHotelName(*named);
+        });
     runAction([this] { ResetEntry(); });
+}
+
+void EntryForm::showHotelName(const QString &name)
+{
+    // The heading keeps its place and size: a long name takes a smaller font.
+    QLabel *heading = m_ui->Label1;
+    heading->setTextFormat(Qt::PlainText);
+    heading->setText(entryHeading(name));
+    QFont font = heading->font();
+    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(heading->text()) > heading->width())
+        font.setPointSizeF(font.pointSizeF() - 1);
+    heading->setFont(font);
+    emit hotelNamed(name);
 }
 
 void EntryForm::ExitCommand_Click()
@@ -122,6 +148,8 @@ void EntryForm::showTitle()
             tr("%1 - The database server is not answering. The fields typed stay in the window.").arg(m_caption));
     } else if (m_serverUnreachable) {
         setWindowTitle(tr("%1 (not connected)").arg(m_caption));
+    } else if (!m_roomNote.isEmpty()) {
+        setWindowTitle(QStringLiteral("%1 - %2").arg(m_caption, m_roomNote));
     } else {
         setWindowTitle(m_caption);
     }

@@ -35,9 +35,16 @@ const QString OneBillStatement = QStringLiteral("select \r\n"
 
 const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
 
+const QString DayRoomCodesStatement = QStringLiteral("select noktp, idkamar from bill where tanggalcekout = ?");
+
 const QString DayClosedStatement = QStringLiteral("select tutuphari_ditutup(?) as ditutup");
 
 const QString OneRoomStatement = QStringLiteral("select kamar , tarif from kamar where idkamar = ?");
+
+const QString RoomRetiredStatement = QStringLiteral(
+    "select date(dipensiunkan) as dipensiunkan from kamarpensiun where idkamar = ?");
+
+const QString TakeDueRatesCall = QStringLiteral("{ CALL kamar_terapkan_tarif() }");
 
 const QString InsertStatement = QStringLiteral(
     "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)values (?, ?, ?, ?, ?)");
@@ -65,6 +72,16 @@ RowSet tagihanSelect(Connection &connection, QDate checkout, const FirstRows &fi
     return connection.callWithDate(TagihanViewCall, checkout, firstRows);
 }
 
+QHash<QString, QString> selectDayRoomCodes(Connection &connection, QDate day)
+{
+    QHash<QString, QString> codes;
+    ResultSet rows = connection.query(DayRoomCodesStatement, {FormatSqlDate(day)});
+    const int noktp = rows.columnIndex(u"noktp"), idkamar = rows.columnIndex(u"idkamar");
+    while (rows.next())
+        codes.insert(NullToEmpty(rows.value(noktp)), NullToEmpty(rows.value(idkamar)));
+    return codes;
+}
+
 bool dayIsClosed(Connection &connection, QDate day)
 {
     ResultSet rows = connection.query(DayClosedStatement, {FormatSqlDate(day)});
@@ -82,12 +99,24 @@ std::optional<StoredBill> selectBill(Connection &connection, const QString &nokt
 
 std::optional<Room> selectRoom(Connection &connection, const QString &idkamar)
 {
-    ResultSet rows = connection.query(OneRoomStatement, {idkamar});
-    if (!rows.next())
-        return std::nullopt;
-    const DbValue tarif = rows.value(u"tarif");
-    return Room{NullToEmpty(rows.value(u"kamar")),
-                tarif.isNull() ? std::nullopt : std::optional<Amount>(NullToZero(tarif))};
+    std::optional<Room> room;
+    {
+        ResultSet rows = connection.query(OneRoomStatement, {idkamar});
+        if (!rows.next())
+            return std::nullopt;
+        const DbValue tarif = rows.value(u"tarif");
+        room = Room{NullToEmpty(rows.value(u"kamar")),
+                    tarif.isNull() ? std::nullopt : std::optional<Amount>(NullToZero(tarif)), std::nullopt};
+    }
+    ResultSet retired = connection.query(RoomRetiredStatement, {idkamar});
+    if (retired.next())
+        room->retiredSince = QDate::fromString(retired.value(u"dipensiunkan").text.value_or(QString()), Qt::ISODate);
+    return room;
+}
+
+void takeDueRates(Connection &connection)
+{
+    connection.execute(TakeDueRatesCall, {});
 }
 
 void insertBill(Connection &connection, const BillFields &bill)

@@ -4,6 +4,7 @@
 #include "money/amount.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -33,11 +34,13 @@ struct StoredBill
 };
 
 // A room as the lookup shows it: Null name as the empty text, Null rate as
-// no rate.
+// no rate; a retired room (it takes no new bills) with the day it was
+// retired.
 struct Room
 {
     QString name;
     std::optional<Amount> rate;
+    std::optional<QDate> retiredSince;
 };
 
 // The day's bills with their room's name, rate and amount (columns
@@ -56,11 +59,20 @@ RowSet tagihanSelect(Connection &connection, QDate checkout, const FirstRows &fi
 // way is waited for).
 bool dayIsClosed(Connection &connection, QDate day);
 
+// The room code of each bill of the day, by identity-card number (the day
+// list's select has none).
+QHash<QString, QString> selectDayRoomCodes(Connection &connection, QDate day);
+
 // The first bill with this identity-card number and check-out day, if any.
 std::optional<StoredBill> selectBill(Connection &connection, const QString &noktp, QDate day);
 
 // The first room whose code equals the text, if any.
 std::optional<Room> selectRoom(Connection &connection, const QString &idkamar);
+
+// Takes the rooms' rates whose day has come (sql/kamar.sql): each room with
+// one is given the rate of its latest one up to the server's today. Any
+// desk may, any number of times.
+void takeDueRates(Connection &connection);
 
 // Records a new bill; throws the database's refusal (1062 for a pair it
 // holds already) when no row was written.

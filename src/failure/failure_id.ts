@@ -159,5 +159,45 @@
         <source>The day cannot be closed now: another connection to the database holds its bills and does not finish. Call the administrator, who can end it (named below); then close the day again.</source>
         <translation>Hari ini tidak dapat ditutup sekarang: sambungan lain ke basis data menahan tagihannya dan tidak kunjung selesai. Panggil administrator, yang dapat mengakhirinya (disebut di bawah ini); lalu tutup hari sekali lagi.</translation>
     </message>
+    <message>
+        <source>A room code is 1 to 10 letters, digits, &apos;-&apos;, &apos;.&apos; or &apos;/&apos;, beginning with a letter or a digit. Correct the code, then try again.</source>
+        <translation>Kode kamar terdiri atas 1 sampai 10 huruf, angka, &apos;-&apos;, &apos;.&apos; atau &apos;/&apos;, diawali huruf atau angka. Betulkan kodenya, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>A room with this code is in the room list already (codes are compared without regard to case). Choose another code.</source>
+        <translation>Kamar dengan kode ini sudah ada di daftar kamar (kode dibandingkan tanpa membedakan huruf besar dan kecil). Pilih kode lain.</translation>
+    </message>
+    <message>
+        <source>There is no room with this code in the room list. Check the code.</source>
+        <translation>Tidak ada kamar dengan kode ini di daftar kamar. Periksa kodenya.</translation>
+    </message>
+    <message>
+        <source>A room&apos;s name is required: at most 60 characters, without control characters or line breaks.</source>
+        <translation>Nama kamar wajib diisi: paling banyak 60 karakter, tanpa karakter kendali atau pindah baris.</translation>
+    </message>
+    <message>
+        <source>A room&apos;s rate is required and cannot be below zero.</source>
+        <translation>Tarif kamar wajib diisi dan tidak boleh di bawah nol.</translation>
+    </message>
+    <message>
+        <source>This rate reaches back across a day that is closed with bills of the room: a closed day keeps its amounts. Date the rate after that day, or have a manager reopen the day first.</source>
+        <translation>Tarif ini berlaku mundur melewati hari yang sudah ditutup dan memiliki tagihan kamar ini: hari yang ditutup menyimpan jumlahnya. Beri tanggal berlaku sesudah hari itu, atau minta manajer membuka kembali hari itu lebih dulu.</translation>
+    </message>
+    <message>
+        <source>This room is no longer used: it takes no new bills. Choose another room.</source>
+        <translation>Kamar ini sudah tidak dipakai: tidak menerima tagihan baru. Pilih kamar lain.</translation>
+    </message>
+    <message>
+        <source>A room&apos;s rate changes only as a rate from a date (the &quot;Kamar&quot; window or frontdesk-admin room rate), so that every change is recorded. Tell the administrator.</source>
+        <translation>Tarif kamar hanya diubah sebagai tarif sejak suatu tanggal (jendela &quot;Kamar&quot; atau frontdesk-admin room rate), agar setiap perubahan tercatat. Beri tahu administrator.</translation>
+    </message>
+    <message>
+        <source>Give the date from which the new rate applies.</source>
+        <translation>Isi tanggal mulai berlakunya tarif baru.</translation>
+    </message>
+    <message>
+        <source>The hotel&apos;s name is 1 to 40 characters, without blanks at its ends and without control characters.</source>
+        <translation>Nama hotel terdiri atas 1 sampai 40 karakter, tanpa spasi di ujungnya dan tanpa karakter kendali.</translation>
+    </message>
 </context>
 </TS>

@@ -182,6 +182,40 @@ constexpr std::array Sentences{
                                      "The day cannot be closed now: another connection to the database holds its "
                                      "bills and does not finish. Call the administrator, who can end it (named "
                                      "below); then close the day again.")},
+    NumberSentence{RoomCodeInvalid,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A room code is 1 to 10 letters, digits, '-', '.' or '/', beginning with a "
+                                     "letter or a digit. Correct the code, then try again.")},
+    NumberSentence{RoomExists,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "A room with this code is in the room list already (codes are "
+                                                      "compared without regard to case). Choose another code.")},
+    NumberSentence{RoomUnknown, QT_TRANSLATE_NOOP("ClerkSentence",
+                                                  "There is no room with this code in the room list. Check the code.")},
+    NumberSentence{RoomNameInvalid,
+                   QT_TRANSLATE_NOOP(
+                       "ClerkSentence",
+                       "A room's name is required: at most 60 characters, without control characters or line breaks.")},
+    NumberSentence{RateInvalid,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "A room's rate is required and cannot be below zero.")},
+    NumberSentence{
+        RateAcrossClosedDay,
+        QT_TRANSLATE_NOOP("ClerkSentence",
+                          "This rate reaches back across a day that is closed with bills of the room: a closed day "
+                          "keeps its amounts. Date the rate after that day, or have a manager reopen the day first.")},
+    NumberSentence{
+        RoomRetired,
+        QT_TRANSLATE_NOOP("ClerkSentence", "This room is no longer used: it takes no new bills. Choose another room.")},
+    NumberSentence{
+        RateOutsideDatedChange,
+        QT_TRANSLATE_NOOP("ClerkSentence",
+                          "A room's rate changes only as a rate from a date (the \"Kamar\" window or frontdesk-admin "
+                          "room rate), so that every change is recorded. Tell the administrator.")},
+    NumberSentence{RateWithoutDate,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "Give the date from which the new rate applies.")},
+    NumberSentence{HotelNameInvalid,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The hotel's name is 1 to 40 characters, without blanks at its ends and without "
+                                     "control characters.")},
 };
 
 }  // namespace

@@ -6,8 +6,8 @@
 // Every failure number the program raises or recognises, by name: the
 // program's own, the connector's (from 2000) and the server's (from 1000; the
 // server's own for closing the day from 45010, SIGNALled by
-// sql/tutuphari.sql). Code names them here and nowhere else; tests may write
-// the numbers out, as a clerk reads them.
+// sql/tutuphari.sql, and for rooms from 45021, by sql/kamar.sql). Code names them here and nowhere else; tests may
+// write the numbers out, as a clerk reads them.
 namespace FailureNumber {
 
 // The program's own.
@@ -117,6 +117,19 @@ constexpr qint64 BeingRestored = 45019;
 // Closing a day whose bills another transaction holds (a prepared XA
 // transaction, or one open past the server's lock wait): the text names it.
 constexpr qint64 CloseHeldUp = 45020;
+// Rooms and their rates (sql/kamar.sql).
+constexpr qint64 RoomCodeInvalid = 45021;      // not 1 to 10 letters, digits, '-', '.' or '/'
+constexpr qint64 RoomExists = 45022;           // adding a room whose code a room has
+constexpr qint64 RoomUnknown = 45023;          // a room that is not there
+constexpr qint64 RoomNameInvalid = 45024;      // empty, blank, too long, a control character
+constexpr qint64 RateInvalid = 45025;          // below zero, or none
+constexpr qint64 RateAcrossClosedDay = 45026;  // dated back across a closed day of the room
+constexpr qint64 RoomRetired = 45027;          // a bill into a retired room; retiring it again
+// A rate, or the dated rates, written other than as a rate from a date.
+constexpr qint64 RateOutsideDatedChange = 45028;
+constexpr qint64 RateWithoutDate = 45029;  // a dated rate without its date
+// The hotel's own name blank, too long or with a control character (sql/schema.sql).
+constexpr qint64 HotelNameInvalid = 45030;
 
 }  // namespace FailureNumber
 

@@ -92,6 +92,16 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a close's seal written other than by closing", 45018},
     {"a change while the database is being restored", 45019},
     {"a close held up by another transaction", 45020},
+    {"a room code that is no code", 45021},
+    {"a room added twice", 45022},
+    {"a room that is not there", 45023},
+    {"a room's name that is no name", 45024},
+    {"a rate below zero", 45025},
+    {"a rate dated back across a closed day", 45026},
+    {"a bill into a retired room", 45027},
+    {"a rate written other than from a date", 45028},
+    {"a dated rate without its date", 45029},
+    {"a hotel's name that is no name", 45030},
 };
 
 }  // namespace
@@ -193,7 +203,12 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45013},      {45014},
                                 {45015},      {45016},
                                 {45017},      {45018},
-                                {45019},      {45020}};
+                                {45019},      {45020},
+                                {45021},      {45022},
+                                {45023},      {45024},
+                                {45025},      {45026},
+                                {45027},      {45028},
+                                {45029},      {45030}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }

@@ -266,7 +266,7 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     QContextMenuEvent event(QContextMenuEvent::Mouse, where, view->viewport()->mapToGlobal(where));
     QApplication::sendEvent(view->viewport(), &event);
     m_entry->waitForAnswers();
-    QCOMPARE(shown, QStringLiteral("Riwayat Ctrl+H;"));
+    QCOMPARE(shown, QStringLiteral("Riwayat Ctrl+H;Kamar Ctrl+K;"));
 
     QVERIFY(history() && history()->isVisible());
     QCOMPARE(history()->day(), listed);
@@ -468,7 +468,9 @@ void TestHistoryWindow::longNamesFitTheScreenWithoutScrollingSideways()
     QCOMPARE(name->text(HistoryWindow::DetailAfterColumn), second);
 
     // The check sees a scroll bar where there is one: on a narrow window.
-    history()->resize(600, history()->height());
+    // (600 pixels held the lines whole on a day whose name is short: the
+    // times are today's, "Senin, 4 Januari 2027 ...".)
+    history()->resize(300, history()->height());
     QTRY_VERIFY(view->horizontalScrollBar()->isVisible());
 }
 
@@ -541,8 +543,9 @@ void TestHistoryWindow::windowSpeaksEnglish()
     m_entry->click("HapusCommand");
 
     QTreeView *dayList = m_entry->list();
-    QCOMPARE(dayList->actions().size(), 1);
+    QCOMPARE(dayList->actions().size(), 2);
     QCOMPARE(dayList->actions().first()->text(), QStringLiteral("History"));
+    QCOMPARE(dayList->actions().last()->text(), QStringLiteral("Rooms"));
     QCOMPARE(dayList->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
     m_entry->waitForAnswers();
