@@ -1083,8 +1083,9 @@ unsigned_differences() {
         SELECT CONCAT('  closed bills whose kept amount differs or is only in one: ', COUNT(*)) FROM (
             SELECT f.idtutuphari FROM \`$restored\`.tagihanditutup f LEFT JOIN \`$target\`.tagihanditutup d
                 ON d.idtutuphari = f.idtutuphari AND d.noktp = f.noktp
-             WHERE NOT (d.tanggalcekout <=> f.tanggalcekout AND d.idkamar <=> f.idkamar AND d.kamar <=> f.kamar
-                        AND d.tarif <=> f.tarif AND d.tagihan <=> f.tagihan)
+             WHERE NOT (d.tanggalcekout <=> f.tanggalcekout AND d.namatamu <=> f.namatamu AND d.idkamar <=> f.idkamar
+                        AND d.kamar <=> f.kamar AND d.tarif <=> f.tarif AND d.lamainap <=> f.lamainap
+                        AND d.tagihan <=> f.tagihan)
             UNION ALL
             SELECT d.idtutuphari FROM \`$target\`.tagihanditutup d
              WHERE NOT EXISTS (SELECT 1 FROM \`$restored\`.tagihanditutup f
@@ -1237,9 +1238,10 @@ GRANT INSERT ON \`$restored\`.* TO '$loader'@'localhost';"
     upgrade_database "$restored" || fail "the restored data does not take this version's schema; $unchanged"
     local changed
     # After the set-up's run, which keeps the amounts of days closed before
-    # closes kept them. A closed day as its latest close kept it: the bills it holds, each
-    # with the amount kept of it (its nights times the rate kept), adding
-    # up to the close's count and total.
+    # closes kept them. A closed day as its latest close kept it: the bills
+    # it holds, each kept as it stands (guest, room, nights) with its amount
+    # (its nights times the rate kept), adding up to the close's count and
+    # total.
     changed=$(admin -N -r "$restored" -e "
         SELECT CONCAT(c.tanggalcekout, ' (closed with ', c.jumlahtagihan, ' bills totalling ', c.total, ', holds ',
                       n.jumlah, ' totalling ', n.total,
@@ -1249,7 +1251,8 @@ GRANT INSERT ON \`$restored\`.* TO '$loader'@'localhost';"
           JOIN (SELECT d.tanggalcekout, COUNT(bill.noktp) AS jumlah,
                        COALESCE(SUM(ditutup.tagihan), 0) AS total,
                        SUM(bill.noktp IS NOT NULL
-                           AND NOT (ditutup.noktp IS NOT NULL AND ditutup.idkamar <=> bill.idkamar
+                           AND NOT (ditutup.noktp IS NOT NULL AND ditutup.namatamu <=> bill.namatamu
+                                    AND ditutup.idkamar <=> bill.idkamar AND ditutup.lamainap <=> bill.lamainap
                                     AND ditutup.tagihan <=> ditutup.tarif * bill.lamainap)) AS tanpa_tagihan,
                        (SELECT COUNT(*) FROM tagihanditutup AS t WHERE t.idtutuphari = d.idtutuphari) AS disimpan
                   FROM hariditutup_menurut_tutuphari AS d

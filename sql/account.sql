@@ -21,8 +21,9 @@ GRANT EXECUTE ON PROCEDURE `@DATABASE@`.tutuphari_tutup TO '@ACCOUNT@'@'localhos
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.tutuphari_tutup_segel TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.tutuphari TO '@ACCOUNT@'@'localhost';
 -- Whether a day is closed now, which picks the day list's reading: a closed
--- day is listed with the amounts its close kept (tagihan_select).
+-- day is listed as its close kept its bills, which the account may read.
 GRANT EXECUTE ON FUNCTION `@DATABASE@`.tutuphari_ditutup TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.tagihanditutup TO '@ACCOUNT@'@'localhost';
 -- Rooms are the managers' (sql/kamar.sql); every desk reads the retired
 -- rooms, the dated rates and the rooms' trail, and takes the rates that
 -- are due as it starts.

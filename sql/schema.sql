@@ -35,9 +35,10 @@ DROP INDEX IF EXISTS bill_tanggalcekout ON bill;
 -- identity-card order, numbered from 1 by the procedure itself, with the
 -- bill's room code last. Bills whose room is unknown are kept, with Null
 -- room name, rate and amount. A closed day (hariditutup, sql/tutuphari.sql)
--- shows the rooms' names, rates and amounts its close kept
--- (tagihanditutup), whatever the rooms say now; an open day is priced by
--- the rooms as they are.
+-- is read as its close kept it (tagihanditutup: its bills cannot change
+-- while it is closed), with the rooms' names, rates and amounts then,
+-- whatever the rooms say now; an open day is priced by the rooms as they
+-- are.
 DELIMITER //
 CREATE OR REPLACE PROCEDURE tagihan_select(IN checkout DATE)
     READS SQL DATA
@@ -59,18 +60,17 @@ BEGIN
          WHERE bill.tanggalcekout = checkout
          ORDER BY bill.noktp;
     ELSE
-        SELECT ROW_NUMBER() OVER (ORDER BY bill.noktp) AS no
-             , bill.noktp
-             , bill.namatamu
-             , ditutup.kamar
-             , ditutup.tarif
-             , bill.lamainap
-             , ditutup.tagihan
-             , bill.idkamar
-          FROM bill
-          LEFT JOIN tagihanditutup AS ditutup ON ditutup.idtutuphari = v_penutupan AND ditutup.noktp = bill.noktp
-         WHERE bill.tanggalcekout = checkout
-         ORDER BY bill.noktp;
+        SELECT ROW_NUMBER() OVER (ORDER BY noktp) AS no
+             , noktp
+             , namatamu
+             , kamar
+             , tarif
+             , lamainap
+             , tagihan
+             , idkamar
+          FROM tagihanditutup
+         WHERE idtutuphari = v_penutupan
+         ORDER BY noktp;
     END IF;
 END //
 DELIMITER ;

@@ -63,12 +63,13 @@ PREPARE frontdesk_upgrade FROM @frontdesk_upgrade;
 EXECUTE frontdesk_upgrade;
 DEALLOCATE PREPARE frontdesk_upgrade;
 
--- What a close keeps of each bill of its day: the room's code, name and
--- rate and the bill's amount as the day's report showed them as it closed,
--- so that a closed day keeps its income when a room's rate changes later
--- (tagihan_select reads them while the day is closed). One row per close
--- and bill (its identity-card number: a day holds each once), written in
--- the close's transaction, under the same locks as its count, by the close
+-- What a close keeps of each bill of its day: the bill as the day's
+-- report showed it as it closed (the guest, the room's code, name and
+-- rate, the nights and the amount), so that a closed day keeps its income
+-- when a room's rate or name changes later; tagihan_select reads a closed
+-- day from here alone. One row per close and bill (its identity-card
+-- number: a day holds each once), in the report's order, written in the
+-- close's transaction, under the same locks as its count, by the close
 -- alone; no account may change or delete them (45015), the restore's own
 -- copy alone replaces them. A reopened day is priced by the rooms again;
 -- its next close keeps rows of its own.
@@ -76,9 +77,11 @@ CREATE TABLE IF NOT EXISTS tagihanditutup (
     idtutuphari   BIGINT UNSIGNED NOT NULL,
     noktp         VARCHAR(32)     NOT NULL,
     tanggalcekout DATE            NOT NULL,
+    namatamu      VARCHAR(100)    NULL,
     idkamar       VARCHAR(10)     NULL,
     kamar         VARCHAR(60)     NULL,
     tarif         DECIMAL(19, 4)  NULL,
+    lamainap      INT             NULL,
     tagihan       DECIMAL(30, 4)  NULL,
     PRIMARY KEY (idtutuphari, noktp)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
@@ -503,9 +506,9 @@ BEGIN
     INSERT INTO tutuphari (tanggalcekout, tindakan, jumlahtagihan, total, idsegel)
     VALUES (in_tanggal, 'close', v_jumlah, v_total, v_idsegel);
     -- The amounts as counted above: the bills and rooms are locked since.
-    INSERT INTO tagihanditutup (idtutuphari, noktp, tanggalcekout, idkamar, kamar, tarif, tagihan)
-    SELECT LAST_INSERT_ID(), bill.noktp, bill.tanggalcekout, bill.idkamar, kamar.kamar, kamar.tarif,
-           kamar.tarif * bill.lamainap
+    INSERT INTO tagihanditutup (idtutuphari, noktp, tanggalcekout, namatamu, idkamar, kamar, tarif, lamainap, tagihan)
+    SELECT LAST_INSERT_ID(), bill.noktp, bill.tanggalcekout, bill.namatamu, bill.idkamar, kamar.kamar, kamar.tarif,
+           bill.lamainap, kamar.tarif * bill.lamainap
       FROM bill
       LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
      WHERE bill.tanggalcekout = in_tanggal;
@@ -602,9 +605,9 @@ COMMIT;
 -- price them today (what such a day showed until now), once per close.
 START TRANSACTION;
 INSERT INTO segel_tutuphari (koneksi) VALUES (CONNECTION_ID());
-INSERT INTO tagihanditutup (idtutuphari, noktp, tanggalcekout, idkamar, kamar, tarif, tagihan)
-SELECT hariditutup.idtutuphari, bill.noktp, bill.tanggalcekout, bill.idkamar, kamar.kamar, kamar.tarif,
-       kamar.tarif * bill.lamainap
+INSERT INTO tagihanditutup (idtutuphari, noktp, tanggalcekout, namatamu, idkamar, kamar, tarif, lamainap, tagihan)
+SELECT hariditutup.idtutuphari, bill.noktp, bill.tanggalcekout, bill.namatamu, bill.idkamar, kamar.kamar, kamar.tarif,
+       bill.lamainap, kamar.tarif * bill.lamainap
   FROM hariditutup
   JOIN bill ON bill.tanggalcekout = hariditutup.tanggalcekout
   LEFT JOIN kamar ON kamar.idkamar = bill.idkamar

@@ -147,26 +147,7 @@ void DayListModel::showRows(DayListRows rows)
     endResetModel();
 }
 
-namespace {
-
-// A RowSet read forward as a ResultSet is, for the reading below.
-class RowSetCursor
-{
-public:
-    explicit RowSetCursor(const RowSet &rows) : m_rows(rows) {}
-    bool next() { return ++m_row < m_rows.rowCount(); }
-    int columnIndex(QStringView name) const { return m_rows.columnIndex(name); }
-    std::optional<QByteArrayView> utf8(int column) const { return m_rows.utf8(m_row, column); }
-    DbValue::Kind kind(int column) const { return m_rows.columns()[std::size_t(column)].kind; }
-    DbValue value(int column) const { return m_rows.value(m_row, column); }
-
-private:
-    const RowSet &m_rows;
-    std::size_t m_row = std::size_t(-1);
-};
-
-template <typename Rows>
-DayListRows readRows(Rows &rows)
+DayListRows readDayListRows(ResultSet &rows)
 {
     const int noktp = rows.columnIndex(u"noktp"), namatamu = rows.columnIndex(u"namatamu"),
               kamar = rows.columnIndex(u"kamar"), tarif = rows.columnIndex(u"tarif"),
@@ -207,19 +188,11 @@ DayListRows readRows(Rows &rows)
     return read;
 }
 
-}  // namespace
-
-DayListRows readDayListRows(ResultSet &rows)
-{
-    return readRows(rows);
-}
-
 DayListRows readDayList(Connection &connection, QDate day)
 {
     if (dayIsClosed(connection, day)) {
-        const RowSet kept = tagihanSelect(connection, day);
-        RowSetCursor rows(kept);
-        return readRows(rows);
+        ResultSet kept = selectClosedDayBills(connection, day);
+        return readDayListRows(kept);
     }
     DayListRows read;
     {

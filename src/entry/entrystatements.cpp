@@ -37,6 +37,12 @@ const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
 
 const QString DayRoomCodesStatement = QStringLiteral("select noktp, idkamar from bill where tanggalcekout = ?");
 
+// What the day's latest close kept of its bills, in the report's order.
+const QString ClosedDayBillsStatement = QStringLiteral(
+    "select noktp, namatamu, kamar, tarif, lamainap, tagihan, idkamar from tagihanditutup "
+    "where idtutuphari = (select idtutuphari from tutuphari where tanggalcekout = ? and tindakan = 'close' "
+    "order by tanggalcekout desc, idtutuphari desc limit 1) order by noktp");
+
 const QString DayClosedStatement = QStringLiteral("select tutuphari_ditutup(?) as ditutup");
 
 const QString OneRoomStatement = QStringLiteral("select kamar , tarif from kamar where idkamar = ?");
@@ -80,6 +86,11 @@ QHash<QString, QString> selectDayRoomCodes(Connection &connection, QDate day)
     while (rows.next())
         codes.insert(NullToEmpty(rows.value(noktp)), NullToEmpty(rows.value(idkamar)));
     return codes;
+}
+
+ResultSet selectClosedDayBills(Connection &connection, QDate day)
+{
+    return connection.query(ClosedDayBillsStatement, {FormatSqlDate(day)});
 }
 
 bool dayIsClosed(Connection &connection, QDate day)

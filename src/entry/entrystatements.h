@@ -55,6 +55,11 @@ ResultSet selectDayBills(Connection &connection, QDate day);
 // day's first rows while the rest is read.
 RowSet tagihanSelect(Connection &connection, QDate checkout, const FirstRows &firstRows = {});
 
+// The bills of a closed day as its latest close kept them (columns noktp,
+// namatamu, kamar, tarif, lamainap, tagihan, idkamar), in the report's
+// order: the day list of a closed day.
+ResultSet selectClosedDayBills(Connection &connection, QDate day);
+
 // Whether the day is closed now, as the server decides it (a close under
 // way is waited for).
 bool dayIsClosed(Connection &connection, QDate day);

@@ -440,8 +440,9 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
         << false << QStringLiteral("update tagihanditutup set tagihan = 1") << qint64(1142);
     QTest::newRow("program erases the kept amounts")
         << false << QStringLiteral("delete from tagihanditutup") << qint64(1142);
-    QTest::newRow("program reads the kept amounts")
-        << false << QStringLiteral("select * from tagihanditutup") << qint64(1142);
+    QTest::newRow("program adds a kept amount")
+        << false << QStringLiteral("insert into tagihanditutup (idtutuphari, noktp, tanggalcekout) values (1, 'K9', '2032-04-01')")
+        << qint64(1142);
     QTest::newRow("administrator rewrites a kept rate")
         << true << QStringLiteral("update tagihanditutup set tarif = 1, tagihan = 1")
         << FailureNumber::ClosingRecordsFixed;
@@ -449,7 +450,7 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
         << true << QStringLiteral("delete from tagihanditutup") << FailureNumber::ClosingRecordsFixed;
     QTest::newRow("administrator adds a kept amount")
         << true
-        << QStringLiteral("insert into tagihanditutup select idtutuphari, 'K9', tanggalcekout, null, null, null, 5 "
+        << QStringLiteral("insert into tagihanditutup select idtutuphari, 'K9', tanggalcekout, null, null, null, null, null, 5 "
                           "from tutuphari")
         << FailureNumber::ClosingRecordsFixed;
     QTest::newRow("program reopens through the clerk's procedure")

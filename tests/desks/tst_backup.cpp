@@ -774,7 +774,7 @@ void TestBackup::closedDayComesBackWithTheAmountsItsCloseKept()
     QCOMPARE(freshSql(report), closed);
 
     const QByteArray dump = freshDump();
-    const QByteArray kept = "'T1','2032-06-10','101','Standard Single',250000.0000,500000.0000)";
+    const QByteArray kept = "'T1','2032-06-10','Tamu Tutup','101','Standard Single',250000.0000,2,500000.0000)";
     QVERIFY2(dump.contains(kept), dump.constData());
     const QString before = freshState();
     const struct
@@ -782,9 +782,9 @@ void TestBackup::closedDayComesBackWithTheAmountsItsCloseKept()
         QByteArray rewritten;
         QString named;
     } forgeries[] = {
-        {"'T1','2032-06-10','101','Standard Single',200000.0000,400000.0000)",
+        {"'T1','2032-06-10','Tamu Tutup','101','Standard Single',200000.0000,2,400000.0000)",
          QStringLiteral("2032-06-10 (closed with 1 bills totalling 500000.0000, holds 1 totalling 400000.0000)")},
-        {"'T1','2032-06-10','101','Standard Single',1.0000,500000.0000)",
+        {"'T1','2032-06-10','Tamu Tutup','101','Standard Single',1.0000,2,500000.0000)",
          QStringLiteral("2032-06-10 (closed with 1 bills totalling 500000.0000, holds 1 totalling 500000.0000, 1 "
                         "of them not as the close kept them)")},
     };
