@@ -441,7 +441,9 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
     QTest::newRow("program erases the kept amounts")
         << false << QStringLiteral("delete from tagihanditutup") << qint64(1142);
     QTest::newRow("program adds a kept amount")
-        << false << QStringLiteral("insert into tagihanditutup (idtutuphari, noktp, tanggalcekout) values (1, 'K9', '2032-04-01')")
+        << false
+        << QStringLiteral(
+               "insert into tagihanditutup (idtutuphari, noktp, tanggalcekout) values (1, 'K9', '2032-04-01')")
         << qint64(1142);
     QTest::newRow("administrator rewrites a kept rate")
         << true << QStringLiteral("update tagihanditutup set tarif = 1, tagihan = 1")
@@ -450,8 +452,9 @@ void TestCloseDay::closesAndReopeningsCannotBeRewritten_data()
         << true << QStringLiteral("delete from tagihanditutup") << FailureNumber::ClosingRecordsFixed;
     QTest::newRow("administrator adds a kept amount")
         << true
-        << QStringLiteral("insert into tagihanditutup select idtutuphari, 'K9', tanggalcekout, null, null, null, null, null, 5 "
-                          "from tutuphari")
+        << QStringLiteral(
+               "insert into tagihanditutup select idtutuphari, 'K9', tanggalcekout, null, null, null, null, null, 5 "
+               "from tutuphari")
         << FailureNumber::ClosingRecordsFixed;
     QTest::newRow("program reopens through the clerk's procedure")
         << false << QStringLiteral("call tutuphari_buka('2032-04-01', 'x')") << qint64(1370);
