@@ -66,11 +66,16 @@ QVariant DayListModel::data(const QModelIndex &index, int role) const
     if (role == Qt::TextAlignmentRole)
         return int(columnTitles[index.column()].alignment);
     const std::size_t row = std::size_t(index.row());
-    if (role == Qt::ToolTipRole && Column(index.column()) == Column::Room && row < m_rows.bills.size()) {
-        const QString code = roomCode(row);
-        if (code.isEmpty())
-            return {};
-        return plainToolTip(QCoreApplication::translate("DayListModel", "Room code: %1").arg(code));
+    if (role == Qt::ToolTipRole) {
+        // The cell's whole text, where the column cuts it; under "Kamar" the
+        // room's code too.
+        QString whole = data(index, Qt::DisplayRole).toString();
+        if (Column(index.column()) == Column::Room && row < m_rows.bills.size()) {
+            if (const QString code = roomCode(row); !code.isEmpty())
+                whole += (whole.isEmpty() ? QString() : QStringLiteral("\n"))
+                         + QCoreApplication::translate("DayListModel", "Room code: %1").arg(code);
+        }
+        return whole.isEmpty() ? QVariant() : QVariant(plainToolTip(whole));
     }
     if (role != Qt::DisplayRole)
         return {};

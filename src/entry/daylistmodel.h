@@ -49,13 +49,13 @@ struct DayListRows
 // stoppedBy, not thrown.
 DayListRows readDayListRows(ResultSet &rows);
 // The day list of that day: its select (selectDayBills), read as above; for
-// a day that is closed, the report's rows (tagihanSelect), which keep the
-// rates and amounts of its close, read the same way. With the bills' room
-// codes (for an open day read apart, as the select has none).
+// a day that is closed, the bills as its close kept them
+// (selectClosedDayBills), read the same way. With the bills' room codes
+// (for an open day read apart, as the select has none).
 DayListRows readDayList(Connection &connection, QDate day);
 
 // The day list's rows for the view ListView: each listed bill, numbered from
-// 1 (the room's code as the tooltip of its "Kamar", as plain text), then the total row ("Total Pendapatan" under
+// 1, then the total row ("Total Pendapatan" under
 // "Tarif", the day's income under "Tagihan", the "No" cell empty). A cell's text is made when the view asks for it,
 // amounts in the system locale's currency form (FormatAmount), each distinct amount formatted once.
 class DayListModel : public QAbstractTableModel

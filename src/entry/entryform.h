@@ -77,6 +77,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Enter, which the fields and buttons leave to the window: in a field
+    // it moves on as Tab does, on a button it presses the button; nothing
+    // saves by itself.
+    void keyPressEvent(QKeyEvent *event) override;
     // Notes the keys that move the list's current row, which load that row.
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -6,6 +6,7 @@
 #include "ui_entryform.h"
 
 #include <QAction>
+#include <QHeaderView>
 
 namespace {
 
@@ -22,7 +23,8 @@ void EntryForm::addHistoryAction()
     history->setShortcutVisibleInContextMenu(true);
     m_ui->ListView->addAction(history);
     m_ui->ListView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_ui->ListView->setToolTip(
+    // On the header: a cell's own tooltip shows its whole text.
+    m_ui->ListView->header()->setToolTip(
         tr("History of the listed day: %1 or right-click").arg(HistoryShortcut.toString(QKeySequence::NativeText)));
     connect(history, &QAction::triggered, this, [this] { emit historyRequested(listedDay()); });
 }

@@ -10,10 +10,14 @@
 #include "ui/question.h"
 #include "ui_entryform.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 void EntryForm::load()
 {
@@ -66,6 +70,22 @@ void EntryForm::closeEvent(QCloseEvent *event)
     // is left to end by itself.
     event->accept();
     QCoreApplication::quit();
+}
+
+void EntryForm::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QWidget *focused = focusWidget();
+    if (auto *button = qobject_cast<QAbstractButton *>(focused); button && button->isEnabled())
+        button->click();
+    else if (qobject_cast<QLineEdit *>(focused) || qobject_cast<QAbstractSpinBox *>(focused))
+        focusNextChild();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void EntryForm::ResetEntry()

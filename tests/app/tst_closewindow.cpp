@@ -335,7 +335,8 @@ void TestCloseWindow::closedDayKeepsItsAmountsWhenTheRoomsChange()
         QCOMPARE(m_entry->cell(0, 1), QStringLiteral("A100"));
         QCOMPARE(m_entry->cell(0, 3), room);
         const QAbstractItemModel *listed = m_entry->list()->model();
-        QCOMPARE(listed->data(listed->index(0, 3), Qt::ToolTipRole).toString(), QStringLiteral("Kode kamar: Z1"));
+        QCOMPARE(listed->data(listed->index(0, 3), Qt::ToolTipRole).toString(),
+                 room + QStringLiteral("\nKode kamar: Z1"));
         QCOMPARE(m_entry->cell(0, 4), FormatAmount(Amount::fromUnits(rate)));
         QCOMPARE(m_entry->cell(0, 6), FormatAmount(Amount::fromUnits(amount)));
         QCOMPARE(m_entry->cell(3, 6), FormatAmount(Amount::fromUnits(total)));

@@ -32,6 +32,8 @@ private slots:
     void textsStoredAsTyped_data();
     void textsStoredAsTyped();
     void listedBillLoadsByClickAndByKeyboard();
+    void enterMovesOnInTheFieldsAndPressesAButton();
+    void cutCellShowsItsWholeTextAsItsTooltip();
     void correctionAndDeletionByThePair();
     void refusedStatementIsShownAndKeepsTheFields_data();
     void refusedStatementIsShownAndKeepsTheFields();
@@ -343,6 +345,51 @@ void TestClerksDay::refusedStatementIsShownAndKeepsTheFields()
     m_entry->click("SimpanCommand");
     QCOMPARE(m_entry->failures.take(), QStringList());
     QCOMPARE(m_entry->storedBills(Day).size(), 2);
+}
+
+// Enter in a field moves on as Tab does, and saves nothing; Enter on a
+// focused button presses it.
+void TestClerksDay::enterMovesOnInTheFieldsAndPressesAButton()
+{
+    const QDate day(2031, 2, 3);
+    m_entry->picker("ListViewDTPicker")->setDate(day);
+    m_entry->text("KtpText")->setFocus();
+    const char *const fields[] = {"KtpText", "NamaTamuText", "KodeKamarText", "LamaInapText"};
+    const QString typed[] = {QStringLiteral("E100"), QStringLiteral("Enter Satu"), QStringLiteral("101"),
+                             QStringLiteral("2")};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        QCOMPARE(QApplication::focusWidget(), m_entry->text(fields[i]));
+        QTest::keyClicks(QApplication::focusWidget(), typed[i]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), m_entry->picker("CheckOutDTPicker"));
+    m_entry->picker("CheckOutDTPicker")->setDate(day);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    m_entry->waitForAnswers();
+    QCOMPARE(QApplication::focusWidget(), m_entry->find<QPushButton>("SimpanCommand"));
+    QCOMPARE(m_entry->storedBills(day), QStringList());  // nothing saved by itself
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    m_entry->waitForAnswers();
+    QCOMPARE(m_entry->storedBills(day).size(), 1);
+    QCOMPARE(m_entry->rowCount(), 2);  // listed, with the total row
+    QCOMPARE(m_entry->text("KtpText")->text(), QString());
+    m_entry->removeBills(day);
+}
+
+// A name the column cuts shows whole in the cell's tooltip, as plain text;
+// the history's hint is the header's.
+void TestClerksDay::cutCellShowsItsWholeTextAsItsTooltip()
+{
+    const QDate day(2031, 2, 4);
+    const QString name = QStringLiteral("<b>Anak Agung</b> Ayu Istri Kusumawardhani Sri Rejeki Pangestuti");
+    m_entry->addBill(QStringLiteral("T100"), day, name, QStringLiteral("101"), QStringLiteral("1"));
+    m_entry->picker("ListViewDTPicker")->setDate(day);
+    m_entry->click("TampilCommand");
+    const QAbstractItemModel *model = m_entry->list()->model();
+    QCOMPARE(renderedToolTip(model->data(model->index(0, 2), Qt::ToolTipRole).toString()), name);
+    QCOMPARE(renderedToolTip(model->data(model->index(0, 3), Qt::ToolTipRole).toString()),
+             QStringLiteral("Standard Single\nRoom code: 101"));
+    m_entry->removeBills(day);
 }
 
 QTEST_MAIN(TestClerksDay)

@@ -249,7 +249,7 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     m_entry->picker("ListViewDTPicker")->setDate(picked);
 
     QTreeView *view = m_entry->list();
-    QVERIFY2(view->toolTip().contains(QLatin1String("Ctrl+H")), qPrintable(view->toolTip()));
+    QVERIFY2(view->header()->toolTip().contains(QLatin1String("Ctrl+H")), qPrintable(view->header()->toolTip()));
     QString shown;
     QTimer::singleShot(0, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -523,7 +523,7 @@ void TestHistoryWindow::noEnglishWordIsShown()
 
     QStringList texts = historyTexts(history());
     QTreeView *list = m_entry->list();
-    texts << list->toolTip();
+    texts << list->header()->toolTip();
     for (const QAction *action : list->actions())
         texts << action->text() << action->toolTip();
     const QRegularExpression english(QStringLiteral("\\b%1\\b").arg(word), QRegularExpression::CaseInsensitiveOption);
@@ -546,7 +546,7 @@ void TestHistoryWindow::windowSpeaksEnglish()
     QCOMPARE(dayList->actions().size(), 2);
     QCOMPARE(dayList->actions().first()->text(), QStringLiteral("History"));
     QCOMPARE(dayList->actions().last()->text(), QStringLiteral("Rooms"));
-    QCOMPARE(dayList->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
+    QCOMPARE(dayList->header()->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
     m_entry->waitForAnswers();
     HistoryWindow *window = shownHistory();
@@ -597,7 +597,7 @@ void TestHistoryWindow::windowSpeaksEnglish()
                        "Lama Inap|Nama Tamu|KTP|Sebelum|Sesudah|Isian|Rp)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList texts = historyTexts(window);
-    texts << dayList->toolTip() << dayList->actions().first()->text();
+    texts << dayList->header()->toolTip() << dayList->actions().first()->text();
     QCOMPARE(texts.filter(indonesian), QStringList());
 }
 

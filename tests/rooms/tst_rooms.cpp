@@ -456,7 +456,8 @@ void TestRooms::roomsWindowAsAManager()
     entry.click("TampilCommand");
     const QAbstractItemModel *listed = entry.list()->model();
     QCOMPARE(renderedToolTip(listed->data(listed->index(0, 3), Qt::ToolTipRole).toString()),
-             QStringLiteral("Room code: R1"));
+             QStringLiteral("Kamar Ganti\nRoom code: R1"));
+    // A code that is no room's: the code alone.
     QCOMPARE(renderedToolTip(listed->data(listed->index(1, 3), Qt::ToolTipRole).toString()),
              QStringLiteral("Room code: <b>X</b>"));
     // Its bill of before may still be corrected.
