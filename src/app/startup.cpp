@@ -30,6 +30,9 @@ const QString ConnectOption = QStringLiteral("connect");
 
 void nameProgram()
 {
+    // The desk's settings (QSettings) go to ~/.config/frontdesk/frontdesk.conf,
+    // beside its set-up in ~/.config/frontdesk/desk.
+    QCoreApplication::setOrganizationName(QStringLiteral("frontdesk"));
     QCoreApplication::setApplicationName(QStringLiteral("frontdesk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(FRONTDESK_VERSION));
     // The desktop entry the Debian package installs, frontdesk.desktop.

@@ -27,6 +27,30 @@
         <source>Once reopened, its bills are priced by the rooms&apos; rates now: its total changes from %1, as it was closed, to %2.</source>
         <translation>Setelah dibuka kembali, tagihannya dihitung dengan tarif kamar saat ini: total hari berubah dari %1, seperti saat ditutup, menjadi %2.</translation>
     </message>
+    <message>
+        <source>A close or a reopening of this day is under way.</source>
+        <translation>Penutupan atau pembukaan kembali hari ini sedang berjalan.</translation>
+    </message>
+    <message>
+        <source>No day is shown.</source>
+        <translation>Tidak ada hari yang ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Reading whether this day is closed...</source>
+        <translation>Sedang membaca apakah hari ini sudah ditutup...</translation>
+    </message>
+    <message>
+        <source>This day is closed already.</source>
+        <translation>Hari ini sudah ditutup.</translation>
+    </message>
+    <message>
+        <source>Reopening a closed day is a manager&apos;s right, which this desk&apos;s account does not have. Ask a manager.</source>
+        <translation>Membuka kembali hari yang sudah ditutup adalah hak manajer, dan akun meja ini tidak memilikinya. Minta bantuan manajer.</translation>
+    </message>
+    <message>
+        <source>This day is open: there is nothing to reopen.</source>
+        <translation>Hari ini belum ditutup: tidak ada yang perlu dibuka kembali.</translation>
+    </message>
 </context>
 <context>
     <name>DayClosingText</name>

@@ -42,6 +42,8 @@ DayClosingBar::DayClosingBar(const ReportLayout &layout, DayRows dayRows, QMainW
     m_notice->hide();
     connect(m_close, &QAction::triggered, this, &DayClosingBar::closeShownDay);
     connect(m_reopen, &QAction::triggered, this, &DayClosingBar::reopenShownDay);
+    explainWhenDisabled(m_close, window);
+    explainWhenDisabled(m_reopen, window);
     updateActions();
 }
 
@@ -56,6 +58,7 @@ void DayClosingBar::setDay(QDate day)
     m_day = day;
     m_dayClosed = false;
     m_mayReopen = false;
+    m_stateRead = false;
     m_notice->clear();
     m_notice->hide();
     refresh();
@@ -97,6 +100,7 @@ void DayClosingBar::refresh()
             runShowingFailure(parentWidget(), [&] {
                 const DayState read = state.take();
                 m_dayClosed = read.latest && read.latest->closed;
+                m_stateRead = true;
                 m_mayReopen = read.mayReopen;
                 const QString notice = closingNotice(read.latest, speechLocale());
                 m_notice->setText(notice);
@@ -111,6 +115,25 @@ void DayClosingBar::updateActions()
     const bool withDay = m_worker && m_day.isValid() && !m_changing;
     m_close->setEnabled(withDay && !m_dayClosed);
     m_reopen->setEnabled(withDay && m_dayClosed && m_mayReopen);
+    // Why either is disabled, which its tooltip and its shortcut say.
+    QString whyNotClose;
+    QString whyNotReopen;
+    if (m_changing) {
+        whyNotClose = whyNotReopen = tr("A close or a reopening of this day is under way.");
+    } else if (!withDay) {
+        whyNotClose = whyNotReopen = tr("No day is shown.");
+    } else if (!m_stateRead) {
+        whyNotReopen = tr("Reading whether this day is closed...");
+    } else if (m_dayClosed) {
+        whyNotClose = tr("This day is closed already.");
+        if (!m_mayReopen)
+            whyNotReopen = tr("Reopening a closed day is a manager's right, which this desk's account does not have. "
+                              "Ask a manager.");
+    } else {
+        whyNotReopen = tr("This day is open: there is nothing to reopen.");
+    }
+    setToolActionReason(m_close, whyNotClose);
+    setToolActionReason(m_reopen, whyNotReopen);
 }
 
 namespace {

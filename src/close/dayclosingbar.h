@@ -27,7 +27,8 @@ struct ReportLayout;
 // "ReopenReason", which says what the reopening does to the day's total:
 // a closed day shows the amounts its close kept, a reopened one the rooms'
 // rates now) and reopens it. Failures are shown to the clerk over the
-// window.
+// window. A disabled action's tooltip says why it is disabled, and so does
+// its shortcut, beside its button.
 //
 // Every statement goes through the report's database worker, never on the
 // window's thread: while one is under way both actions are disabled (a close
@@ -85,6 +86,7 @@ private:
     bool m_changing = false;   // a close or a reopening is under way
     bool m_dayClosed = false;
     bool m_mayReopen = false;
+    bool m_stateRead = false;  // the shown day's state has been read
     QAction *m_close;
     QAction *m_reopen;
     QLabel *m_notice;

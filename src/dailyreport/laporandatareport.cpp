@@ -26,9 +26,12 @@ void LaporanDataReport::open(QDate listDate, const QLocale &locale)
             if (m_window->day() == day)
                 open(day, locale);
         });
-        // The room list is the entry window's.
-        if (auto *entryForm = qobject_cast<EntryForm *>(m_caller))
+        // The room list is the entry window's, which also follows the days closed and reopened here.
+        if (auto *entryForm = qobject_cast<EntryForm *>(m_caller)) {
             QObject::connect(m_window.get(), &ReportWindow::roomsRequested, entryForm, &EntryForm::roomsRequested);
+            QObject::connect(m_window.get(), &ReportWindow::dayClosed, entryForm, &EntryForm::recheckClosedDays);
+            QObject::connect(m_window.get(), &ReportWindow::dayReopened, entryForm, &EntryForm::recheckClosedDays);
+        }
     }
     bringToFront(*m_window);
     const int reading = ++m_readingsAsked;

@@ -138,7 +138,7 @@ void ReportOutputs::print(std::shared_ptr<QPrinter> printer, const QString &labe
 }
 
 void ReportOutputs::startDayJob(const std::shared_ptr<const ReportRenderer> &report, QDate day, const QString &label,
-                                QStringView way, ReportOutput output)
+                                QStringView way, ReportOutput output, const QString &savesFile)
 {
     if (!report)
         return;
@@ -158,7 +158,8 @@ void ReportOutputs::startDayJob(const std::shared_ptr<const ReportRenderer> &rep
         [this, day, way, printed] {
             if (*printed)
                 seal({PutOut{day, **printed}}, way);
-        });
+        },
+        savesFile);
 }
 
 void ReportOutputs::exportShownDayTo(FileKind kind, const QString &fileName, const QString &label)
@@ -174,7 +175,8 @@ void ReportOutputs::exportShownDayTo(FileKind kind, const QString &fileName, con
                 if (kind == FileKind::Pdf)
                     return exportReportToPdf(report, fileName, defaultReportPageLayout(), progress);
                 return writeDays(kind, report.layout(), {ReportDay{day, &report.rows(), closed}}, fileName, progress);
-            });
+            },
+            fileName);
     };
     if (!m_environment || !day.isValid() || kind == FileKind::Pdf) {
         start(false);
@@ -229,5 +231,5 @@ void ReportOutputs::exportDaysTo(QDate from, QDate to, FileKind kind, const QStr
             }
             return outcome;
         },
-        [this, sealed, kind] { seal(std::move(*sealed), sealWayOf(kind)); });
+        [this, sealed, kind] { seal(std::move(*sealed), sealWayOf(kind)); }, fileName);
 }

@@ -72,8 +72,9 @@ private:
     using ReportOutput = std::function<WorkOutcome(const ReportRenderer &report, const WorkProgress &progress)>;
     // A job on the report of the day given (the one shown when the clerk
     // started it), sealed once complete.
+    // savesFile: the file the output writes (empty for a print).
     void startDayJob(const std::shared_ptr<const ReportRenderer> &report, QDate day, const QString &label,
-                     QStringView way, ReportOutput output);
+                     QStringView way, ReportOutput output, const QString &savesFile = {});
     // A day put out, with what it printed, for its seal.
     struct PutOut
     {

@@ -11,6 +11,7 @@
 #include "ui/jobrunner.h"
 #include "ui/language.h"
 #include "ui/savefile.h"
+#include "ui/scaleshortcuts.h"
 #include "ui/serverwait.h"
 #include "ui/toolaction.h"
 
@@ -177,6 +178,7 @@ void ReportWindow::connectActions(const Actions &actions)
     connect(actions.lastPage, &QAction::triggered, m_view, [this] { m_view->setCurrentPage(m_view->pageCount() - 1); });
     connect(m_pageNumber, &QSpinBox::valueChanged, m_view, [this](int number) { m_view->setCurrentPage(number - 1); });
     connect(m_view, &ReportPageView::currentPageChanged, this, &ReportWindow::updatePageControls);
+    actions.zoomIn->setShortcuts(largerKeys());  // Ctrl+= too, as in the entry window
     connect(actions.zoomIn, &QAction::triggered, m_view, [this] { m_view->setZoom(m_view->zoom() * ZoomStep); });
     connect(actions.zoomOut, &QAction::triggered, m_view, [this] { m_view->setZoom(m_view->zoom() / ZoomStep); });
     connect(actions.fitWidth, &QAction::triggered, m_view, &ReportPageView::fitWidth);
@@ -191,6 +193,7 @@ void ReportWindow::connectActions(const Actions &actions)
     connect(actions.rooms, &QAction::triggered, this, &ReportWindow::roomsRequested);
     connect(m_dayClosing, &DayClosingBar::dayClosed, m_outputs, &ReportOutputs::recheckSeal);
     connect(m_dayClosing, &DayClosingBar::dayReopened, this, &ReportWindow::dayReopened);
+    connect(m_dayClosing, &DayClosingBar::dayClosed, this, &ReportWindow::dayClosed);
 }
 
 ReportWindow::~ReportWindow() = default;
@@ -345,7 +348,8 @@ void ReportWindow::exportShownDayAs(FileKind kind)
 {
     if (!hasWholeReport())
         return;
-    const QString fileName = chooseSaveFile(this, kind, windowTitle());
+    // Named by its day, so that each day's file is a file of its own.
+    const QString fileName = chooseSaveFile(this, kind, QStringLiteral("Laporan %1").arg(m_day.toString(Qt::ISODate)));
     if (!fileName.isEmpty())
         exportShownDayTo(kind, fileName);
 }

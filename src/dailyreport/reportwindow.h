@@ -124,6 +124,8 @@ signals:
     // The shown day was reopened: its report is to be read again, priced
     // by the rooms' rates now instead of the amounts its close kept.
     void dayReopened(QDate day);
+    // The shown day was closed.
+    void dayClosed();
     // "Kamar" (Ctrl+K): the room list is asked for.
     void roomsRequested();
 

@@ -40,11 +40,16 @@ std::optional<int> wholeNights(QStringView text)
     return int(nights);
 }
 
-void checkBillBeforeWriting(const QString &noktp, const QString &lamainap)
+void checkIdentityCardNumber(const QString &noktp)
 {
     if (noktp.trimmed().isEmpty())
         throw Failure(FailureNumber::IdentityCardMissing,
                       QStringLiteral("No. KTP harus diisi: tidak boleh kosong atau hanya spasi."));
+}
+
+void checkBillBeforeWriting(const QString &noktp, const QString &lamainap)
+{
+    checkIdentityCardNumber(noktp);
     if (!wholeNights(lamainap)) {
         throw Failure(FailureNumber::NightsNotWhole,
                       QStringLiteral("Lama Inap harus bilangan bulat dari 1 sampai %1, ditulis dengan angka saja "

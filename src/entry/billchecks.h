@@ -19,8 +19,10 @@
 // digits than ASCII, a number beyond the range.
 std::optional<int> wholeNights(QStringView text);
 
-// Throws 5001 when the identity-card number is empty or blanks only, then
-// 5002 when the nights are not wholeNights.
+// Throws 5001 when the identity-card number is empty or blanks only.
+void checkIdentityCardNumber(const QString &noktp);
+
+// Throws 5001 as above, then 5002 when the nights are not wholeNights.
 void checkBillBeforeWriting(const QString &noktp, const QString &lamainap);
 
 // 5003 after "Koreksi" or "Hapus" found no bill with the pair.

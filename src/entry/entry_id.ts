@@ -19,10 +19,6 @@
         <translation>Kode kamar %1 tidak dikenal: tagihannya akan bernilai Rp0. Simpan juga?</translation>
     </message>
     <message>
-        <source>The guest with No. KTP %1 already has a bill on %2. List that day and click the bill to correct it with &quot;Koreksi&quot;.</source>
-        <translation>Tamu dengan No. KTP %1 sudah punya tagihan pada %2. Tampilkan hari itu dan klik tagihannya untuk membetulkannya dengan &quot;Koreksi&quot;.</translation>
-    </message>
-    <message>
         <source>Not connected to the database server: rooms are looked up again as you type.</source>
         <translation>Tidak tersambung ke server basis data: kamar dicari lagi selagi Anda mengetik.</translation>
     </message>
@@ -57,6 +53,96 @@
     <message>
         <source>Room %1 is retired (since %2): it takes no new bills.</source>
         <translation>Kamar %1 tidak dipakai lagi (sejak %2): tidak menerima tagihan baru.</translation>
+    </message>
+    <message>
+        <source>The guest with No. KTP %1 already has a bill on %2: %3, room %4.</source>
+        <translation>Tamu dengan No. KTP %1 sudah punya tagihan pada %2: %3, kamar %4.</translation>
+    </message>
+    <message>
+        <source>The guest with No. KTP %1 already has a bill on %2.</source>
+        <translation>Tamu dengan No. KTP %1 sudah punya tagihan pada %2.</translation>
+    </message>
+    <message>
+        <source>Each room&apos;s bill is kept under the No. KTP of the guest staying in it: for a second room, type the No. KTP of the guest who stays there.</source>
+        <translation>Tagihan setiap kamar disimpan dengan No. KTP tamu yang menginap di kamar itu: untuk kamar kedua, ketik No. KTP tamu yang menginap di sana.</translation>
+    </message>
+    <message>
+        <source>Show that bill</source>
+        <translation>Tampilkan tagihan itu</translation>
+    </message>
+    <message>
+        <source>1 night</source>
+        <translation>1 malam</translation>
+    </message>
+    <message>
+        <source>%1 nights</source>
+        <translation>%1 malam</translation>
+    </message>
+    <message>
+        <source>Saved: %1, room %2, %3, %4, checking out %5</source>
+        <translation>Tersimpan: %1, kamar %2, %3, %4, cek out %5</translation>
+    </message>
+    <message>
+        <source>%1. It is not in the list, which shows %2.</source>
+        <translation>%1. Tagihan ini tidak ada di daftar, yang menampilkan %2.</translation>
+    </message>
+    <message>
+        <source>Show that day</source>
+        <translation>Tampilkan hari itu</translation>
+    </message>
+    <message>
+        <source>Change No. KTP / Date...</source>
+        <translation>Ganti No. KTP / Tanggal...</translation>
+    </message>
+    <message>
+        <source>%1 is closed</source>
+        <translation>%1 sudah ditutup</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are closed</source>
+        <translation>%1 dan %2 sudah ditutup</translation>
+    </message>
+    <message>
+        <source>Change No. KTP / Date</source>
+        <translation>Ganti No. KTP / Tanggal</translation>
+    </message>
+    <message>
+        <source>Now: No. KTP %1, checking out %2</source>
+        <translation>Sekarang: No. KTP %1, cek out %2</translation>
+    </message>
+    <message>
+        <source>New No. KTP</source>
+        <translation>No. KTP baru</translation>
+    </message>
+    <message>
+        <source>New check-out date</source>
+        <translation>Tanggal cek out baru</translation>
+    </message>
+    <message>
+        <source>Choose a listed bill first: its No. KTP or check-out date can then be changed.</source>
+        <translation>Pilih dulu tagihan di daftar: No. KTP atau tanggal cek out-nya lalu dapat diganti.</translation>
+    </message>
+    <message>
+        <source>Change the bill of %1 (room %2)?
+
+No. KTP: %3 → %4
+Check-out: %5 → %6</source>
+        <translation>Ganti tagihan %1 (kamar %2)?
+
+No. KTP: %3 → %4
+Cek out: %5 → %6</translation>
+    </message>
+    <message>
+        <source>A bill with No. KTP %1 checking out on %2 is stored already: a guest has one bill per check-out day. Nothing was changed.</source>
+        <translation>Tagihan dengan No. KTP %1 dan cek out %2 sudah tersimpan: seorang tamu punya satu tagihan per hari cek out. Tidak ada yang diubah.</translation>
+    </message>
+    <message>
+        <source>Changed: No. KTP %1 → %2, checking out %3 → %4.</source>
+        <translation>Diganti: No. KTP %1 → %2, cek out %3 → %4.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Koreksi&quot; to save the name, room and nights typed.</source>
+        <translation>Tekan &quot;Koreksi&quot; untuk menyimpan nama, kamar dan lama inap yang diketik.</translation>
     </message>
 </context>
 </TS>

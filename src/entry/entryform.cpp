@@ -1,18 +1,26 @@
 #include "entry/entryform.h"
 
 #include "entry/daylistmodel.h"
+#include "ui/datetyping.h"
+#include "ui/failuremessage.h"
+#include "ui/formscaler.h"
+#include "ui/scaleshortcuts.h"
 #include "ui_entryform.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <QTreeView>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -57,7 +65,7 @@ QString fourDigitYears(QString format)
 // Makes Tab and Shift+Tab leave a date picker for the next or previous
 // control, as they leave every other control of the window. QDateEdit would
 // otherwise use them to step through day, month and year; the clerk still
-// reaches those with the mouse, the arrow keys, or by typing a whole field.
+// reaches those with the mouse and the arrow keys, and types a date whole.
 class TabLeavesDatePicker : public QObject
 {
 public:
@@ -130,14 +138,26 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     const QString dateFormat = fourDigitYears(locale().dateFormat(QLocale::ShortFormat));
     for (QDateEdit *picker : {m_ui->CheckOutDTPicker, m_ui->ListViewDTPicker}) {
         picker->installEventFilter(tabLeaves);
+        // After the Tab filter, so that a Tab takes the typed date before it leaves.
+        typeDatesAsWhole(picker);
         picker->setDisplayFormat(dateFormat);
     }
 
     connectHandlers();
     addHistoryAction();
     addRoomsAction();
+    addKeyChangeAction();
     m_midnight.setSingleShot(true);
     connect(&m_midnight, &QTimer::timeout, this, &EntryForm::takeDueRatesNowAndAtMidnight);
+
+    // Last, over the form as set up: the scaler records it at its base size.
+    auto *scaleKeys = new ScaleShortcuts(this, QStringLiteral("entryWindow/scale"));
+    auto *scaler = m_scaler = new FormScaler(this);
+    connect(scaleKeys, &ScaleShortcuts::factorChosen, scaler, &FormScaler::setChosenFactor);
+    connect(scaler, &FormScaler::scaled, this, &EntryForm::keepHeadingWithinItsWidth);
+    connect(scaler, &FormScaler::scaled, this, &EntryForm::keepTotalRowInView);
+    connect(m_dayList, &QAbstractItemModel::modelReset, this, &EntryForm::keepTotalRowInView);
+    scaler->setChosenFactor(scaleKeys->factor());
 }
 
 void EntryForm::connectHandlers()
@@ -170,6 +190,27 @@ void EntryForm::connectHandlers()
     connect(m_ui->ListView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &EntryForm::ListView_CurrentItemChanged);
     m_ui->ListView->installEventFilter(this);
+
+    for (QDateEdit *picker : {m_ui->CheckOutDTPicker, m_ui->ListViewDTPicker})
+        connect(picker, &QDateEdit::dateChanged, this, &EntryForm::askClosedDays);
+    keepMessagesClearOf(this, {m_ui->KtpText, m_ui->NamaTamuText, m_ui->KodeKamarText, m_ui->LamaInapText});
 }
 
 EntryForm::~EntryForm() = default;
+
+void EntryForm::keepHeadingWithinItsWidth(qreal factor)
+{
+    QLabel *heading = m_ui->Label1;
+    QFont font = heading->font();
+    const qreal smallest = 8 * factor;
+    while (font.pointSizeF() > smallest && QFontMetrics(font).horizontalAdvance(heading->text()) > heading->width())
+        font.setPointSizeF(std::max(smallest, font.pointSizeF() - factor));
+    heading->setFont(font);
+}
+
+void EntryForm::keepTotalRowInView()
+{
+    const int rows = m_dayList->rowCount();
+    if (rows > 0)
+        m_ui->ListView->scrollTo(m_dayList->index(rows - 1, 0));
+}

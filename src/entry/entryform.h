@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +15,9 @@
 #include <memory>
 
 class Failure;
+class FormScaler;
+class NoticeLine;
+class QAction;
 class QModelIndex;
 
 namespace Ui {
@@ -25,7 +29,9 @@ class EntryForm;
 // controls, their places, captions and tab order come from entryform.ui; each
 // control is a child whose objectName is its name there (KtpText, ListView,
 // CheckOutDTPicker, ...). The controls keep their places and sizes in pixels
-// at 96 dpi whatever the window's size.
+// at 96 dpi times the window's scale factor: Ctrl+plus, Ctrl+minus and Ctrl+0
+// choose it (kept for this desk), and a maximized or enlarged window shows
+// the form at the factor that fills it (see FormScaler).
 //
 // The window never waits for the database: its statements run on its
 // worker (objectName "FormWorker", which owns FormConnection), and what they
@@ -60,6 +66,11 @@ public:
     // data source cannot be opened.
     void load();
 
+public slots:
+    // Reads again whether the days of the two pickers are closed (after a
+    // close or a reopening elsewhere): the title and the buttons follow.
+    void recheckClosedDays();
+
 signals:
     // "Riwayat" (the list's context menu, Ctrl+H): the history of the listed
     // day is asked for. Whoever shows it connects here (see attachHistory).
@@ -81,6 +92,8 @@ protected:
     // it moves on as Tab does, on a button it presses the button; nothing
     // saves by itself.
     void keyPressEvent(QKeyEvent *event) override;
+    // Coming to the front, the window reads again whether its days are closed.
+    void changeEvent(QEvent *event) override;
     // Notes the keys that move the list's current row, which load that row.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -98,8 +111,11 @@ private:
     void HapusCommand_Click();
     void LaporanCommand_Click();
 
-    void addHistoryAction();  // the list's context menu and shortcut that ask for "Riwayat"
-    void addRoomsAction();    // the same for "Kamar"
+    // An action of the list's context menu whose shortcut works anywhere in the window.
+    QAction *addListAction(const QString &objectName, const QString &text, const QKeySequence &shortcut);
+    void addHistoryAction();    // the list's context menu and shortcut that ask for "Riwayat"
+    void addRoomsAction();      // the same for "Kamar"
+    void addKeyChangeAction();  // the same for "Ganti No. KTP / Tanggal"
     // Asks the worker to take the rooms' rates whose day has come, and again
     // at the next midnight; a failure is shown without waiting.
     void takeDueRatesNowAndAtMidnight();
@@ -108,6 +124,32 @@ private:
     QString retiredRoomNote(const Room &room) const;
     // The day the list shows, or the day picker's before the first list.
     QDate listedDay() const;
+
+    // "Ganti No. KTP / Tanggal": gives the listed bill "from" another
+    // identity-card number and/or check-out date, "to" as proposed (the
+    // dialog opens on it) or, when none is, as the clerk types it in the
+    // dialog; asked first with both pairs shown. With a proposal (the clerk's
+    // "Koreksi" found no bill for it) the fields stay as typed afterwards.
+    void changeBillKey(const BillKey &from, const std::optional<BillKey> &proposed);
+    // The listed bill at the list's current row, if one is.
+    std::optional<BillKey> currentListedBill() const;
+
+    // Whether the days of the pickers are closed: asked of the worker
+    // (one reading at a time, the latest days read again when they changed
+    // meanwhile); the title then says so (closedDaysNote).
+    void askClosedDays();
+    QString closedDaysNote() const;
+    // Before anything is sent: a change of a bill of a day known closed is
+    // refused at once, with the server's own number and sentence.
+    void refuseChangeOfClosedDay(QDate day) const;
+
+    // The line over the picture that says what was just done (made when first needed).
+    NoticeLine &notice();
+    // After "Simpan": what was saved, and where when it is not the listed day.
+    void sayBillSaved(const BillFields &bill, const std::optional<Room> &room, QDate listed);
+    // Lists the day and makes the bill of that identity-card number the
+    // current row, leaving the fields as they are.
+    void showBillInList(const BillKey &bill);
 
     void ResetEntry();
     // The day list read for day (see readDayList), without the reset that
@@ -181,8 +223,18 @@ private:
     QStringList m_fieldsAsShown;       // the four text fields when last emptied or filled from the list
     int m_actionDepth = 0;
     bool m_actionUnderWay = false;
-    int m_stepsAsked = 0;  // steps asked of the worker, counted to tell whether a step asked the next
-    QTimer m_busyDelay;    // from a step's request until BusyAfterMilliseconds
-    QTimer m_midnight;     // until the rooms' rates of the next day are taken
-    QString m_roomNote;    // what the title says of the room looked up (a retired one)
+    int m_stepsAsked = 0;               // steps asked of the worker, counted to tell whether a step asked the next
+    QTimer m_busyDelay;                 // from a step's request until BusyAfterMilliseconds
+    QTimer m_midnight;                  // until the rooms' rates of the next day are taken
+    QString m_roomNote;                 // what the title says of the room looked up (a retired one)
+    QSet<QDate> m_closedDays;           // of the pickers' days, as last read
+    bool m_closedDaysUnderWay = false;  // a reading of them is under way
+    NoticeLine *m_notice = nullptr;
+    FormScaler *m_scaler = nullptr;  // the window's scale, a child of it
+
+    // A long hotel name shrinks the heading's font from its scaled size
+    // until it fits: when the name is shown and after each scaling.
+    void keepHeadingWithinItsWidth(qreal factor);
+    // Scrolls the day list to its last row (the total) when the rows do not all fit.
+    void keepTotalRowInView();
 };

@@ -10,8 +10,12 @@
 // is only undone from the history: both are asked about first.
 #include "entry/entryform.h"
 
+#include "conversions/conversions.h"
 #include "entry/billchecks.h"
+#include "failure/failurenumbers.h"
+#include "ui/failuremessage.h"
 #include "ui/language.h"
+#include "ui/noticeline.h"
 #include "ui/question.h"
 #include "ui_entryform.h"
 
@@ -38,9 +42,36 @@ void EntryForm::whenRoomKnownOrWanted(const QString &idkamar, const std::functio
               });
 }
 
+namespace {
+
+// Why a second bill of the guest's number on the day is refused: one room's
+// bill per number and day, so a second room goes under its own guest.
+QString secondBillSentence(const BillFields &bill, const std::optional<StoredBill> &stored)
+{
+    const QString day = speechLocale().toString(bill.tanggalcekout, QLocale::LongFormat);
+    const QString held
+        = stored ? EntryForm::tr("The guest with No. KTP %1 already has a bill on %2: %3, room %4.")
+                       .arg(bill.noktp, day, stored->namatamu, stored->idkamar)
+                 : EntryForm::tr("The guest with No. KTP %1 already has a bill on %2.").arg(bill.noktp, day);
+    return held + u' '
+           + EntryForm::tr("Each room's bill is kept under the No. KTP of the guest staying in it: for a second "
+                           "room, type the No. KTP of the guest who stays there.");
+}
+
+// What "Simpan" reads after the insert: the listed day again, and the room
+// that prices the new bill.
+struct SavedBill
+{
+    DayListRows rows;
+    std::optional<Room> room;
+};
+
+}  // namespace
+
 void EntryForm::SimpanCommand_Click()
 {
     const BillFields bill = billInFields();
+    refuseChangeOfClosedDay(bill.tanggalcekout);
     checkBillBeforeWriting(bill.noktp, bill.lamainap);
     whenRoomKnownOrWanted(bill.idkamar, [this, bill] {
         const QDate listed = m_ui->ListViewDTPicker->date();
@@ -49,25 +80,64 @@ void EntryForm::SimpanCommand_Click()
                 try {
                     insertBill(connection, bill);
                 } catch (Failure &failure) {
-                    if (failure.number() == FailureNumber::DuplicateKey) {
+                    if (failure.number() == FailureNumber::DuplicateKey)
                         failure.explain(
-                            tr("The guest with No. KTP %1 already has a bill on %2. List that day and click the bill "
-                               "to correct it with \"Koreksi\".")
-                                .arg(bill.noktp, speechLocale().toString(bill.tanggalcekout, QLocale::LongFormat)));
-                    }
+                            secondBillSentence(bill, selectBill(connection, bill.noktp, bill.tanggalcekout)));
                     throw;
                 }
-                return readDayList(connection, listed);
+                return SavedBill{readDayList(connection, listed), selectRoom(connection, bill.idkamar)};
             },
-            [this, listed](Caught<DayListRows> rows) { showListAndResetAfterChange(listed, std::move(rows)); });
+            [this, bill, listed](Caught<SavedBill> saved) {
+                if (saved.failure() && saved.failure()->number() == FailureNumber::DuplicateKey) {
+                    if (showFailureOffering(this, *saved.failure(), tr("Show that bill")))
+                        showBillInList(BillKey{bill.noktp, bill.tanggalcekout});
+                    return;
+                }
+                SavedBill taken = saved.take();
+                showListAndResetAfterChange(listed, Caught<DayListRows>::holding(std::move(taken.rows)));
+                sayBillSaved(bill, taken.room, listed);
+            });
     });
+}
+
+NoticeLine &EntryForm::notice()
+{
+    if (!m_notice)
+        m_notice = new NoticeLine(this, m_ui->Image1, QKeySequence(Qt::CTRL | Qt::Key_L));
+    return *m_notice;
+}
+
+void EntryForm::sayBillSaved(const BillFields &bill, const std::optional<Room> &room, QDate listed)
+{
+    const QLocale locale = speechLocale();
+    const std::optional<int> nights = wholeNights(bill.lamainap);
+    const Amount amount = room && room->rate && nights ? *room->rate * Amount::fromUnits(*nights) : Amount();
+    const QString nightsText = nights == 1 ? tr("1 night") : tr("%1 nights").arg(bill.lamainap);
+    const QString saved = tr("Saved: %1, room %2, %3, %4, checking out %5")
+                              .arg(bill.namatamu, bill.idkamar, nightsText, FormatAmount(amount),
+                                   locale.toString(bill.tanggalcekout, QLocale::LongFormat));
+    if (bill.tanggalcekout == listed) {
+        notice().say(saved);
+        return;
+    }
+    const QDate day = bill.tanggalcekout;
+    notice().sayOffering(
+        tr("%1. It is not in the list, which shows %2.").arg(saved, locale.toString(listed, QLocale::LongFormat)),
+        tr("Show that day"), [this, day] {
+            m_ui->ListViewDTPicker->setDate(day);
+            startAction([this] { TampilCommand_Click(); });
+        });
 }
 
 void EntryForm::KoreksiCommand_Click()
 {
     const BillFields bill = billInFields();
+    refuseChangeOfClosedDay(bill.tanggalcekout);
     checkBillBeforeWriting(bill.noktp, bill.lamainap);
-    whenRoomKnownOrWanted(bill.idkamar, [this, bill] {
+    // The listed bill the clerk chose, whose number or date may have been
+    // typed over: the correction offers to change them.
+    const std::optional<BillKey> listedBill = currentListedBill();
+    whenRoomKnownOrWanted(bill.idkamar, [this, bill, listedBill] {
         const QDate listed = m_ui->ListViewDTPicker->date();
         askAsStep(
             [bill, listed](Connection &connection) {
@@ -77,13 +147,23 @@ void EntryForm::KoreksiCommand_Click()
                     throw noBillToChange(bill.noktp, bill.tanggalcekout);
                 return readDayList(connection, listed);
             },
-            [this, listed](Caught<DayListRows> rows) { showListAndResetAfterChange(listed, std::move(rows)); });
+            [this, bill, listed, listedBill](Caught<DayListRows> rows) {
+                const BillKey typed{bill.noktp, bill.tanggalcekout};
+                if (rows.failure() && rows.failure()->number() == FailureNumber::BillNotFound && listedBill
+                    && !(*listedBill == typed)) {
+                    if (showFailureOffering(this, *rows.failure(), tr("Change No. KTP / Date...")))
+                        changeBillKey(*listedBill, typed);
+                    return;
+                }
+                showListAndResetAfterChange(listed, std::move(rows));
+            });
     });
 }
 
 void EntryForm::HapusCommand_Click()
 {
     const BillFields bill = billInFields();
+    refuseChangeOfClosedDay(bill.tanggalcekout);
     askAsStep(
         [bill](Connection &connection) { return selectBill(connection, bill.noktp, bill.tanggalcekout); },
         [this, bill](Caught<std::optional<StoredBill>> answer) {

@@ -23,6 +23,24 @@ void EntryForm::showDayList(QDate day, DayListRows rows)
     // all the same, without the total row.
     const std::optional<Failure> stoppedBy = rows.stoppedBy;
     m_dayList->showRows(std::move(rows));
+    askClosedDays();
     if (stoppedBy)
         throw *stoppedBy;
+}
+
+void EntryForm::showBillInList(const BillKey &bill)
+{
+    m_ui->ListViewDTPicker->setDate(bill.tanggalcekout);
+    askAsStep([day = bill.tanggalcekout](Connection &connection) { return readDayList(connection, day); },
+              [this, bill](Caught<DayListRows> rows) {
+                  showDayList(bill.tanggalcekout, rows.take());
+                  for (int row = 0; row < m_dayList->billCount(); ++row) {
+                      if (m_dayList->noktp(row) == bill.noktp) {
+                          const QModelIndex found = m_dayList->index(row, 0);
+                          m_ui->ListView->setCurrentIndex(found);
+                          m_ui->ListView->scrollTo(found);
+                          return;
+                      }
+                  }
+              });
 }

@@ -1,6 +1,7 @@
-// "Riwayat": the list's context menu and a shortcut ask for the recorded
-// changes of the listed day's bills; the window that shows them lives above
-// the entry window (src/history) and answers historyRequested.
+// The list's context menu, whose actions' shortcuts work anywhere in the
+// window; its "Riwayat" asks for the recorded changes of the listed day's
+// bills, which the window above the entry window (src/history) shows when it
+// answers historyRequested.
 #include "entry/entryform.h"
 
 #include "ui_entryform.h"
@@ -14,15 +15,21 @@ const QKeySequence HistoryShortcut(Qt::CTRL | Qt::Key_H);
 
 }  // namespace
 
+QAction *EntryForm::addListAction(const QString &objectName, const QString &text, const QKeySequence &shortcut)
+{
+    auto *action = new QAction(text, m_ui->ListView);
+    action->setObjectName(objectName);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    m_ui->ListView->addAction(action);
+    m_ui->ListView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
+}
+
 void EntryForm::addHistoryAction()
 {
-    auto *history = new QAction(tr("History"), m_ui->ListView);
-    history->setObjectName(QStringLiteral("RiwayatAction"));
-    history->setShortcut(HistoryShortcut);
-    history->setShortcutContext(Qt::WindowShortcut);  // anywhere in the entry window
-    history->setShortcutVisibleInContextMenu(true);
-    m_ui->ListView->addAction(history);
-    m_ui->ListView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    QAction *history = addListAction(QStringLiteral("RiwayatAction"), tr("History"), HistoryShortcut);
     // On the header: a cell's own tooltip shows its whole text.
     m_ui->ListView->header()->setToolTip(
         tr("History of the listed day: %1 or right-click").arg(HistoryShortcut.toString(QKeySequence::NativeText)));

@@ -23,12 +23,7 @@ constexpr qint64 PastMidnightMilliseconds = 5000;
 
 void EntryForm::addRoomsAction()
 {
-    auto *rooms = new QAction(tr("Rooms"), m_ui->ListView);
-    rooms->setObjectName(QStringLiteral("KamarAction"));
-    rooms->setShortcut(RoomsShortcut);
-    rooms->setShortcutContext(Qt::WindowShortcut);  // anywhere in the entry window
-    rooms->setShortcutVisibleInContextMenu(true);
-    m_ui->ListView->addAction(rooms);
+    QAction *rooms = addListAction(QStringLiteral("KamarAction"), tr("Rooms"), RoomsShortcut);
     connect(rooms, &QAction::triggered, this, &EntryForm::roomsRequested);
 }
 

@@ -7,6 +7,7 @@
 #include "entry/hotelname.h"
 #include "failure/failure.h"
 #include "ui/failuremessage.h"
+#include "ui/formscaler.h"
 #include "ui/question.h"
 #include "ui_entryform.h"
 
@@ -14,7 +15,6 @@
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +36,7 @@ void EntryForm::load()
                     showHotelName(*named);
         });
     runAction([this] { ResetEntry(); });
+    askClosedDays();
 }
 
 void EntryForm::showHotelName(const QString &name)
@@ -44,10 +45,7 @@ void EntryForm::showHotelName(const QString &name)
     QLabel *heading = m_ui->Label1;
     heading->setTextFormat(Qt::PlainText);
     heading->setText(entryHeading(name));
-    QFont font = heading->font();
-    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(heading->text()) > heading->width())
-        font.setPointSizeF(font.pointSizeF() - 1);
-    heading->setFont(font);
+    keepHeadingWithinItsWidth(m_scaler->shownFactor());
     emit hotelNamed(name);
 }
 
@@ -168,9 +166,14 @@ void EntryForm::showTitle()
             tr("%1 - The database server is not answering. The fields typed stay in the window.").arg(m_caption));
     } else if (m_serverUnreachable) {
         setWindowTitle(tr("%1 (not connected)").arg(m_caption));
-    } else if (!m_roomNote.isEmpty()) {
-        setWindowTitle(QStringLiteral("%1 - %2").arg(m_caption, m_roomNote));
     } else {
-        setWindowTitle(m_caption);
+        QStringList notes;
+        for (const QString &note : {closedDaysNote(), m_roomNote}) {
+            if (!note.isEmpty())
+                notes << note;
+        }
+        setWindowTitle(notes.isEmpty()
+                           ? m_caption
+                           : QStringLiteral("%1 \u2014 %2").arg(m_caption, notes.join(QStringLiteral("; "))));
     }
 }

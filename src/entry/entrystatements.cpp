@@ -62,6 +62,9 @@ const QString UpdateStatement = QStringLiteral("update bill \r\n"
                                                "where noktp = ?\r\n"
                                                "   and tanggalcekout = ?");
 
+const QString KeyChangeStatement = QStringLiteral(
+    "update bill set noktp = ?, tanggalcekout = ? where noktp = ? and tanggalcekout = ?");
+
 const QString DeleteStatement = QStringLiteral("delete from bill \r\n"
                                                "where noktp = ?\r\n"
                                                "   and tanggalcekout = ?");
@@ -147,6 +150,12 @@ qint64 updateBill(Connection &connection, const BillFields &bill)
 {
     return connection.execute(
         UpdateStatement, {bill.namatamu, bill.idkamar, bill.lamainap, bill.noktp, FormatSqlDate(bill.tanggalcekout)});
+}
+
+qint64 changeBillKey(Connection &connection, const BillKey &from, const BillKey &to)
+{
+    return connection.execute(
+        KeyChangeStatement, {to.noktp, FormatSqlDate(to.tanggalcekout), from.noktp, FormatSqlDate(from.tanggalcekout)});
 }
 
 qint64 deleteBill(Connection &connection, const QString &noktp, QDate day)

@@ -25,6 +25,15 @@ struct BillFields
     QString lamainap;
 };
 
+// What identifies a bill: its identity-card number and check-out day.
+struct BillKey
+{
+    QString noktp;
+    QDate tanggalcekout;
+
+    bool operator==(const BillKey &other) const { return noktp == other.noktp && tanggalcekout == other.tanggalcekout; }
+};
+
 // A stored bill as its row holds it, Null read as the empty text.
 struct StoredBill
 {
@@ -101,6 +110,12 @@ void insertBill(Connection &connection, const KeptBill &bill);
 // number of rows changed, which is 0 both when no bill has the pair and when
 // the bill held these values already.
 qint64 updateBill(Connection &connection, const BillFields &bill);
+
+// Gives the bill with the pair "from" the pair "to", in one update (the
+// trail keeps it as one correction); returns the number of rows changed:
+// 0 when no bill has "from". Throws 1062 when a bill has "to" already, and
+// 45010 when either day is closed.
+qint64 changeBillKey(Connection &connection, const BillKey &from, const BillKey &to);
 
 // Deletes the bill with this pair; returns the number of rows deleted.
 qint64 deleteBill(Connection &connection, const QString &noktp, QDate day);

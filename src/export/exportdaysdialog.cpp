@@ -1,5 +1,7 @@
 #include "export/exportdaysdialog.h"
 
+#include "ui/datetyping.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -20,6 +22,7 @@ ExportDaysDialog::ExportDaysDialog(QDate from, QDate to, QWidget *parent)
     for (QDateEdit *edit : {m_from, m_to}) {
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        typeDatesAsWhole(edit);
     }
     m_format->addItem(QStringLiteral("XLSX"), int(Format::Xlsx));
     m_format->addItem(QStringLiteral("CSV"), int(Format::Csv));

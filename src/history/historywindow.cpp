@@ -7,8 +7,10 @@
 #include "entry/entrystatements.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
+#include "ui/formscaler.h"
 #include "ui/language.h"
 #include "ui/plaintext.h"
+#include "ui/scaleshortcuts.h"
 #include "ui/serverwait.h"
 
 #include <QHBoxLayout>
@@ -72,6 +74,7 @@ HistoryWindow::HistoryWindow(QWidget *parent)
     , m_view(new QTreeWidget)
     , m_details(new QTreeWidget)
     , m_restore(new QPushButton(tr("Restore"), this))
+    , m_textFont(font())
 {
     setObjectName(QStringLiteral("RiwayatWindow"));
     m_worker->setObjectName(QStringLiteral("RiwayatWorker"));
@@ -129,6 +132,19 @@ HistoryWindow::HistoryWindow(QWidget *parent)
     layout->addLayout(buttons);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     resize(1200, 640);  // inside a 1280 x 800 screen with the window's frame
+
+    // Ctrl+plus, Ctrl+minus and Ctrl+0: the window's text at the factor last chosen on this desk.
+    auto *scaleKeys = new ScaleShortcuts(this, QStringLiteral("historyWindow/scale"));
+    connect(scaleKeys, &ScaleShortcuts::factorChosen, this, &HistoryWindow::showTextAt);
+    if (scaleKeys->factor() != 1.0)
+        showTextAt(scaleKeys->factor());
+}
+
+void HistoryWindow::showTextAt(qreal factor)
+{
+    setFont(scaledFont(m_textFont, factor));
+    fitAccountAndDeskColumns();
+    showDetails();  // the details' own fonts, bold where changed, follow the window's
 }
 
 HistoryWindow::~HistoryWindow() = default;
@@ -204,6 +220,11 @@ void HistoryWindow::showEntries()
         items.append(item);
     }
     m_view->addTopLevelItems(items);
+    fitAccountAndDeskColumns();
+}
+
+void HistoryWindow::fitAccountAndDeskColumns()
+{
     // The account and the desk get what they need up to a limit; the bill
     // takes the rest of the width.
     const int widest = fontMetrics().horizontalAdvance(QLatin1Char('x')) * 28;

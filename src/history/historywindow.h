@@ -5,6 +5,7 @@
 #include "history/dayhistory.h"
 
 #include <QDate>
+#include <QFont>
 #include <QWidget>
 
 #include <optional>
@@ -75,7 +76,10 @@ private:
     // another reading was asked for meanwhile.
     void askForTrail(const std::optional<KeptBill> &restored);
     void showEntries();
+    void fitAccountAndDeskColumns();
     void showDetails();
+    // The window's text at factor times its own size (Ctrl+plus, Ctrl+minus, Ctrl+0).
+    void showTextAt(qreal factor);
     void KembalikanCommand_Click();
     // The change of the list's current line, or null.
     const TrailEntry *currentEntry() const;
@@ -89,6 +93,7 @@ private:
     QTreeWidget *m_view;
     QTreeWidget *m_details;
     QPushButton *m_restore;
+    QFont m_textFont;  // the window's font at factor 1
 };
 
 // Answers the entry window's historyRequested: opens its HistoryWindow (a

@@ -6,6 +6,7 @@
 
 #include "bandreport/reportformat.h"
 #include "month/amountaxis.h"
+#include "ui/datetyping.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"
@@ -88,6 +89,7 @@ MonthWindow::MonthWindow(QWidget *parent)
     previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     m_month->setObjectName(QStringLiteral("Month"));
     m_month->setDisplayFormat(QStringLiteral("MM/yyyy"));
+    typeDatesAsWhole(m_month);
     bar->addWidget(m_month);
     QAction *next = bar->addAction(tr("Next Month"));
     next->setObjectName(QStringLiteral("NextMonth"));
@@ -318,10 +320,12 @@ void MonthWindow::exportToPdf()
 
 void MonthWindow::exportTo(const QString &fileName)
 {
-    m_jobs->start(tr("Exporting the month %1 to PDF").arg(spokenMonthName(m_first)),
-                  [fileName, document = monthDocument(page(), objectName())](const WorkProgress &progress) {
-                      return exportPagesToPdf(document, fileName, defaultReportPageLayout(), progress);
-                  });
+    m_jobs->start(
+        tr("Exporting the month %1 to PDF").arg(spokenMonthName(m_first)),
+        [fileName, document = monthDocument(page(), objectName())](const WorkProgress &progress) {
+            return exportPagesToPdf(document, fileName, defaultReportPageLayout(), progress);
+        },
+        {}, fileName);
 }
 
 void MonthWindow::closeEvent(QCloseEvent *event)

@@ -5,6 +5,7 @@
 #include "dbworker/databaseworker.h"
 #include "entry/entryform.h"
 #include "ui/bringtofront.h"
+#include "ui/datetyping.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"
 #include "ui/question.h"
@@ -92,6 +93,7 @@ public:
         field->setObjectName(objectName);
         field->setCalendarPopup(true);
         field->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        typeDatesAsWhole(field);
         m_form->addRow(label, field);
         return field;
     }

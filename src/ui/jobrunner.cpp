@@ -2,6 +2,7 @@
 
 #include "failure/caught.h"
 #include "ui/failuremessage.h"
+#include "ui/savefile.h"
 
 #include <QFutureWatcher>
 #include <QLabel>
@@ -39,6 +40,7 @@ struct JobRunner::Job
 
     QString label;
     Finish finish;
+    QString savesFile;
     std::shared_ptr<SharedProgress> progress = std::make_shared<SharedProgress>();
     QFutureWatcher<Caught<WorkOutcome>> *watcher = nullptr;  // a child of the runner, let go at the end
     QPointer<QProgressDialog> dialog;                        // a child of the window
@@ -57,12 +59,13 @@ JobRunner::~JobRunner()
     m_pool.waitForDone();
 }
 
-void JobRunner::start(const QString &label, Work work, Finish finish)
+void JobRunner::start(const QString &label, Work work, Finish finish, const QString &savesFile)
 {
     auto job = std::make_unique<Job>();
     Job *started = job.get();
     job->label = label;
     job->finish = std::move(finish);
+    job->savesFile = savesFile;
 
     auto *dialog = new QProgressDialog(m_window);
     dialog->setObjectName(QStringLiteral("WorkProgress"));
@@ -133,6 +136,8 @@ void JobRunner::end(Job *job)
     }
     if (failure)
         showFailure(m_window, *failure);
+    else if (outcome == WorkOutcome::Done && !ended->savesFile.isEmpty())
+        announceSavedFile(m_window, ended->savesFile);
     emit finished(outcome);
     if (m_jobs.empty())
         emit idle();

@@ -40,8 +40,10 @@ public:
     // Stops what still runs and waits for it: nothing of a job outlives its runner.
     ~JobRunner() override;
 
-    // label names what the job puts out ("Exporting 12 December 2026 to PDF").
-    void start(const QString &label, Work work, Finish finish = {});
+    // label names what the job puts out ("Exporting 12 December 2026 to PDF");
+    // a job that writes a file names it (savesFile), which is announced over
+    // the window once the job is done (announceSavedFile).
+    void start(const QString &label, Work work, Finish finish = {}, const QString &savesFile = {});
 
     bool isBusy() const { return !m_jobs.empty(); }
     // Tells every job to stop and waits until each has (they look between

@@ -11,5 +11,6 @@ bool askClerk(QWidget *parent, const QString &objectName, const QString &questio
     box.setTextFormat(Qt::PlainText);  // it names guests and days as they are stored
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
+    placeMessageBox(&box, parent ? parent->window() : nullptr);
     return box.exec() == QMessageBox::Yes;
 }

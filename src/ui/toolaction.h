@@ -13,3 +13,12 @@ class QWidget;
 // window's style (none for SP_CustomBase).
 QAction *makeToolAction(QWidget *window, const QString &objectName, const QString &text, const QKeySequence &shortcut,
                         QStyle::StandardPixmap icon = QStyle::SP_CustomBase);
+
+// The tooltip an action made so shows: its text and shortcut, then "why"
+// when it is not empty (why it is disabled, or what it does now).
+void setToolActionReason(QAction *action, const QString &why);
+
+// While the action is disabled, its shortcut still answers: the action's
+// tooltip (see setToolActionReason) shows beside its button, without taking
+// the keyboard, instead of the key doing nothing.
+void explainWhenDisabled(QAction *action, QWidget *window);

@@ -66,5 +66,43 @@ Hentikan, atau tunggu sampai selesai?</translation>
         <source>Export to %1</source>
         <translation>Ekspor ke %1</translation>
     </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Tersimpan: %1</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Buka folder</translation>
+    </message>
+</context>
+<context>
+    <name>DateTyping</name>
+    <message>
+        <source>%1 cannot be read as a date. The date stays %2.</source>
+        <translation>%1 tidak terbaca sebagai tanggal. Tanggal tetap %2.</translation>
+    </message>
+    <message>
+        <source>There is no date %1. The date stays %2.</source>
+        <translation>Tanggal %1 tidak ada. Tanggal tetap %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not between %2 and %3. The date stays %4.</source>
+        <translation>Tanggal %1 di luar rentang %2 sampai %3. Tanggal tetap %4.</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleShortcuts</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>Perbesar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Perkecil</translation>
+    </message>
+    <message>
+        <source>Normal Size</source>
+        <translation>Ukuran Normal</translation>
+    </message>
 </context>
 </TS>

@@ -22,12 +22,15 @@
 #include "month/monthwindow.h"
 
 #include <QAction>
+#include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMap>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -122,6 +125,9 @@ private slots:
     void closingFromTheReportWindow();
     void entryWindowShowsTheRefusalAndKeepsTheFields_data();
     void entryWindowShowsTheRefusalAndKeepsTheFields();
+    void closedDayIsSeenBeforeAnythingIsSent();
+    void disabledDayActionsSayWhy();
+    void keyChangeAcrossAClosedDayIsRefused();
     void onlyAManagerIsOfferedToReopen();
     void closedDayKeepsItsAmountsWhenTheRoomsChange();
     void historyShowsClosesAndReopenings();
@@ -234,6 +240,8 @@ void TestCloseWindow::closingFromTheReportWindow()
     QVERIFY(!action(window, "ReopenDay")->isEnabled());  // the program's account is no manager
     // The seal the close recorded is of the day as shown: no seal notice.
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("SealNotice"))->isHidden());
+    // The entry window, listing the day, says so at once.
+    QCOMPARE(m_entry->window->windowTitle(), QStringLiteral("Data Entry \u2014 20 Agustus 2031 sudah ditutup"));
 
     // The report of another day says nothing of it.
     window = openReport(EarlierOpenDay);
@@ -273,6 +281,126 @@ void TestCloseWindow::entryWindowShowsTheRefusalAndKeepsTheFields()
     QCOMPARE(m_entry->text("KtpText")->text(), ktp);
     QCOMPARE(m_entry->text("LamaInapText")->text(), nights);
     QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Budi"));
+}
+
+namespace {
+
+// How many inserts, updates and deletes the server has run, from any client.
+qint64 writesRun(Connection &database)
+{
+    ResultSet rows = database.query(
+        QStringLiteral("show global status where variable_name in ('Com_insert', 'Com_update', 'Com_delete')"), {});
+    qint64 writes = 0;
+    while (rows.next())
+        writes += rows.value(u"Value").text->toLongLong();
+    return writes;
+}
+
+}  // namespace
+
+// A day closed elsewhere shows in the entry window's title once a picker
+// is on it, and "Simpan", "Koreksi" and "Hapus" for it are refused at
+// once, with the server's number and sentence, sending nothing; a reopening
+// is seen again.
+void TestCloseWindow::closedDayIsSeenBeforeAnythingIsSent()
+{
+    closeDay(m_entry->database, Day, std::nullopt);
+    QWidget *window = m_entry->window.get();
+    m_entry->picker("CheckOutDTPicker")->setDate(EarlierOpenDay);
+    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry->waitForAnswers();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Data Entry \u2014 20 Agustus 2031 sudah ditutup"));
+
+    m_entry->fill(QStringLiteral("A100"), QStringLiteral("Budi"), QStringLiteral("Z1"), QStringLiteral("4"), Day);
+    m_entry->waitForAnswers();
+    const qint64 writes = writesRun(m_entry->database);
+    for (const char *button : {"SimpanCommand", "KoreksiCommand", "HapusCommand"}) {
+        // Shown before the click returns: nothing was asked of the server.
+        m_entry->press(button);
+        const QStringList shown = m_entry->failures.take();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::DayClosed);
+        QVERIFY2(shown.first().startsWith(QLatin1String("Hari cek out ini sudah ditutup")), qPrintable(shown.first()));
+        QVERIFY2(shown.first().contains(QLatin1String("Hari 20 Agustus 2031 sudah ditutup")),
+                 qPrintable(shown.first()));
+        m_entry->waitForAnswers();
+    }
+    QCOMPARE(m_entry->failures.takeQuestions(), QStringList());
+    QCOMPARE(writesRun(m_entry->database), writes);
+    QCOMPARE(m_entry->text("LamaInapText")->text(), QStringLiteral("4"));
+
+    // Reopened: the window reads the days again as the report window tells it.
+    administer(QStringLiteral("call tutuphari_buka('%1', 'Salah kamar')").arg(sqlDay(Day)));
+    QMetaObject::invokeMethod(window, "recheckClosedDays");
+    m_entry->waitForAnswers();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Data Entry"));
+}
+
+// A disabled "Tutup Hari" or "Buka Kembali" says why in its tooltip, and
+// its shortcut says the same beside the button.
+void TestCloseWindow::disabledDayActionsSayWhy()
+{
+    ReportWindow *window = openReport(EarlierOpenDay);
+    QAction *reopen = action(window, "ReopenDay");
+    QVERIFY(!reopen->isEnabled());
+    QCOMPARE(reopen->toolTip(), QStringLiteral("Buka Kembali (Ctrl+Shift+B)\nHari ini belum ditutup: tidak ada yang "
+                                               "perlu dibuka kembali."));
+    QApplication::setActiveWindow(window);
+    QTest::keySequence(window, reopen->shortcut());
+    QTRY_COMPARE(QToolTip::text(), reopen->toolTip());
+    QToolTip::hideText();
+
+    closeDay(m_entry->database, Day, std::nullopt);
+    window = openReport(Day);
+    QVERIFY(!reopen->isEnabled());
+    QVERIFY2(reopen->toolTip().contains(QLatin1String("hak manajer")), qPrintable(reopen->toolTip()));
+    QAction *close = action(window, "CloseDay");
+    QVERIFY(!close->isEnabled());
+    QCOMPARE(close->toolTip(), QStringLiteral("Tutup Hari (Ctrl+Shift+T)\nHari ini sudah ditutup."));
+    QApplication::setActiveWindow(window);
+    QTest::keySequence(window, close->shortcut());
+    QTRY_COMPARE(QToolTip::text(), close->toolTip());
+    QToolTip::hideText();
+    QCOMPARE(m_entry->failures.takeQuestions(), QStringList());  // nothing was asked, nothing closed again
+}
+
+// "Ganti No. KTP / Tanggal" into a closed day is refused by the server
+// (45010) and changes nothing; from a day known closed it is refused at once.
+void TestCloseWindow::keyChangeAcrossAClosedDayIsRefused()
+{
+    closeDay(m_entry->database, Day, std::nullopt);
+    m_entry->picker("ListViewDTPicker")->setDate(EarlierOpenDay);
+    m_entry->click("TampilCommand");
+    m_entry->list()->setCurrentIndex(m_entry->list()->model()->index(0, 1));
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("GantiKunciDialog"))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->findChild<QDateEdit *>(QStringLiteral("TanggalBaruDTPicker"))->setDate(Day);
+        dialog->accept();
+    });
+    timer->start();
+    QAction *change = m_entry->window->findChild<QAction *>(QStringLiteral("GantiKunciAction"));
+    change->trigger();
+    m_entry->waitForAnswers();
+    QCOMPARE(m_entry->failures.takeQuestions().size(), 1);
+    QStringList shown = m_entry->failures.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::DayClosed);
+    QCOMPARE(m_entry->storedBills(EarlierOpenDay), QStringList{QStringLiteral("D400|Dewi|Z1|1")});
+
+    m_entry->picker("ListViewDTPicker")->setDate(Day);
+    m_entry->click("TampilCommand");
+    m_entry->list()->setCurrentIndex(m_entry->list()->model()->index(0, 1));
+    change->trigger();  // no dialog: refused before it
+    shown = m_entry->failures.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::DayClosed);
+    m_entry->waitForAnswers();
 }
 
 void TestCloseWindow::onlyAManagerIsOfferedToReopen()

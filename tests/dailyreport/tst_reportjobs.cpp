@@ -18,6 +18,11 @@
 #include "ui/language.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +47,7 @@ private slots:
     void cancelledJobLeavesNoFileAndNoSeal_data();
     void cancelledJobLeavesNoFileAndNoSeal();
     void quittingDuringAJobAsks();
+    void exportIsNamedByItsDayAndSaidWhereItWent();
 
 private:
     ReportWindow *openReport(QDate day);
@@ -53,6 +59,9 @@ private:
 
 void TestReportJobs::initTestCase()
 {
+    // The folder the exports remember is kept apart from the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().remove(QStringLiteral("export/folder"));
     administer(QStringLiteral("delete from bill where tanggalcekout in ('%1', '%2')")
                    .arg(HugeDay.toString(Qt::ISODate), SmallDay.toString(Qt::ISODate)));
     administer(QStringLiteral("insert into bill select lpad(seq, 16, '0'), '%1', concat('Tamu ', seq), "
@@ -226,6 +235,61 @@ void TestReportJobs::quittingDuringAJobAsks()
     QVERIFY(QFile::exists(file));
     QCOMPARE(sealCount(HugeDay), 1);
     QCOMPARE(sealCount(SmallDay), 1);
+}
+
+namespace {
+
+// Answers the next file chooser with the file "chosen" (in the folder it
+// shows when "chosen" is a bare name); suggested gets the path it suggested.
+void answerFileChooser(const QString &chosen, QString *suggested)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, chosen, suggested] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *suggested
+            = QDir(chooser->directory().absolutePath()).filePath(chooser->selectedFiles().value(0).section(u'/', -1));
+        chooser->selectFile(QDir(chooser->directory().absolutePath()).filePath(chosen));
+        QMetaObject::invokeMethod(chooser, &QDialog::accept);
+    });
+    timer->start();
+}
+
+}  // namespace
+
+// Each day's export suggests a name of its own, the chooser opens where the
+// last file went, and once written the window says where it is.
+void TestReportJobs::exportIsNamedByItsDayAndSaidWhereItWent()
+{
+    ReportWindow *report = openReport(SmallDay);
+    QString suggested;
+    answerFileChooser(m_files.filePath(QStringLiteral("eerste.pdf")), &suggested);
+    QCOMPARE(finishedJob(report->outputs().jobs(),
+                         [&] { report->findChild<QAction *>(QStringLiteral("ExportToPdf"))->trigger(); }),
+             WorkOutcome::Done);
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Laporan 2034-02-07.pdf"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("eerste.pdf"))));
+    const auto *notice = report->findChild<QWidget *>(QStringLiteral("NoticeLine"));
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->findChild<QLabel *>(QStringLiteral("NoticeText"))->text(),
+             QStringLiteral("Saved: ") + QDir::toNativeSeparators(m_files.filePath(QStringLiteral("eerste.pdf"))));
+    QVERIFY(!notice->findChild<QPushButton *>(QStringLiteral("NoticeOffer"))->isHidden());
+
+    // Another day, another name, in the folder chosen last.
+    report = openReport(HugeDay.addDays(-1));
+    answerFileChooser(QStringLiteral("kedua.csv"), &suggested);
+    QCOMPARE(finishedJob(report->outputs().jobs(),
+                         [&] { report->findChild<QAction *>(QStringLiteral("ExportToCsv"))->trigger(); }),
+             WorkOutcome::Done);
+    QCOMPARE(suggested, m_files.filePath(QStringLiteral("Laporan 2034-02-05.csv")));
+    QVERIFY2(QFileInfo::exists(m_files.filePath(QStringLiteral("kedua.csv"))),
+             qPrintable(filesIn(m_files.path()).join(u',')));
 }
 
 QTEST_MAIN(TestReportJobs)

@@ -28,6 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -62,6 +63,8 @@ private slots:
     void firstRowsThenTheWholeDay();
     void pageKeysScrollThenTurnPages();
     void toolbarAndPageNumberNavigate();
+    void zoomKeysDriveThePage_data();
+    void zoomKeysDriveThePage();
     void everyActionShownAndReachedByItsShortcut();
     void longExportShowsProgressAndCancelLeavesNoFile();
     void exportKeepsTheDayItStartedWith();
@@ -238,6 +241,39 @@ void TestReportWindow::toolbarAndPageNumberNavigate()
     QVERIFY(!view->fitsWidth());
     trigger("FitWidth");
     QCOMPARE(view->zoom(), fitted);
+}
+
+// The keys that scale the entry window's text zoom the page here, Ctrl+0
+// back to the page's width.
+void TestReportWindow::zoomKeysDriveThePage_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<int>("stepsIn");
+
+    const QKeyCombination plus(Qt::ControlModifier, Qt::Key_Plus);
+    QTest::newRow("Ctrl+plus") << QList{plus} << 1;
+    QTest::newRow("Ctrl+= as typed without Shift") << QList{QKeyCombination(Qt::ControlModifier, Qt::Key_Equal)} << 1;
+    QTest::newRow("the keypad's plus") << QList{QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)}
+                                       << 1;
+    QTest::newRow("Ctrl+minus") << QList{QKeyCombination(Qt::ControlModifier, Qt::Key_Minus)} << -1;
+    QTest::newRow("Ctrl+0 after two steps in")
+        << QList{plus, plus, QKeyCombination(Qt::ControlModifier, Qt::Key_0)} << 0;
+}
+
+void TestReportWindow::zoomKeysDriveThePage()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(int, stepsIn);
+    const auto shown = shownWindow(4);
+    QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+    ReportPageView *view = viewOf(*shown);
+    const qreal fitted = view->zoom();
+
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(shown.get(), key.key(), key.keyboardModifiers());
+
+    QCOMPARE(view->zoom(), fitted * std::pow(1.25, stepsIn));
+    QCOMPARE(view->fitsWidth(), stepsIn == 0);
 }
 
 // At the window's first size nothing hides behind the toolbar's overflow

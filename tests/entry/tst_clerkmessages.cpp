@@ -135,12 +135,28 @@ void TestClerkMessages::billSavedTwiceNamesTheGuestAndDay()
     m_entry->click("SimpanCommand");
     const QStringList shown = m_entry->failures.take();
     QCOMPARE(shown.size(), 1);
+    // No word of "Koreksi", which would put the second room over the first.
     QVERIFY2(shown.first().startsWith(QStringLiteral("Tamu dengan No. KTP 3171012305850001 sudah punya tagihan pada "
-                                                     "Kamis, 14 Agustus 2031.")),
+                                                     "Kamis, 14 Agustus 2031: Budi, kamar 101. Tagihan setiap kamar "
+                                                     "disimpan dengan No. KTP tamu yang menginap di kamar itu")),
              qPrintable(shown.first()));
+    QVERIFY(!shown.first().contains(QLatin1String("Koreksi")));
     QCOMPARE(shownFailureNumber(shown.first()), 1062);
     QVERIFY(shown.first().contains(QLatin1String("Duplicate entry")));
     QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Budi Santoso"));  // nothing typed is lost
+
+    // Its offer lists the day with the stored bill current, the fields kept.
+    m_entry->window->findChild<QDateEdit *>(QStringLiteral("ListViewDTPicker"))->setDate(Day.addDays(3));
+    m_entry->failures.takeOffers(true);
+    m_entry->click("SimpanCommand");
+    m_entry->failures.takeOffers(false);
+    QCOMPARE(m_entry->failures.take().size(), 1);
+    QCOMPARE(m_entry->failures.takeOffered(), QStringList{QStringLiteral("Tampilkan tagihan itu")});
+    QCOMPARE(m_entry->picker("ListViewDTPicker")->date(), Day);
+    QCOMPARE(m_entry->list()->currentIndex().row(), 0);
+    QCOMPARE(m_entry->cell(0, 2), QStringLiteral("Budi"));
+    QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Budi Santoso"));
+    QCOMPARE(m_entry->text("KodeKamarText")->text(), QStringLiteral("201"));
 }
 
 // Each key runs the room look-up; with the server stopped the first failure
@@ -171,13 +187,28 @@ void TestClerkMessages::serverStoppedWhileTypingIsSaidOnceAndNoKeyIsLost()
     QCOMPARE(m_entry->caption("KamarLabel"), QString());
     QCOMPARE(m_entry->caption("TagihanLabel"), zero);
 
-    // An action that needs the server says so, as any failure.
+    // An action that needs the server meets the same failure: the message
+    // open says it, brought to the front, and no second one covers it,
+    // however often the button is pressed.
     m_entry->fill(QStringLiteral("K9"), QStringLiteral("Ani"), QStringLiteral("101"), QStringLiteral("1"), Day);
-    m_entry->click("SimpanCommand");
-    const QStringList told = m_entry->failures.take();
-    QCOMPARE(told.size(), 1);
-    QVERIFY2(told.first().startsWith(QLatin1String("Server basis data tidak dapat dihubungi")),
-             qPrintable(told.first()));
+    for (int press = 0; press < 3; ++press)
+        m_entry->click("SimpanCommand");
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    QCOMPARE(openFailureMessages().size(), 1);
+    QVERIFY2(openFailureMessages().first()->text().startsWith(QLatin1String("Server basis data tidak dapat dihubungi")),
+             qPrintable(openFailureMessages().first()->text()));
+    // Beside the four fields, not over them.
+    QRect fields;
+    for (const char *name : {"KtpText", "NamaTamuText", "KodeKamarText", "LamaInapText"}) {
+        QLineEdit *typedInto = m_entry->text(name);
+        fields |= QRect(typedInto->mapToGlobal(QPoint(0, 0)), typedInto->size());
+    }
+    QVERIFY2(!openFailureMessages().first()->frameGeometry().intersects(fields),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(openFailureMessages().first()->frameGeometry().x())
+                            .arg(openFailureMessages().first()->frameGeometry().y())
+                            .arg(openFailureMessages().first()->frameGeometry().width())
+                            .arg(openFailureMessages().first()->frameGeometry().height())));
 
     // Back: the look-up works again, with no word (at the first key once
     // the program tries the server again).

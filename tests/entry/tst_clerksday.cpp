@@ -3,11 +3,67 @@
 // statements the database refuses. Amounts show in the C locale's form.
 #include "entrywindowfixture.h"
 
+#include "failure/failurenumbers.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMessageBox>
 #include <QtTest>
 
 namespace {
 const QDate Day(2031, 3, 14);
+const QDate NextDay = Day.addDays(1);
 const QString TotalOfNothing = QStringLiteral("||||Total Pendapatan||0.00");
+
+// Fills the dialog of "Change No. KTP / Date" once it shows and presses OK
+// (or Cancel when ktp is null); asked, when given, gets the dialog's texts.
+void answerKeyDialog(const QString &ktp, QDate date, QStringList *asked = nullptr)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, ktp, date, asked] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("GantiKunciDialog"))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (asked) {
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                *asked << label->text();
+        }
+        if (ktp.isNull()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("KtpBaruText"))->setText(ktp);
+        dialog->findChild<QDateEdit *>(QStringLiteral("TanggalBaruDTPicker"))->setDate(date);
+        dialog->accept();
+    });
+    timer->start();
+}
+
+// The trail's latest row: "tindakan|noktp_lama|tanggalcekout_lama|noktp_baru|tanggalcekout_baru|namatamu_baru".
+QString latestTrailRow(Connection &database)
+{
+    ResultSet rows = database.query(
+        QStringLiteral("select tindakan, noktp_lama, tanggalcekout_lama, noktp_baru, tanggalcekout_baru, namatamu_baru "
+                       "from riwayat order by idriwayat desc limit 1"),
+        {});
+    if (!rows.next())
+        return {};
+    QStringList fields;
+    for (const char16_t *column :
+         {u"tindakan", u"noktp_lama", u"tanggalcekout_lama", u"noktp_baru", u"tanggalcekout_baru", u"namatamu_baru"})
+        fields << rows.value(QStringView(column)).text.value_or(QStringLiteral("<null>"));
+    return fields.join(u'|');
+}
+
+QString trailCount(Connection &database)
+{
+    ResultSet rows = database.query(QStringLiteral("select count(*) as n from riwayat"), {});
+    rows.next();
+    return *rows.value(u"n").text;
+}
 }  // namespace
 
 class TestClerksDay : public QObject
@@ -33,13 +89,21 @@ private slots:
     void textsStoredAsTyped();
     void listedBillLoadsByClickAndByKeyboard();
     void enterMovesOnInTheFieldsAndPressesAButton();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void cutCellShowsItsWholeTextAsItsTooltip();
     void correctionAndDeletionByThePair();
     void refusedStatementIsShownAndKeepsTheFields_data();
     void refusedStatementIsShownAndKeepsTheFields();
 
+    void keyOfAListedBillIsChanged_data();
+    void keyOfAListedBillIsChanged();
+    void keyChangeToAHeldKeyOrAnsweredNoChangesNothing();
+    void correctionOfATypedOverKeyOffersTheKeyChange();
+    void savedBillIsSaidAndWhereWhenNotListed();
+
 private:
-    EntryWindowFixture m_entry{{Day}};
+    EntryWindowFixture m_entry{{Day, NextDay}};
 };
 
 void TestClerksDay::init()
@@ -390,6 +454,159 @@ void TestClerksDay::cutCellShowsItsWholeTextAsItsTooltip()
     QCOMPARE(renderedToolTip(model->data(model->index(0, 3), Qt::ToolTipRole).toString()),
              QStringLiteral("Standard Single\nRoom code: 101"));
     m_entry->removeBills(day);
+}
+
+void TestClerksDay::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char *button : {"TampilCommand", "SimpanCommand", "KoreksiCommand", "HapusCommand", "LaporanCommand"})
+        QTest::newRow(button) << QString::fromLatin1(button);
+}
+
+// Enter on each focused button presses it, once; "Exit" is left out, as
+// pressing it ends the program.
+void TestClerksDay::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    auto *pressed = m_entry->window->findChild<QPushButton *>(button);
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Return);
+    m_entry->waitForAnswers();
+    QCOMPARE(clicks.size(), 1);
+    m_entry->failures.take();  // "Simpan", "Koreksi" and "Hapus" of empty fields are refused
+}
+
+void TestClerksDay::keyOfAListedBillIsChanged_data()
+{
+    QTest::addColumn<QString>("ktp");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("number only") << QStringLiteral("K200") << Day;
+    QTest::newRow("date only") << QStringLiteral("K100") << NextDay;
+    QTest::newRow("both") << QStringLiteral("K200") << NextDay;
+}
+
+// "Change No. KTP / Date" on a listed bill asks with both pairs shown,
+// changes the pair in one update that the trail keeps as one correction, and
+// keeps the rest of the bill.
+void TestClerksDay::keyOfAListedBillIsChanged()
+{
+    QFETCH(QString, ktp);
+    QFETCH(QDate, date);
+    m_entry->addBill(QStringLiteral("K100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->click("TampilCommand");
+    m_entry->list()->setCurrentIndex(m_entry->list()->model()->index(0, 1));
+    QStringList asked;
+    answerKeyDialog(ktp, date, &asked);
+    m_entry->window->findChild<QAction *>(QStringLiteral("GantiKunciAction"))->trigger();
+    m_entry->waitForAnswers();
+
+    QVERIFY2(asked.join(u' ').contains(QLatin1String("K100")), qPrintable(asked.join(u' ')));
+    const QStringList questions = m_entry->failures.takeQuestions();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith(QLatin1String("GantiKunciQuestion|")), qPrintable(questions.first()));
+    for (const QString &shown : {QStringLiteral("K100"), ktp, QStringLiteral("Budi"), QStringLiteral("201")})
+        QVERIFY2(questions.first().contains(shown), qPrintable(questions.first()));
+    QCOMPARE(m_entry->storedBills(date), QStringList{ktp + QStringLiteral("|Budi|201|3")});
+    if (date != Day)
+        QCOMPARE(m_entry->storedBills(Day), QStringList());
+    QCOMPARE(
+        latestTrailRow(m_entry->database),
+        QStringLiteral("update|K100|%1|%2|%3|Budi").arg(Day.toString(Qt::ISODate), ktp, date.toString(Qt::ISODate)));
+    // The list shows the listed day as it is now.
+    QCOMPARE(m_entry->rowCount(), date == Day ? 2 : 1);
+    QVERIFY(m_entry->window->findChild<QWidget *>(QStringLiteral("NoticeLine"))->isVisible());
+}
+
+void TestClerksDay::keyChangeToAHeldKeyOrAnsweredNoChangesNothing()
+{
+    m_entry->addBill(QStringLiteral("K100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->addBill(QStringLiteral("K300"), NextDay, QStringLiteral("Sari"), QStringLiteral("101"),
+                     QStringLiteral("1"));
+    m_entry->click("TampilCommand");
+    QAction *change = m_entry->window->findChild<QAction *>(QStringLiteral("GantiKunciAction"));
+    const QString trail = trailCount(m_entry->database);
+    const QStringList stored = m_entry->storedBills(Day) + m_entry->storedBills(NextDay);
+
+    // The pair of Sari's bill: 1062, explained.
+    m_entry->list()->setCurrentIndex(m_entry->list()->model()->index(0, 1));
+    answerKeyDialog(QStringLiteral("K300"), NextDay);
+    change->trigger();
+    m_entry->waitForAnswers();
+    m_entry->failures.takeQuestions();
+    const QStringList shown = m_entry->failures.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shownFailureNumber(shown.first()), 1062);
+    QVERIFY2(shown.first().startsWith(QLatin1String("A bill with No. KTP K300 checking out on")),
+             qPrintable(shown.first()));
+
+    // Answered No, and cancelled.
+    m_entry->failures.answerQuestions(QMessageBox::No);
+    answerKeyDialog(QStringLiteral("K900"), Day);
+    change->trigger();
+    m_entry->waitForAnswers();
+    QCOMPARE(m_entry->failures.takeQuestions().size(), 1);
+    answerKeyDialog(QString(), Day);
+    change->trigger();
+    m_entry->waitForAnswers();
+    QCOMPARE(m_entry->failures.takeQuestions().size(), 0);
+
+    QCOMPARE(m_entry->storedBills(Day) + m_entry->storedBills(NextDay), stored);
+    QCOMPARE(trailCount(m_entry->database), trail);
+}
+
+// A listed bill loaded, its number typed over, "Koreksi": no bill has the
+// typed pair, and the message offers to change the listed bill's; the
+// fields stay for the correction of the rest.
+void TestClerksDay::correctionOfATypedOverKeyOffersTheKeyChange()
+{
+    m_entry->addBill(QStringLiteral("K100"), Day, QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("3"));
+    m_entry->click("TampilCommand");
+    m_entry->clickRow(0);
+    m_entry->type("KtpText", QStringLiteral("K101"));
+    m_entry->type("NamaTamuText", QStringLiteral("Budi Santoso"));
+    m_entry->failures.takeOffers(true);
+    m_entry->click("KoreksiCommand");
+    m_entry->failures.takeOffers(false);
+    const QStringList shown = m_entry->failures.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(m_entry->failures.takeOffered(), QStringList{QStringLiteral("Change No. KTP / Date...")});
+    QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::BillNotFound);
+    QCOMPARE(m_entry->failures.takeQuestions().size(), 1);
+    QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("K101|Budi|201|3")});
+    QCOMPARE(m_entry->text("KtpText")->text(), QStringLiteral("K101"));
+    QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Budi Santoso"));
+    m_entry->click("KoreksiCommand");
+    QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("K101|Budi Santoso|201|3")});
+}
+
+// After "Simpan" a line says what was saved; a bill of another day than
+// the listed one says so and offers that day (its button or Ctrl+L).
+void TestClerksDay::savedBillIsSaidAndWhereWhenNotListed()
+{
+    m_entry->fill(QStringLiteral("S100"), QStringLiteral("Budi <b>Santoso</b>"), QStringLiteral("201"),
+                  QStringLiteral("2"), Day);
+    m_entry->click("SimpanCommand");
+    auto *notice = m_entry->window->findChild<QWidget *>(QStringLiteral("NoticeLine"));
+    QVERIFY(notice && notice->isVisible());
+    const auto *text = notice->findChild<QLabel *>(QStringLiteral("NoticeText"));
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    QVERIFY2(text->text().startsWith(QLatin1String("Saved: Budi <b>Santoso</b>, room 201, 2 nights, 900,000.00, "
+                                                   "checking out ")),
+             qPrintable(text->text()));
+    QVERIFY(notice->findChild<QPushButton *>(QStringLiteral("NoticeOffer"))->isHidden());
+    // The line lies over the picture, not over a field.
+    QVERIFY(!notice->geometry().intersects(m_entry->text("LamaInapText")->geometry()));
+
+    m_entry->fill(QStringLiteral("S200"), QStringLiteral("Sari"), QStringLiteral("101"), QStringLiteral("1"), NextDay);
+    m_entry->click("SimpanCommand");
+    QVERIFY2(text->text().contains(QLatin1String("It is not in the list")), qPrintable(text->text()));
+    QCOMPARE(m_entry->rowCount(), 2);  // the listed day: Budi and the total
+    QTest::keyClick(m_entry->window.get(), Qt::Key_L, Qt::ControlModifier);
+    m_entry->waitForAnswers();
+    QCOMPARE(m_entry->picker("ListViewDTPicker")->date(), NextDay);
+    QCOMPARE(m_entry->cell(0, 1), QStringLiteral("S200"));
+    QVERIFY(!notice->isVisible());
 }
 
 QTEST_MAIN(TestClerksDay)

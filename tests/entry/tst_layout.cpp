@@ -1,5 +1,8 @@
+#include "pickersection.h"
+
 #include "entry/daylistmodel.h"
 #include "entry/entryform.h"
+#include "ui/scaleshortcuts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,16 +10,22 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
+#include <cmath>
 #include <memory>
 
 // The entry window as the clerk meets it: its 35 controls in their places,
@@ -28,6 +37,7 @@ class TestLayout : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -37,9 +47,18 @@ private slots:
     void tabCyclesThroughTheFieldsButtonsAndDayList();
     void listColumns();
     void datePickersHoldTheirRangeAndStoredDay();
+    void datePickersTakeADateTypedWhole_data();
+    void datePickersTakeADateTypedWhole();
     void captionsFitTheirBoxes();
     void clickingAColumnHeaderDoesNotSort();
     void pictureAndIconAreLoaded();
+    void shortcutsScaleEveryControlAndFont_data();
+    void shortcutsScaleEveryControlAndFont();
+    void factorIsKeptForTheNextWindow();
+    void formFillsAnEnlargedWindow_data();
+    void formFillsAnEnlargedWindow();
+    void leavingMaximizedReturnsToTheChosenSize();
+    void longHotelNameKeepsWithinTheHeadingAtEveryFactor();
 
 private:
     template <typename T = QWidget>
@@ -52,7 +71,15 @@ private:
     }
     QString focusedControl() const;
     QList<QWidget *> allControls() const;
+    // Each control's rectangle in its container, by name.
+    QHash<QString, QRect> controlRects() const;
+    void openForm();
+    void press(const QList<QKeyCombination> &keys);
+    // Every control at its rectangle of base times factor, moved by offset
+    // when it is the form's own (not Frame1's); within a pixel, exactly at 1.
+    void verifyControlsAt(const QHash<QString, QRect> &base, qreal factor, QPointF offset = {}) const;
 
+    QTemporaryDir m_settingsFolder;  // this desk's settings, for the test's run only
     std::unique_ptr<EntryForm> m_form;
 };
 
@@ -75,7 +102,27 @@ QList<QWidget *> TestLayout::allControls() const
     return controls;
 }
 
+QHash<QString, QRect> TestLayout::controlRects() const
+{
+    QHash<QString, QRect> rects;
+    for (const QWidget *widget : allControls())
+        rects.insert(widget->objectName(), widget->geometry());
+    return rects;
+}
+
+void TestLayout::initTestCase()
+{
+    QVERIFY(m_settingsFolder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
+}
+
 void TestLayout::init()
+{
+    QSettings().clear();  // each test opens the window at factor 1
+    openForm();
+}
+
+void TestLayout::openForm()
 {
     m_form = std::make_unique<EntryForm>();
     m_form->show();
@@ -139,7 +186,7 @@ void TestLayout::controls_data()
 
 // Each control is found by its name alone, is of its kind, sits in its
 // container at its place, carries its caption, and stays put when the window
-// is enlarged or shrunk.
+// is shrunk (an enlarged window centres the form: formFillsAnEnlargedWindow).
 void TestLayout::controls()
 {
     QFETCH(QByteArray, kind);
@@ -164,7 +211,7 @@ void TestLayout::controls()
         shown = frame->title();
     QCOMPARE(shown, caption);
 
-    for (const QSize size : {QSize(727, 611), QSize(1100, 900), QSize(300, 200)}) {
+    for (const QSize size : {QSize(727, 611), QSize(300, 200)}) {
         m_form->resize(size);
         QCoreApplication::processEvents();
         QCOMPARE(widget->geometry(), geometry);
@@ -239,6 +286,61 @@ void TestLayout::datePickersHoldTheirRangeAndStoredDay()
         QCOMPARE(picker->date(), QDate(2012, 10, 29));
         QVERIFY(picker->calendarPopup());
     }
+}
+
+void TestLayout::datePickersTakeADateTypedWhole_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QKeySequence>("ending");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("focused");
+
+    for (const char *picker : {"CheckOutDTPicker", "ListViewDTPicker"}) {
+        const QString name = QString::fromLatin1(picker);
+        QTest::addRow("%s, 14/12/2026", picker)
+            << name << QStringLiteral("14/12/2026") << QKeySequence() << QDate(2026, 12, 14) << name;
+    }
+    QTest::newRow("CheckOutDTPicker, 14/12 then Tab")
+        << QStringLiteral("CheckOutDTPicker") << QStringLiteral("14/12") << QKeySequence(Qt::Key_Tab)
+        << QDate(2012, 12, 14) << QStringLiteral("SimpanCommand");
+    QTest::newRow("ListViewDTPicker, 14/12 then Tab")
+        << QStringLiteral("ListViewDTPicker") << QStringLiteral("14/12") << QKeySequence(Qt::Key_Tab)
+        << QDate(2012, 12, 14) << QStringLiteral("KtpText");
+    QTest::newRow("CheckOutDTPicker, 14 then Shift+Tab")
+        << QStringLiteral("CheckOutDTPicker") << QStringLiteral("14") << QKeySequence(Qt::SHIFT | Qt::Key_Backtab)
+        << QDate(2012, 10, 14) << QStringLiteral("LamaInapText");
+    QTest::newRow("CheckOutDTPicker, 14/12 then Enter")
+        << QStringLiteral("CheckOutDTPicker") << QStringLiteral("14/12") << QKeySequence(Qt::Key_Return)
+        << QDate(2012, 12, 14) << QStringLiteral("SimpanCommand");
+    QTest::newRow("ListViewDTPicker, 1412 then Enter")
+        << QStringLiteral("ListViewDTPicker") << QStringLiteral("1412") << QKeySequence(Qt::Key_Return)
+        << QDate(2012, 12, 14) << QStringLiteral("KtpText");
+}
+
+// A date typed from a click on the picker's year is the date meant, day
+// first as the suite's C locale shows it; Tab and Enter take a partial one
+// and still move on.
+void TestLayout::datePickersTakeADateTypedWhole()
+{
+    QFETCH(QString, picker);
+    QFETCH(QString, typed);
+    QFETCH(QKeySequence, ending);
+    QFETCH(QDate, date);
+    QFETCH(QString, focused);
+
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    auto *field = control<QDateEdit>(picker);
+    placePickerCursor(field, PickerCursor::YearSection);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::keyClicks(field, typed);
+    if (!ending.isEmpty())
+        QTest::keySequence(field, ending);
+
+    QCOMPARE(field->date(), date);
+    QCOMPARE(focusedControl(), focused);
 }
 
 // Every caption is drawn whole at the font its control really has: labels
@@ -325,6 +427,244 @@ void TestLayout::pictureAndIconAreLoaded()
     const QList<QSize> sizes = m_form->windowIcon().availableSizes();
     QVERIFY(sizes.contains(QSize(64, 64)));
     QVERIFY(sizes.contains(QSize(256, 256)));
+}
+
+void TestLayout::press(const QList<QKeyCombination> &keys)
+{
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(m_form.get(), key.key(), key.keyboardModifiers());
+    QCoreApplication::processEvents();
+}
+
+void TestLayout::verifyControlsAt(const QHash<QString, QRect> &base, qreal factor, QPointF offset) const
+{
+    QCOMPARE(base.size(), 35);
+    for (const QWidget *widget : allControls()) {
+        const QString name = widget->objectName();
+        const QRect from = base.value(name);
+        const QPointF moved = widget->parentWidget() == m_form.get() ? offset : QPointF();
+        if (factor == 1.0 && moved.isNull()) {
+            QCOMPARE(widget->geometry(), from);
+            continue;
+        }
+        const QRect at = widget->geometry();
+        const qreal edges[][2] = {
+            {qreal(at.left()), from.left() * factor + moved.x()},
+            {qreal(at.top()), from.top() * factor + moved.y()},
+            {qreal(at.x() + at.width()), (from.x() + from.width()) * factor + moved.x()},
+            {qreal(at.y() + at.height()), (from.y() + from.height()) * factor + moved.y()},
+        };
+        for (const auto &[actual, expected] : edges) {
+            QVERIFY2(std::abs(actual - expected) <= 1.0, qPrintable(QStringLiteral("%1 at %2: %3 edge %4, expected %5")
+                                                                        .arg(name)
+                                                                        .arg(factor)
+                                                                        .arg(QDebug::toString(at))
+                                                                        .arg(actual)
+                                                                        .arg(expected)));
+        }
+    }
+}
+
+// Every key reaches its step; the steps are worked out from the form's own
+// geometry each time, so that going up and down comes back exactly; the
+// fonts, the columns and the window follow the controls.
+void TestLayout::shortcutsScaleEveryControlAndFont_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<qreal>("factor");
+
+    const QKeyCombination plus(Qt::ControlModifier, Qt::Key_Plus);
+    const QKeyCombination minus(Qt::ControlModifier, Qt::Key_Minus);
+    const QKeyCombination zero(Qt::ControlModifier, Qt::Key_0);
+    QTest::newRow("Ctrl+plus twice is 1.5") << QList{plus, plus} << 1.5;
+    QTest::newRow("Ctrl+= and the keypad's plus step like Ctrl+plus")
+        << QList{QKeyCombination(Qt::ControlModifier, Qt::Key_Equal),
+                 QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)}
+        << 1.5;
+    QTest::newRow("four steps up is 2.0") << QList{plus, plus, plus, plus} << 2.0;
+    QTest::newRow("up and down again is the base, not rounded twice")
+        << QList{plus, plus, plus, minus, minus, minus} << 1.0;
+    QTest::newRow("Ctrl+0 from 2.0 is the base") << QList{plus, plus, plus, plus, zero} << 1.0;
+    QTest::newRow("Ctrl+minus goes below the base") << QList{minus} << 0.9;
+    QTest::newRow("the smallest step is kept") << QList<QKeyCombination>(6, minus) << 0.75;
+    QTest::newRow("the largest step is kept") << QList<QKeyCombination>(12, plus) << 3.0;
+}
+
+void TestLayout::shortcutsScaleEveryControlAndFont()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(qreal, factor);
+    // A key bound twice in the window would do nothing but warn.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const QHash<QString, QRect> base = controlRects();
+    auto *list = control<QTreeView>("ListView");
+    QList<int> baseColumns;
+    for (int column = 0; column < list->header()->count(); ++column)
+        baseColumns << list->header()->sectionSize(column);
+
+    press(keys);
+
+    verifyControlsAt(base, factor);
+    QVERIFY(std::abs(m_form->width() - 727 * factor) <= 1);
+    QVERIFY(std::abs(m_form->height() - 611 * factor) <= 1);
+    QCOMPARE(m_form->font().pointSizeF(), 7.5 * factor);
+    QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(control("Label1")->font().pointSizeF(), 18 * factor);
+    QVERIFY(control("Label1")->font().bold());
+    for (const QWidget *widget : allControls()) {
+        if (widget->objectName() != QLatin1String("Label1"))
+            QCOMPARE(widget->font(), m_form->font());
+    }
+    const QHeaderView *header = list->header();
+    QCOMPARE(header->font(), m_form->font());
+    for (int column = 0; column < header->count(); ++column)
+        QVERIFY2(std::abs(header->sectionSize(column) - baseColumns[column] * factor) <= 1.0,
+                 qPrintable(QString::number(column)));
+    // Rows and header as high as their text at the new size.
+    auto *bills = dynamic_cast<DayListModel *>(list->model());
+    bills->appendBill({}, "Budi", {}, Amount(), {}, Amount());
+    QVERIFY(list->visualRect(bills->index(0, 0)).height() >= QFontMetrics(list->font()).height());
+    QVERIFY(header->height() >= header->fontMetrics().height());
+    if (factor == 1.0)
+        QCOMPARE(m_form->size(), QSize(727, 611));
+}
+
+void TestLayout::factorIsKeptForTheNextWindow()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const QHash<QString, QRect> base = controlRects();
+    press({QKeyCombination(Qt::ControlModifier, Qt::Key_Plus), QKeyCombination(Qt::ControlModifier, Qt::Key_Plus)});
+
+    openForm();
+    verifyControlsAt(base, 1.5);
+    QCOMPARE(control("Label1")->font().pointSizeF(), 27.0);
+    QVERIFY(std::abs(m_form->width() - 727 * 1.5) <= 1);
+
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    press({QKeyCombination(Qt::ControlModifier, Qt::Key_0)});
+    openForm();
+    QCOMPARE(m_form->size(), QSize(727, 611));
+    verifyControlsAt(base, 1.0);
+}
+
+namespace {
+
+// The day's list with that many bills and its total row, shown at once as
+// "Tampil" shows a day read.
+void listBills(DayListModel &bills, int count)
+{
+    DayListRows rows;
+    for (int number = 1; number <= count; ++number) {
+        DayListRows::Bill bill;
+        bill.textsStart = quint32(rows.texts.size());
+        for (quint32 &end : bill.textEnds) {
+            rows.texts.append(QByteArray::number(number));
+            end = quint32(rows.texts.size());
+        }
+        rows.bills.push_back(bill);
+    }
+    rows.complete = true;
+    bills.showRows(std::move(rows));
+}
+
+}  // namespace
+
+// A maximized or enlarged window shows the form at the largest factor it
+// holds, centred where there is room left, and the day list keeps its total
+// row in view whether its rows came before or after the window grew.
+void TestLayout::formFillsAnEnlargedWindow_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("listedFirst");
+    QTest::addColumn<qreal>("factor");
+
+    const qreal fullHd = std::min(1920 / 727.0, 1080 / 611.0);
+    const QKeyCombination plus(Qt::ControlModifier, Qt::Key_Plus);
+    QTest::newRow("full HD, rows listed before") << QList<QKeyCombination>() << QSize(1920, 1080) << true << fullHd;
+    QTest::newRow("full HD, rows listed after") << QList<QKeyCombination>() << QSize(1920, 1080) << false << fullHd;
+    QTest::newRow("full HD at 1.5 chosen") << QList{plus, plus} << QSize(1920, 1080) << true << fullHd;
+    QTest::newRow("taller than wide, centred down")
+        << QList<QKeyCombination>() << QSize(900, 1500) << true << 900 / 727.0;
+    QTest::newRow("wider only keeps the factor, centred across")
+        << QList<QKeyCombination>() << QSize(1100, 611) << true << 1.0;
+    QTest::newRow("a factor larger than the window is kept")
+        << QList<QKeyCombination>(4, plus) << QSize(1920, 1080) << true << 2.0;
+}
+
+void TestLayout::formFillsAnEnlargedWindow()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QSize, window);
+    QFETCH(bool, listedFirst);
+    QFETCH(qreal, factor);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const QHash<QString, QRect> base = controlRects();
+    auto *list = control<QTreeView>("ListView");
+    auto *bills = dynamic_cast<DayListModel *>(list->model());
+    press(keys);
+
+    if (listedFirst)
+        listBills(*bills, 40);
+    m_form->resize(window);
+    QTRY_COMPARE(m_form->size(), window);
+    if (!listedFirst)
+        listBills(*bills, 40);
+    QCoreApplication::processEvents();
+
+    const QPointF room(std::max(0.0, (window.width() - 727 * factor) / 2),
+                       std::max(0.0, (window.height() - 611 * factor) / 2));
+    verifyControlsAt(base, factor, room);
+    QCOMPARE(m_form->font().pointSizeF(), 7.5 * factor);
+
+    const QModelIndex total = bills->index(bills->rowCount() - 1, int(DayListModel::Column::Rate));
+    QCOMPARE(total.data().toString(), QStringLiteral("Total Pendapatan"));
+    QVERIFY2(list->verticalScrollBar()->maximum() > 0, "all the rows fit: nothing to scroll");
+    QVERIFY2(list->viewport()->rect().contains(list->visualRect(total)),
+             qPrintable(QDebug::toString(list->visualRect(total))));
+
+    // Back from maximized: the factor chosen, the controls where they were.
+    m_form->resize(727, 611);
+    QTRY_COMPARE(m_form->size(), QSize(727, 611));
+    if (keys.isEmpty())
+        verifyControlsAt(base, 1.0);
+}
+
+// A factor chosen while maximized is the size the window returns to.
+void TestLayout::leavingMaximizedReturnsToTheChosenSize()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const QKeyCombination plus(Qt::ControlModifier, Qt::Key_Plus);
+    press({plus});
+    m_form->showMaximized();
+    QTRY_VERIFY(m_form->isMaximized());
+    press({plus});
+    m_form->showNormal();
+    QTRY_COMPARE(m_form->size(), QSize(1091, 917));
+}
+
+// The heading as a long hotel name left it (shrunk to fit at the start):
+// the scaled font is shrunk again where the name would overflow.
+void TestLayout::longHotelNameKeepsWithinTheHeadingAtEveryFactor()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    auto *heading = control<QLabel>("Label1");
+    heading->setText(QStringLiteral("DATA ENTRY TAMU HOTEL GRAND SERANTI INDAH PERMAI"));
+    const QKeyCombination plus(Qt::ControlModifier, Qt::Key_Plus);
+    const QKeyCombination minus(Qt::ControlModifier, Qt::Key_Minus);
+    for (const QKeyCombination key : {plus, plus, minus, QKeyCombination(Qt::ControlModifier, Qt::Key_0), minus}) {
+        press({key});
+        QVERIFY2(heading->fontMetrics().horizontalAdvance(heading->text()) <= heading->width(),
+                 qPrintable(QString::number(heading->font().pointSizeF())));
+        QVERIFY(heading->font().bold());
+    }
 }
 
 QTEST_MAIN(TestLayout)

@@ -12,7 +12,8 @@
 // failure message is recorded and closed, so the action that showed it goes
 // on, and each question the program asks before saving a room-less bill,
 // deleting a bill or dropping typed fields (a box named "...Question") is
-// recorded and answered, "Yes" unless the test says otherwise.
+// recorded and answered, "Yes" unless the test says otherwise; an offer a
+// message makes is taken when the test says so.
 class FailureCatcher
 {
 public:
@@ -25,7 +26,13 @@ public:
                 return;
             if (box->objectName() == QLatin1String("FailureMessage")) {
                 m_messages << renderedText(box->text(), box->textFormat());
-                box->accept();
+                auto *offer = box->findChild<QAbstractButton *>(QStringLiteral("OfferCommand"));
+                if (offer && m_takeOffers) {
+                    m_offers << offer->text();
+                    offer->click();
+                } else {
+                    box->accept();
+                }
             } else if (box->objectName().endsWith(QLatin1String("Question"))) {
                 m_questions << box->objectName() + u'|' + renderedText(box->text(), box->textFormat());
                 box->button(m_answer)->click();
@@ -40,10 +47,17 @@ public:
     // The questions asked so far, each "objectName|text"; forgets them.
     QStringList takeQuestions() { return std::exchange(m_questions, {}); }
     void answerQuestions(QMessageBox::StandardButton answer) { m_answer = answer; }
+    // Whether a message that offers a way out (its button "OfferCommand")
+    // is answered by taking the offer; else it is closed as any other.
+    void takeOffers(bool take) { m_takeOffers = take; }
+    // The offers taken so far, their buttons' texts; forgets them.
+    QStringList takeOffered() { return std::exchange(m_offers, {}); }
 
 private:
     QTimer m_timer;
     QStringList m_messages;
     QStringList m_questions;
+    QStringList m_offers;
     QMessageBox::StandardButton m_answer = QMessageBox::Yes;
+    bool m_takeOffers = false;
 };
