@@ -4,12 +4,13 @@
 // It seeds the local database "hotel" with bills on a day of its own
 // (BenchDay) and removes them again.
 //
-// Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...] [--history-bills N]
+// Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...] [--history-bills N] [--guest-bills N]
 //   --quick  few runs, for a trial
 //   --only   some of startup, lookup, list, opening, pdf, background, close, memory, scale (for a profiler),
-//            and history, which is not run unless named: it seeds millions of bills
+//            and history and guests, which are not run unless named: they seed millions of bills
 //   --bills  other day sizes than 100,1000,32766
 //   --history-bills  bills (and trail rows) under "Riwayat", 5,000,000 unless given
+//   --guest-bills  stays among which "Cari Tamu" searches, 5,000,000 unless given
 //   --day-actions-of DAY  (used by the scale measurement) the four actions on DAY, every sample printed
 // Run it through scripts/bench, on the offscreen platform.
 #include "benchday.h"
@@ -135,6 +136,10 @@ int main(int argc, char *argv[])
         if (wanted("history")) {
             out << "seeding the trail of many bills (minutes)\n" << Qt::flush;
             measureHistory(runs, day, option("--history-bills", QStringLiteral("5000000")).toInt(), table);
+        }
+        if (wanted("guests")) {
+            out << "seeding the stays of many guests (minutes)\n" << Qt::flush;
+            measureGuestSearch(runs, option("--guest-bills", QStringLiteral("5000000")).toInt(), table);
         }
     } catch (const Failure &failure) {
         std::fprintf(stderr, "bench_frontdesk: %s\n", qPrintable(failure.description()));

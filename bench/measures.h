@@ -50,6 +50,12 @@ void measureBackgroundExport(const Runs &runs, int bills, std::vector<BenchRow> 
 // through the window by its shortcut, beside its select alone.
 void measureHistory(const Runs &runs, const BenchDay &day, int bills, std::vector<BenchRow> &table);
 
+// "Cari Tamu" by a number's and a name word's beginning among that many
+// stays seeded on days of their own (minutes for millions), beside the same
+// search on one day's bills; then the returning guest's look-up per
+// character of a number beside the room's.
+void measureGuestSearch(const Runs &runs, int stays, std::vector<BenchRow> &table);
+
 // Start-up of bench_startup (the program's own start-up) as a process of its own.
 void measureStartup(const Runs &runs, std::vector<BenchRow> &table);
 

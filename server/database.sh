@@ -5,7 +5,7 @@
 # restores. Sourced, never run; the includer describes its server:
 #
 #   prog          the command's name in messages ("scripts/db")
-#   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql
+#   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql, tamu.sql
 #                 and account.sql
 #   socket        the server's socket
 #   database      the hotel's database unless FRONTDESK_DATABASE names another
@@ -105,6 +105,7 @@ upgrade_database() {
         admin "$name" <"$sqldir/riwayat.sql" &&
         admin "$name" <"$sqldir/tutuphari.sql" &&
         admin "$name" <"$sqldir/kamar.sql" &&
+        admin "$name" <"$sqldir/tamu.sql" &&
         apply_checks "$name"
 }
 

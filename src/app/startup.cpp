@@ -7,6 +7,7 @@
 #include "deskfile/deskconnection.h"
 #include "entry/entryform.h"
 #include "failure/failure.h"
+#include "guests/guestsearchwindow.h"
 #include "history/historywindow.h"
 #include "rooms/roomswindow.h"
 #include "ui/failuremessage.h"
@@ -163,6 +164,7 @@ int runFrontDesk(QApplication &application)
     application.setWindowIcon(window.windowIcon());
     attachHistory(window);
     attachRooms(window);
+    attachGuestSearch(window);
     attachReport(window);
     try {
         window.load();

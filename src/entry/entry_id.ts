@@ -144,5 +144,21 @@ Cek out: %5 → %6</translation>
         <source>Press &quot;Koreksi&quot; to save the name, room and nights typed.</source>
         <translation>Tekan &quot;Koreksi&quot; untuk menyimpan nama, kamar dan lama inap yang diketik.</translation>
     </message>
+    <message>
+        <source>Find Guest...</source>
+        <translation>Cari Tamu...</translation>
+    </message>
+    <message>
+        <source>Earlier stays under this number: %1. The last checked out on %2, room %3, as %4.</source>
+        <translation>Kunjungan sebelumnya dengan nomor ini: %1. Yang terakhir cek out %2, kamar %3, atas nama %4.</translation>
+    </message>
+    <message>
+        <source>Earlier stays under this number carry another name: %1.</source>
+        <translation>Kunjungan sebelumnya dengan nomor ini memakai nama lain: %1.</translation>
+    </message>
+    <message>
+        <source>The number has 16 digits, but %1 is no Indonesian province&apos;s code: check it (a passport or another document is welcome).</source>
+        <translation>Nomor ini 16 angka, tetapi %1 bukan kode provinsi Indonesia: periksa nomornya (paspor atau dokumen lain boleh).</translation>
+    </message>
 </context>
 </TS>

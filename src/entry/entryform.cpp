@@ -147,6 +147,7 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     addHistoryAction();
     addRoomsAction();
     addKeyChangeAction();
+    addGuestSearchAction();
     m_midnight.setSingleShot(true);
     connect(&m_midnight, &QTimer::timeout, this, &EntryForm::takeDueRatesNowAndAtMidnight);
 
@@ -178,6 +179,8 @@ void EntryForm::connectHandlers()
     onActionClick(m_ui->KoreksiCommand, &EntryForm::KoreksiCommand_Click);
     onActionClick(m_ui->HapusCommand, &EntryForm::HapusCommand_Click);
 
+    connect(m_ui->KtpText, &QLineEdit::textChanged, this, [this] { runAction([this] { KtpText_Change(); }); });
+    connect(m_ui->NamaTamuText, &QLineEdit::textChanged, this, &EntryForm::showGuestHints);
     connect(m_ui->KodeKamarText, &QLineEdit::textChanged, this, [this] {
         QScopedValueRollback<bool> typing(m_clerkTyping, m_actionDepth == 0);
         runAction([this] { KodeKamarText_Change(); });

@@ -70,6 +70,9 @@ public slots:
     // Reads again whether the days of the two pickers are closed (after a
     // close or a reopening elsewhere): the title and the buttons follow.
     void recheckClosedDays();
+    // A stay chosen elsewhere ("Cari Tamu"): its day listed and the bill
+    // loaded, as a click on it in the list loads it.
+    void showStay(const QString &noktp, QDate tanggalcekout);
 
 signals:
     // "Riwayat" (the list's context menu, Ctrl+H): the history of the listed
@@ -82,6 +85,9 @@ signals:
     // the room list is asked for. Whoever shows it connects here (see
     // attachRooms).
     void roomsRequested();
+    // "Cari Tamu" (the list's context menu, Ctrl+F): the search for a
+    // guest's stays is asked for (see attachGuestSearch).
+    void guestSearchRequested();
     // The hotel's own name was read at the start (see hotelname.h): the
     // heading shows it, and the report's title is to.
     void hotelNamed(const QString &name);
@@ -104,6 +110,7 @@ private:
     void TampilCommand_Click();
     void ListView_ItemClick(const QModelIndex &item);
     void ListView_CurrentItemChanged(const QModelIndex &current);
+    void KtpText_Change();
     void KodeKamarText_Change();
     void LamaInapText_Change();
     void SimpanCommand_Click();
@@ -113,9 +120,10 @@ private:
 
     // An action of the list's context menu whose shortcut works anywhere in the window.
     QAction *addListAction(const QString &objectName, const QString &text, const QKeySequence &shortcut);
-    void addHistoryAction();    // the list's context menu and shortcut that ask for "Riwayat"
-    void addRoomsAction();      // the same for "Kamar"
-    void addKeyChangeAction();  // the same for "Ganti No. KTP / Tanggal"
+    void addHistoryAction();      // the list's context menu and shortcut that ask for "Riwayat"
+    void addRoomsAction();        // the same for "Kamar"
+    void addKeyChangeAction();    // the same for "Ganti No. KTP / Tanggal"
+    void addGuestSearchAction();  // the same for "Cari Tamu"
     // Asks the worker to take the rooms' rates whose day has come, and again
     // at the next midnight; a failure is shown without waiting.
     void takeDueRatesNowAndAtMidnight();
@@ -139,17 +147,28 @@ private:
     // meanwhile); the title then says so (closedDaysNote).
     void askClosedDays();
     QString closedDaysNote() const;
-    // Before anything is sent: a change of a bill of a day known closed is
-    // refused at once, with the server's own number and sentence.
-    void refuseChangeOfClosedDay(QDate day) const;
+    // Goes on with the change of a bill of the day unless the day is closed:
+    // a day seen closed is read again first, and refused (45010, the
+    // server's own sentence) when it still is, before any change is sent.
+    void whenDayOpen(QDate day, const std::function<void()> &goOn);
+
+    // Asks the worker for the earlier stays of the number in KtpText, unless
+    // a look-up is under way (its answer asks again when the number changed
+    // meanwhile).
+    void lookUpGuest();
+    void showGuestStays(const QString &noktp, GuestStays stays);
+    // The number's tooltip: its earlier stays, another name in them, a
+    // 16-digit number without a province's code.
+    void showGuestHints();
 
     // The line over the picture that says what was just done (made when first needed).
     NoticeLine &notice();
     // After "Simpan": what was saved, and where when it is not the listed day.
     void sayBillSaved(const BillFields &bill, const std::optional<Room> &room, QDate listed);
     // Lists the day and makes the bill of that identity-card number the
-    // current row, leaving the fields as they are.
-    void showBillInList(const BillKey &bill);
+    // current row; then loads it into the fields, or leaves them as they are.
+    enum class Fields { Kept, Loaded };
+    void showBillInList(const BillKey &bill, Fields fields);
 
     void ResetEntry();
     // The day list read for day (see readDayList), without the reset that
@@ -230,6 +249,10 @@ private:
     QSet<QDate> m_closedDays;           // of the pickers' days, as last read
     bool m_closedDaysUnderWay = false;  // a reading of them is under way
     NoticeLine *m_notice = nullptr;
+    bool m_guestLookupUnderWay = false;
+    GuestStays m_guestStays;  // of the number m_guestStaysOf, as last read
+    QString m_guestStaysOf;
+    QString m_filledName;            // the name the window filled in from the latest stay
     FormScaler *m_scaler = nullptr;  // the window's scale, a child of it
 
     // A long hotel name shrinks the heading's font from its scaled size

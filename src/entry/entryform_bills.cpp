@@ -71,32 +71,33 @@ struct SavedBill
 void EntryForm::SimpanCommand_Click()
 {
     const BillFields bill = billInFields();
-    refuseChangeOfClosedDay(bill.tanggalcekout);
-    checkBillBeforeWriting(bill.noktp, bill.lamainap);
-    whenRoomKnownOrWanted(bill.idkamar, [this, bill] {
-        const QDate listed = m_ui->ListViewDTPicker->date();
-        askAsStep(
-            [bill, listed](Connection &connection) {
-                try {
-                    insertBill(connection, bill);
-                } catch (Failure &failure) {
-                    if (failure.number() == FailureNumber::DuplicateKey)
-                        failure.explain(
-                            secondBillSentence(bill, selectBill(connection, bill.noktp, bill.tanggalcekout)));
-                    throw;
-                }
-                return SavedBill{readDayList(connection, listed), selectRoom(connection, bill.idkamar)};
-            },
-            [this, bill, listed](Caught<SavedBill> saved) {
-                if (saved.failure() && saved.failure()->number() == FailureNumber::DuplicateKey) {
-                    if (showFailureOffering(this, *saved.failure(), tr("Show that bill")))
-                        showBillInList(BillKey{bill.noktp, bill.tanggalcekout});
-                    return;
-                }
-                SavedBill taken = saved.take();
-                showListAndResetAfterChange(listed, Caught<DayListRows>::holding(std::move(taken.rows)));
-                sayBillSaved(bill, taken.room, listed);
-            });
+    whenDayOpen(bill.tanggalcekout, [this, bill] {
+        checkBillBeforeWriting(bill.noktp, bill.lamainap);
+        whenRoomKnownOrWanted(bill.idkamar, [this, bill] {
+            const QDate listed = m_ui->ListViewDTPicker->date();
+            askAsStep(
+                [bill, listed](Connection &connection) {
+                    try {
+                        insertBill(connection, bill);
+                    } catch (Failure &failure) {
+                        if (failure.number() == FailureNumber::DuplicateKey)
+                            failure.explain(
+                                secondBillSentence(bill, selectBill(connection, bill.noktp, bill.tanggalcekout)));
+                        throw;
+                    }
+                    return SavedBill{readDayList(connection, listed), selectRoom(connection, bill.idkamar)};
+                },
+                [this, bill, listed](Caught<SavedBill> saved) {
+                    if (saved.failure() && saved.failure()->number() == FailureNumber::DuplicateKey) {
+                        if (showFailureOffering(this, *saved.failure(), tr("Show that bill")))
+                            showBillInList(BillKey{bill.noktp, bill.tanggalcekout}, Fields::Kept);
+                        return;
+                    }
+                    SavedBill taken = saved.take();
+                    showListAndResetAfterChange(listed, Caught<DayListRows>::holding(std::move(taken.rows)));
+                    sayBillSaved(bill, taken.room, listed);
+                });
+        });
     });
 }
 
@@ -132,59 +133,61 @@ void EntryForm::sayBillSaved(const BillFields &bill, const std::optional<Room> &
 void EntryForm::KoreksiCommand_Click()
 {
     const BillFields bill = billInFields();
-    refuseChangeOfClosedDay(bill.tanggalcekout);
-    checkBillBeforeWriting(bill.noktp, bill.lamainap);
-    // The listed bill the clerk chose, whose number or date may have been
-    // typed over: the correction offers to change them.
-    const std::optional<BillKey> listedBill = currentListedBill();
-    whenRoomKnownOrWanted(bill.idkamar, [this, bill, listedBill] {
-        const QDate listed = m_ui->ListViewDTPicker->date();
-        askAsStep(
-            [bill, listed](Connection &connection) {
-                // The database counts a bill that already held these values
-                // as not changed: only a bill that is not there is a failure.
-                if (updateBill(connection, bill) == 0 && !selectBill(connection, bill.noktp, bill.tanggalcekout))
-                    throw noBillToChange(bill.noktp, bill.tanggalcekout);
-                return readDayList(connection, listed);
-            },
-            [this, bill, listed, listedBill](Caught<DayListRows> rows) {
-                const BillKey typed{bill.noktp, bill.tanggalcekout};
-                if (rows.failure() && rows.failure()->number() == FailureNumber::BillNotFound && listedBill
-                    && !(*listedBill == typed)) {
-                    if (showFailureOffering(this, *rows.failure(), tr("Change No. KTP / Date...")))
-                        changeBillKey(*listedBill, typed);
-                    return;
-                }
-                showListAndResetAfterChange(listed, std::move(rows));
-            });
+    whenDayOpen(bill.tanggalcekout, [this, bill] {
+        checkBillBeforeWriting(bill.noktp, bill.lamainap);
+        // The listed bill the clerk chose, whose number or date may have been
+        // typed over: the correction offers to change them.
+        const std::optional<BillKey> listedBill = currentListedBill();
+        whenRoomKnownOrWanted(bill.idkamar, [this, bill, listedBill] {
+            const QDate listed = m_ui->ListViewDTPicker->date();
+            askAsStep(
+                [bill, listed](Connection &connection) {
+                    // The database counts a bill that already held these values
+                    // as not changed: only a bill that is not there is a failure.
+                    if (updateBill(connection, bill) == 0 && !selectBill(connection, bill.noktp, bill.tanggalcekout))
+                        throw noBillToChange(bill.noktp, bill.tanggalcekout);
+                    return readDayList(connection, listed);
+                },
+                [this, bill, listed, listedBill](Caught<DayListRows> rows) {
+                    const BillKey typed{bill.noktp, bill.tanggalcekout};
+                    if (rows.failure() && rows.failure()->number() == FailureNumber::BillNotFound && listedBill
+                        && !(*listedBill == typed)) {
+                        if (showFailureOffering(this, *rows.failure(), tr("Change No. KTP / Date...")))
+                            changeBillKey(*listedBill, typed);
+                        return;
+                    }
+                    showListAndResetAfterChange(listed, std::move(rows));
+                });
+        });
     });
 }
 
 void EntryForm::HapusCommand_Click()
 {
     const BillFields bill = billInFields();
-    refuseChangeOfClosedDay(bill.tanggalcekout);
-    askAsStep(
-        [bill](Connection &connection) { return selectBill(connection, bill.noktp, bill.tanggalcekout); },
-        [this, bill](Caught<std::optional<StoredBill>> answer) {
-            const std::optional<StoredBill> stored = answer.take();
-            if (!stored)
-                throw noBillToChange(bill.noktp, bill.tanggalcekout);
-            const QString question
-                = tr("Delete the bill of %1 (No. KTP %2) checking out on %3? It can be brought back from \"History\".")
-                      .arg(stored->namatamu, bill.noktp,
-                           speechLocale().toString(bill.tanggalcekout, QLocale::LongFormat));
-            if (!askClerk(this, QStringLiteral("HapusQuestion"), question))
-                return;
-            const QDate listed = m_ui->ListViewDTPicker->date();
-            askAsStep(
-                [bill, listed](Connection &connection) {
-                    if (deleteBill(connection, bill.noktp, bill.tanggalcekout) == 0)
-                        throw noBillToChange(bill.noktp, bill.tanggalcekout);
-                    return readDayList(connection, listed);
-                },
-                [this, listed](Caught<DayListRows> rows) { showListAndResetAfterChange(listed, std::move(rows)); });
-        });
+    whenDayOpen(bill.tanggalcekout, [this, bill] {
+        askAsStep(
+            [bill](Connection &connection) { return selectBill(connection, bill.noktp, bill.tanggalcekout); },
+            [this, bill](Caught<std::optional<StoredBill>> answer) {
+                const std::optional<StoredBill> stored = answer.take();
+                if (!stored)
+                    throw noBillToChange(bill.noktp, bill.tanggalcekout);
+                const QString question = tr("Delete the bill of %1 (No. KTP %2) checking out on %3? It can be brought "
+                                            "back from \"History\".")
+                                             .arg(stored->namatamu, bill.noktp,
+                                                  speechLocale().toString(bill.tanggalcekout, QLocale::LongFormat));
+                if (!askClerk(this, QStringLiteral("HapusQuestion"), question))
+                    return;
+                const QDate listed = m_ui->ListViewDTPicker->date();
+                askAsStep(
+                    [bill, listed](Connection &connection) {
+                        if (deleteBill(connection, bill.noktp, bill.tanggalcekout) == 0)
+                            throw noBillToChange(bill.noktp, bill.tanggalcekout);
+                        return readDayList(connection, listed);
+                    },
+                    [this, listed](Caught<DayListRows> rows) { showListAndResetAfterChange(listed, std::move(rows)); });
+            });
+    });
 }
 
 void EntryForm::showListAndResetAfterChange(QDate day, Caught<DayListRows> rows)

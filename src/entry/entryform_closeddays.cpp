@@ -1,10 +1,10 @@
 // A closed day seen before typing: whether the check-out day and the day
 // to list are closed is read when either picker changes, when the window
 // comes to the front and after every list; the title says so, and a change
-// of a bill of a day known closed is refused at once, with the server's own
-// number, before anything is sent. What was read can be out of date (another
-// desk closes or reopens a day meanwhile): the server still refuses what it
-// must, and a day reopened since is read again at the next of those moments.
+// of a bill of a day seen closed is refused with the server's own number
+// and sentence before any change is sent, once a read of the day says it is
+// still closed. What was read can be out of date: a day closed elsewhere
+// since is refused by the server, a day reopened since goes on as open.
 #include "entry/entryform.h"
 
 #include "entry/entrystatements.h"
@@ -70,14 +70,27 @@ QString EntryForm::closedDaysNote() const
     return {};
 }
 
-// The server's own text of the refusal, which is Indonesian.
-void EntryForm::refuseChangeOfClosedDay(QDate day) const
+void EntryForm::whenDayOpen(QDate day, const std::function<void()> &goOn)
 {
-    if (m_closedDays.contains(day))
-        throw Failure(
-            FailureNumber::DayClosed,
-            QStringLiteral("Hari %1 sudah ditutup")
-                .arg(QLocale(QLocale::Indonesian, QLocale::Indonesia).toString(day, QStringLiteral("d MMMM yyyy"))));
+    if (!m_closedDays.contains(day)) {
+        goOn();
+        return;
+    }
+    // Read again before refusing: a day reopened elsewhere since it was
+    // read is open, and the clerk is not refused for nothing.
+    askAsStep([day](Connection &connection) { return dayIsClosed(connection, day); },
+              [this, day, goOn](Caught<bool> closed) {
+                  if (!closed.take()) {
+                      m_closedDays.remove(day);
+                      showTitle();
+                      goOn();
+                      return;
+                  }
+                  // The server's own text of the refusal, which is Indonesian.
+                  throw Failure(FailureNumber::DayClosed, QStringLiteral("Hari %1 sudah ditutup")
+                                                              .arg(QLocale(QLocale::Indonesian, QLocale::Indonesia)
+                                                                       .toString(day, QStringLiteral("d MMMM yyyy"))));
+              });
 }
 
 void EntryForm::changeEvent(QEvent *event)

@@ -36,6 +36,13 @@ void EntryForm::addHistoryAction()
     connect(history, &QAction::triggered, this, [this] { emit historyRequested(listedDay()); });
 }
 
+void EntryForm::addGuestSearchAction()
+{
+    QAction *search = addListAction(QStringLiteral("CariAction"), tr("Find Guest..."),
+                                    QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(search, &QAction::triggered, this, &EntryForm::guestSearchRequested);
+}
+
 QDate EntryForm::listedDay() const
 {
     return m_listedDay.isValid() ? m_listedDay : m_ui->ListViewDTPicker->date();

@@ -80,59 +80,63 @@ std::optional<BillKey> EntryForm::currentListedBill() const
 
 void EntryForm::changeBillKey(const BillKey &from, const std::optional<BillKey> &proposed)
 {
-    refuseChangeOfClosedDay(from.tanggalcekout);
-    std::optional<BillKey> to = proposed;
-    if (!to) {
-        to = askNewKey(this, from, from);
-        if (!to || *to == from)
-            return;
-    }
-    refuseChangeOfClosedDay(to->tanggalcekout);
-    checkIdentityCardNumber(to->noktp);
-    askAsStep(
-        [from](Connection &connection) { return selectBill(connection, from.noktp, from.tanggalcekout); },
-        [this, from, to = *to, keepFields = proposed.has_value()](Caught<std::optional<StoredBill>> answer) {
-            const std::optional<StoredBill> stored = answer.take();
-            if (!stored)
-                throw listedBillGone(from.noktp, from.tanggalcekout);
-            const QLocale locale = speechLocale();
-            const QString question
-                = tr("Change the bill of %1 (room %2)?\n\nNo. KTP: %3 \u2192 %4\nCheck-out: %5 \u2192 %6")
-                      .arg(stored->namatamu, stored->idkamar, from.noktp, to.noktp,
-                           locale.toString(from.tanggalcekout, QLocale::LongFormat),
-                           locale.toString(to.tanggalcekout, QLocale::LongFormat));
-            if (!askClerk(this, QStringLiteral("GantiKunciQuestion"), question))
+    whenDayOpen(from.tanggalcekout, [this, from, proposed] {
+        std::optional<BillKey> to = proposed;
+        if (!to) {
+            to = askNewKey(this, from, from);
+            if (!to || *to == from)
                 return;
-            const QDate listed = m_ui->ListViewDTPicker->date();
+        }
+        whenDayOpen(to->tanggalcekout, [this, from, to, proposed] {
+            checkIdentityCardNumber(to->noktp);
             askAsStep(
-                [from, to, listed](Connection &connection) {
-                    try {
-                        if (::changeBillKey(connection, from, to) == 0)
-                            throw listedBillGone(from.noktp, from.tanggalcekout);
-                    } catch (Failure &failure) {
-                        if (failure.number() == FailureNumber::DuplicateKey) {
-                            failure.explain(
-                                tr("A bill with No. KTP %1 checking out on %2 is stored already: a guest has "
-                                   "one bill per check-out day. Nothing was changed.")
-                                    .arg(to.noktp, speechLocale().toString(to.tanggalcekout, QLocale::LongFormat)));
-                        }
-                        throw;
-                    }
-                    return readDayList(connection, listed);
-                },
-                [this, from, to, listed, keepFields](Caught<DayListRows> rows) {
-                    showDayList(listed, rows.take());
+                [from](Connection &connection) { return selectBill(connection, from.noktp, from.tanggalcekout); },
+                [this, from, to = *to, keepFields = proposed.has_value()](Caught<std::optional<StoredBill>> answer) {
+                    const std::optional<StoredBill> stored = answer.take();
+                    if (!stored)
+                        throw listedBillGone(from.noktp, from.tanggalcekout);
                     const QLocale locale = speechLocale();
-                    const QString changed = tr("Changed: No. KTP %1 \u2192 %2, checking out %3 \u2192 %4.")
-                                                .arg(from.noktp, to.noktp,
-                                                     locale.toString(from.tanggalcekout, QLocale::ShortFormat),
-                                                     locale.toString(to.tanggalcekout, QLocale::ShortFormat));
-                    if (keepFields) {
-                        notice().say(changed + u' ' + tr("Press \"Koreksi\" to save the name, room and nights typed."));
-                    } else {
-                        ResetEntry();
-                        notice().say(changed);
-                    }
+                    const QString question
+                        = tr("Change the bill of %1 (room %2)?\n\nNo. KTP: %3 \u2192 %4\nCheck-out: %5 \u2192 %6")
+                              .arg(stored->namatamu, stored->idkamar, from.noktp, to.noktp,
+                                   locale.toString(from.tanggalcekout, QLocale::LongFormat),
+                                   locale.toString(to.tanggalcekout, QLocale::LongFormat));
+                    if (!askClerk(this, QStringLiteral("GantiKunciQuestion"), question))
+                        return;
+                    const QDate listed = m_ui->ListViewDTPicker->date();
+                    askAsStep(
+                        [from, to, listed](Connection &connection) {
+                            try {
+                                if (::changeBillKey(connection, from, to) == 0)
+                                    throw listedBillGone(from.noktp, from.tanggalcekout);
+                            } catch (Failure &failure) {
+                                if (failure.number() == FailureNumber::DuplicateKey) {
+                                    failure.explain(
+                                        tr("A bill with No. KTP %1 checking out on %2 is stored already: a guest has "
+                                           "one bill per check-out day. Nothing was changed.")
+                                            .arg(to.noktp,
+                                                 speechLocale().toString(to.tanggalcekout, QLocale::LongFormat)));
+                                }
+                                throw;
+                            }
+                            return readDayList(connection, listed);
+                        },
+                        [this, from, to, listed, keepFields](Caught<DayListRows> rows) {
+                            showDayList(listed, rows.take());
+                            const QLocale locale = speechLocale();
+                            const QString changed = tr("Changed: No. KTP %1 \u2192 %2, checking out %3 \u2192 %4.")
+                                                        .arg(from.noktp, to.noktp,
+                                                             locale.toString(from.tanggalcekout, QLocale::ShortFormat),
+                                                             locale.toString(to.tanggalcekout, QLocale::ShortFormat));
+                            if (keepFields) {
+                                notice().say(changed + u' '
+                                             + tr("Press \"Koreksi\" to save the name, room and nights typed."));
+                            } else {
+                                ResetEntry();
+                                notice().say(changed);
+                            }
+                        });
                 });
         });
+    });
 }

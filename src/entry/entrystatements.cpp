@@ -45,6 +45,11 @@ const QString ClosedDayBillsStatement = QStringLiteral(
 
 const QString DayClosedStatement = QStringLiteral("select tutuphari_ditutup(?) as ditutup");
 
+// The count before the limit: one statement, as the room look-up is.
+const QString GuestStaysStatement = QStringLiteral(
+    "select namatamu, tanggalcekout, idkamar, count(*) over () as kali from bill where noktp = ? "
+    "order by tanggalcekout desc limit %1");
+
 const QString OneRoomStatement = QStringLiteral("select kamar , tarif from kamar where idkamar = ?");
 
 const QString RoomRetiredStatement = QStringLiteral(
@@ -100,6 +105,19 @@ bool dayIsClosed(Connection &connection, QDate day)
 {
     ResultSet rows = connection.query(DayClosedStatement, {FormatSqlDate(day)});
     return rows.next() && rows.value(u"ditutup").text == QStringLiteral("1");
+}
+
+GuestStays selectGuestStays(Connection &connection, const QString &noktp)
+{
+    GuestStays stays;
+    ResultSet rows = connection.query(GuestStaysStatement.arg(GuestStaysShown), {noktp});
+    while (rows.next()) {
+        stays.count = rows.value(u"kali").text->toLongLong();
+        stays.latest.push_back({NullToEmpty(rows.value(u"namatamu")),
+                                QDate::fromString(*rows.value(u"tanggalcekout").text, Qt::ISODate),
+                                NullToEmpty(rows.value(u"idkamar"))});
+    }
+    return stays;
 }
 
 std::optional<StoredBill> selectBill(Connection &connection, const QString &noktp, QDate day)

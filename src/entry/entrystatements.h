@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The entry window's statements, each behind a small function that binds
 // plain values and returns plain values; the handlers call these and never
@@ -51,6 +52,25 @@ struct Room
     std::optional<Amount> rate;
     std::optional<QDate> retiredSince;
 };
+
+// A guest's earlier stays under one identity-card number: how many, and
+// the latest few (newest first), each its name, check-out day and room code.
+struct GuestStays
+{
+    struct Stay
+    {
+        QString namatamu;
+        QDate tanggalcekout;
+        QString idkamar;
+    };
+    qint64 count = 0;
+    std::vector<Stay> latest;
+};
+
+// The stays stored under exactly this identity-card number (as the bill's
+// key compares it), the latest GuestStaysShown of them.
+constexpr int GuestStaysShown = 5;
+GuestStays selectGuestStays(Connection &connection, const QString &noktp);
 
 // The day's bills with their room's name, rate and amount (columns
 // tanggalcekout, noktp, namatamu, kamar, tarif, lamainap, tagihan), in the

@@ -299,9 +299,9 @@ qint64 writesRun(Connection &database)
 }  // namespace
 
 // A day closed elsewhere shows in the entry window's title once a picker
-// is on it, and "Simpan", "Koreksi" and "Hapus" for it are refused at
-// once, with the server's number and sentence, sending nothing; a reopening
-// is seen again.
+// is on it, and "Simpan", "Koreksi" and "Hapus" for it are refused with the
+// server's number and sentence, sending no change; a day reopened since it
+// was seen is not refused.
 void TestCloseWindow::closedDayIsSeenBeforeAnythingIsSent()
 {
     closeDay(m_entry->database, Day, std::nullopt);
@@ -315,25 +315,31 @@ void TestCloseWindow::closedDayIsSeenBeforeAnythingIsSent()
     m_entry->waitForAnswers();
     const qint64 writes = writesRun(m_entry->database);
     for (const char *button : {"SimpanCommand", "KoreksiCommand", "HapusCommand"}) {
-        // Shown before the click returns: nothing was asked of the server.
-        m_entry->press(button);
+        m_entry->click(button);
         const QStringList shown = m_entry->failures.take();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::DayClosed);
         QVERIFY2(shown.first().startsWith(QLatin1String("Hari cek out ini sudah ditutup")), qPrintable(shown.first()));
         QVERIFY2(shown.first().contains(QLatin1String("Hari 20 Agustus 2031 sudah ditutup")),
                  qPrintable(shown.first()));
-        m_entry->waitForAnswers();
     }
     QCOMPARE(m_entry->failures.takeQuestions(), QStringList());
     QCOMPARE(writesRun(m_entry->database), writes);
     QCOMPARE(m_entry->text("LamaInapText")->text(), QStringLiteral("4"));
 
-    // Reopened: the window reads the days again as the report window tells it.
+    // Reopened elsewhere, unseen by the window: the day is read again before
+    // refusing, and the correction goes through.
     administer(QStringLiteral("call tutuphari_buka('%1', 'Salah kamar')").arg(sqlDay(Day)));
+    m_entry->click("KoreksiCommand");
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    QVERIFY(m_entry->storedBills(Day).contains(QStringLiteral("A100|Budi|Z1|4")));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Data Entry"));
+
+    // Closed again: the window reads the days again as the report window tells it.
+    closeDay(m_entry->database, Day, std::nullopt);
     QMetaObject::invokeMethod(window, "recheckClosedDays");
     m_entry->waitForAnswers();
-    QCOMPARE(window->windowTitle(), QStringLiteral("Data Entry"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Data Entry \u2014 20 Agustus 2031 sudah ditutup"));
 }
 
 // A disabled "Tutup Hari" or "Buka Kembali" says why in its tooltip, and
@@ -397,10 +403,10 @@ void TestCloseWindow::keyChangeAcrossAClosedDayIsRefused()
     m_entry->click("TampilCommand");
     m_entry->list()->setCurrentIndex(m_entry->list()->model()->index(0, 1));
     change->trigger();  // no dialog: refused before it
+    m_entry->waitForAnswers();
     shown = m_entry->failures.take();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::DayClosed);
-    m_entry->waitForAnswers();
 }
 
 void TestCloseWindow::onlyAManagerIsOfferedToReopen()

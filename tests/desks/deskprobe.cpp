@@ -113,7 +113,18 @@ void DeskProbe::answerCommands()
         } else {
             answer << QStringLiteral("failure: no such command: ") + command;
         }
-        for (const QString &failure : desk.failures.take())
+        // A message shown without waiting (a server lost while the room
+        // code was typed) is the one the command's own failure brought to
+        // the front: read and closed, as the clerk would.
+        QStringList failures = desk.failures.take();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            if (box && box->objectName() == QLatin1String("FailureMessage") && box->isVisible()) {
+                failures << renderedText(box->text(), box->textFormat());
+                box->close();
+            }
+        }
+        for (const QString &failure : failures)
             answer << QStringLiteral("failure: ") + QString(failure).replace(u'\n', u' ');
         answer << QStringLiteral(".");
         std::printf("%s\n", qPrintable(answer.join(u'\n')));

@@ -593,6 +593,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("kamar"),
                           QStringLiteral("kamarpensiun"),
                           QStringLiteral("kamar_ubah"),
+                          QStringLiteral("katanama"),
                           QStringLiteral("pemulihan"),
                           QStringLiteral("riwayat"),
                           QStringLiteral("riwayatkamar"),
@@ -603,6 +604,9 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("tutuphari"),
                           QStringLiteral("bill_kamar_insert"),
                           QStringLiteral("bill_kamar_update"),
+                          QStringLiteral("bill_katanama_delete"),
+                          QStringLiteral("bill_katanama_insert"),
+                          QStringLiteral("bill_katanama_update"),
                           QStringLiteral("bill_riwayat_delete"),
                           QStringLiteral("bill_riwayat_insert"),
                           QStringLiteral("bill_riwayat_update"),
@@ -642,6 +646,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("kamar_tarif_tangan"),
                           QStringLiteral("kamar_terapkan_tarif"),
                           QStringLiteral("kamar_ubah_tarif"),
+                          QStringLiteral("katanama_tulis"),
                           QStringLiteral("riwayat_tulis"),
                           QStringLiteral("tagihan_select"),
                           QStringLiteral("tutuphari_alasan_kosong"),
@@ -655,6 +660,10 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("tutuphari_tutup"),
                           QStringLiteral("tutuphari_tutup_hari"),
                           QStringLiteral("tutuphari_tutup_segel")}));
+    // The words of its guests' names, which no backup holds, written anew by the restore's copy.
+    QCOMPARE(freshSql(QStringLiteral("select group_concat(kata order by kata) from hotel.katanama where noktp = 'E1'"))
+                 .trimmed(),
+             QStringLiteral("lama,Tamu"));
     freshSql(QStringLiteral("update hotel.bill set lamainap = 4 where noktp = 'E1'"));
     QCOMPARE(freshSql(QStringLiteral("select concat_ws(' ', tindakan, lamainap_lama, lamainap_baru) from "
                                      "hotel.riwayat where noktp_baru = 'E1'"))

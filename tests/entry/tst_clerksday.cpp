@@ -101,9 +101,12 @@ private slots:
     void keyChangeToAHeldKeyOrAnsweredNoChangesNothing();
     void correctionOfATypedOverKeyOffersTheKeyChange();
     void savedBillIsSaidAndWhereWhenNotListed();
+    void returningGuestsNameFillsOnlyAnEmptyField();
+    void numberHints_data();
+    void numberHints();
 
 private:
-    EntryWindowFixture m_entry{{Day, NextDay}};
+    EntryWindowFixture m_entry{{Day, NextDay, Day.addDays(-1)}};
 };
 
 void TestClerksDay::init()
@@ -607,6 +610,75 @@ void TestClerksDay::savedBillIsSaidAndWhereWhenNotListed()
     QCOMPARE(m_entry->picker("ListViewDTPicker")->date(), NextDay);
     QCOMPARE(m_entry->cell(0, 1), QStringLiteral("S200"));
     QVERIFY(!notice->isVisible());
+}
+
+// A number with earlier stays fills an empty name with the latest stay's
+// and says so in its tooltip; a name the clerk typed is never changed, and
+// a name the window filled follows the number while the clerk types on.
+void TestClerksDay::returningGuestsNameFillsOnlyAnEmptyField()
+{
+    m_entry->addBill(QStringLiteral("8801012305850001"), Day, QStringLiteral("Rahmat Hidayat"), QStringLiteral("201"),
+                     QStringLiteral("2"));
+    m_entry->addBill(QStringLiteral("8801012305850001"), NextDay, QStringLiteral("Rahmat Hidayat"),
+                     QStringLiteral("101"), QStringLiteral("1"));
+    m_entry->type("KtpText", QStringLiteral("8801012305850001"));
+    QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Rahmat Hidayat"));
+    const QString hint = m_entry->text("KtpText")->toolTip();
+    QVERIFY2(hint.startsWith(QLatin1String("Earlier stays under this number: 2. The last checked out on ")),
+             qPrintable(hint));
+    QVERIFY2(hint.contains(QLatin1String("room 101, as Rahmat Hidayat.")), qPrintable(hint));
+    QVERIFY(!hint.contains(QLatin1String("another name")));
+
+    // Typed on: the number has no stays, and the name the window filled goes.
+    QTest::keyClick(m_entry->text("KtpText"), '9');
+    m_entry->waitForAnswers();
+    QCOMPARE(m_entry->text("NamaTamuText")->text(), QString());
+    QCOMPARE(m_entry->text("KtpText")->toolTip(), QString());
+
+    // A name typed first stays, and another name in earlier stays is a hint.
+    m_entry->type("NamaTamuText", QStringLiteral("Siti Aminah"));
+    m_entry->type("KtpText", QStringLiteral("8801012305850001"));
+    QCOMPARE(m_entry->text("NamaTamuText")->text(), QStringLiteral("Siti Aminah"));
+    QVERIFY2(m_entry->text("KtpText")->toolTip().contains(
+                 QLatin1String("Earlier stays under this number carry another name: Rahmat Hidayat.")),
+             qPrintable(m_entry->text("KtpText")->toolTip()));
+    // Nothing refused: the bill is saved under the name typed.
+    m_entry->type("KodeKamarText", QStringLiteral("101"));
+    m_entry->type("LamaInapText", QStringLiteral("1"));
+    m_entry->picker("CheckOutDTPicker")->setDate(Day.addDays(-1));
+    m_entry->click("SimpanCommand");
+    ResultSet stored = m_entry->database.query(
+        QStringLiteral("select namatamu from bill where noktp = '8801012305850001' and tanggalcekout = ?"),
+        {Day.addDays(-1).toString(Qt::ISODate)});
+    QVERIFY(stored.next());
+    QCOMPARE(*stored.value(u"namatamu").text, QStringLiteral("Siti Aminah"));
+    while (stored.next()) {}
+    m_entry->removeBills(Day.addDays(-1));
+}
+
+void TestClerksDay::numberHints_data()
+{
+    QTest::addColumn<QString>("noktp");
+    QTest::addColumn<bool>("provinceHint");
+    QTest::newRow("Jakarta (31)") << QStringLiteral("3171012305850001") << false;
+    QTest::newRow("Papua Barat Daya (96)") << QStringLiteral("9671012305850001") << false;
+    QTest::newRow("no province 99") << QStringLiteral("9971012305850001") << true;
+    QTest::newRow("no province 20") << QStringLiteral("2071012305850001") << true;
+    QTest::newRow("a passport") << QStringLiteral("A1234567") << false;
+    QTest::newRow("15 digits") << QStringLiteral("997101230585000") << false;
+}
+
+// A 16-digit number that does not begin with a province's code is a hint,
+// never a refusal.
+void TestClerksDay::numberHints()
+{
+    QFETCH(QString, noktp);
+    QFETCH(bool, provinceHint);
+    m_entry->type("KtpText", noktp);
+    const QString hint = m_entry->text("KtpText")->toolTip();
+    QCOMPARE(hint.contains(QLatin1String("no Indonesian province's code")), provinceHint);
+    if (provinceHint)
+        QVERIFY2(hint.contains(noktp.left(2) + QLatin1String(" is no Indonesian")), qPrintable(hint));
 }
 
 QTEST_MAIN(TestClerksDay)

@@ -266,7 +266,8 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     QContextMenuEvent event(QContextMenuEvent::Mouse, where, view->viewport()->mapToGlobal(where));
     QApplication::sendEvent(view->viewport(), &event);
     m_entry->waitForAnswers();
-    QCOMPARE(shown, QStringLiteral("Riwayat Ctrl+H;Kamar Ctrl+K;"));
+    QCOMPARE(shown,
+             QStringLiteral("Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;"));
 
     QVERIFY(history() && history()->isVisible());
     QCOMPARE(history()->day(), listed);
@@ -543,9 +544,11 @@ void TestHistoryWindow::windowSpeaksEnglish()
     m_entry->click("HapusCommand");
 
     QTreeView *dayList = m_entry->list();
-    QCOMPARE(dayList->actions().size(), 2);
-    QCOMPARE(dayList->actions().first()->text(), QStringLiteral("History"));
-    QCOMPARE(dayList->actions().last()->text(), QStringLiteral("Rooms"));
+    QStringList menu;
+    for (const QAction *action : dayList->actions())
+        menu << action->text();
+    QCOMPARE(menu, (QStringList{QStringLiteral("History"), QStringLiteral("Rooms"),
+                                QStringLiteral("Change No. KTP / Date..."), QStringLiteral("Find Guest...")}));
     QCOMPARE(dayList->header()->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
     m_entry->waitForAnswers();
