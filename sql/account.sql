@@ -26,8 +26,10 @@ GRANT EXECUTE ON FUNCTION `@DATABASE@`.tutuphari_ditutup TO '@ACCOUNT@'@'localho
 GRANT SELECT ON `@DATABASE@`.tagihanditutup TO '@ACCOUNT@'@'localhost';
 -- Which close each closed day shows, for the stays found across days.
 GRANT SELECT ON `@DATABASE@`.hariditutup TO '@ACCOUNT@'@'localhost';
--- The words of the guests' names, which the triggers on bill keep (sql/tamu.sql).
+-- The words of the guests' names and the beginnings a search starts with,
+-- which the triggers on bill keep (sql/tamu.sql).
 GRANT SELECT ON `@DATABASE@`.katanama TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.awalcari TO '@ACCOUNT@'@'localhost';
 -- Rooms are the managers' (sql/kamar.sql); every desk reads the retired
 -- rooms, the dated rates and the rooms' trail, and takes the rates that
 -- are due as it starts.

@@ -37,11 +37,11 @@ const QString TagihanViewCall = QStringLiteral("{ CALL tagihan_select( ?) }");
 
 const QString DayRoomCodesStatement = QStringLiteral("select noktp, idkamar from bill where tanggalcekout = ?");
 
-// What the day's latest close kept of its bills, in the report's order.
+// What the close that closed the day kept of its bills, in the report's
+// order: hariditutup names that close (the server keeps it so).
 const QString ClosedDayBillsStatement = QStringLiteral(
     "select noktp, namatamu, kamar, tarif, lamainap, tagihan, idkamar from tagihanditutup "
-    "where idtutuphari = (select idtutuphari from tutuphari where tanggalcekout = ? and tindakan = 'close' "
-    "order by tanggalcekout desc, idtutuphari desc limit 1) order by noktp");
+    "where idtutuphari = (select idtutuphari from hariditutup where tanggalcekout = ?) order by noktp");
 
 const QString DayClosedStatement = QStringLiteral("select tutuphari_ditutup(?) as ditutup");
 

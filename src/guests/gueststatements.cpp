@@ -7,7 +7,8 @@
 namespace {
 
 // Every form of the search lists the same columns in the same order; the
-// matching bills (noktp, tanggalcekout) come from the form's own source.
+// matching bills (noktp, tanggalcekout) come from the form's own source, in
+// whose order the newest are taken (an index's, where it has one).
 // '!' escapes the pattern's '%', '_' and itself, whatever the server's
 // backslash setting.
 QString staysStatement(const QString &matching)
@@ -19,7 +20,7 @@ QString staysStatement(const QString &matching)
                           "left join kamar k on k.idkamar = b.idkamar "
                           "left join hariditutup h on h.tanggalcekout = b.tanggalcekout "
                           "left join tagihanditutup t on t.idtutuphari = h.idtutuphari and t.noktp = b.noktp "
-                          "order by b.tanggalcekout desc, b.noktp limit %2")
+                          "order by cari.tanggalcekout desc, cari.noktp limit %2")
         .arg(matching)
         .arg(FoundStays::MostShown);
 }
@@ -29,9 +30,20 @@ QString countStatement(const QString &matching)
     return QStringLiteral("select count(*) as semua from (%1) cari").arg(matching);
 }
 
-QString matchingBills(StaySearch::Kind kind)
+// The first characters a clerk types (four digits, three letters) find their
+// bills through sql/tamu.sql's table of beginnings, in the order shown.
+bool isBeginning(const StaySearch &search)
 {
-    switch (kind) {
+    const qsizetype length = search.text.toUcs4().size();
+    return (search.kind == StaySearch::Kind::Number && length == StaySearch::NumberDigits)
+           || (search.kind == StaySearch::Kind::NameWord && length == StaySearch::NameLetters);
+}
+
+QString matchingBills(const StaySearch &search)
+{
+    if (isBeginning(search))
+        return QStringLiteral("select noktp, tanggalcekout from awalcari where awal = ?");
+    switch (search.kind) {
     case StaySearch::Kind::Number:
         return QStringLiteral("select noktp, tanggalcekout from bill where noktp like ? escape '!'");
     case StaySearch::Kind::NameWord:
@@ -83,6 +95,8 @@ QString longestWord(const QString &text)
 // The values the form's statement takes.
 QStringList patternsOf(const StaySearch &search)
 {
+    if (isBeginning(search))
+        return {search.kind == StaySearch::Kind::Number ? u'#' + search.text : search.text};
     if (search.kind == StaySearch::Kind::NameStart)
         return {literally(longestWord(search.text)) + u'%', u'%' + literally(search.text) + u'%'};
     return {literally(search.text) + u'%'};
@@ -118,7 +132,7 @@ FoundStays searchStays(Connection &connection, const StaySearch &search)
     FoundStays found;
     if (search.kind == StaySearch::Kind::TooShort)
         return found;
-    const QString matching = matchingBills(search.kind);
+    const QString matching = matchingBills(search);
     const auto patterns = patternsOf(search);
     {
         ResultSet rows = connection.query(staysStatement(matching), patterns);

@@ -586,7 +586,8 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                                      "select routine_name from information_schema.routines where routine_schema = "
                                      "'hotel' order by 1"))
                  .split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{QStringLiteral("bill"),
+             (QStringList{QStringLiteral("awalcari"),
+                          QStringLiteral("bill"),
                           QStringLiteral("hariditutup"),
                           QStringLiteral("hariditutup_menurut_tutuphari"),
                           QStringLiteral("hotel"),
@@ -646,6 +647,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("kamar_tarif_tangan"),
                           QStringLiteral("kamar_terapkan_tarif"),
                           QStringLiteral("kamar_ubah_tarif"),
+                          QStringLiteral("katanama_hapus"),
                           QStringLiteral("katanama_tulis"),
                           QStringLiteral("riwayat_tulis"),
                           QStringLiteral("tagihan_select"),
@@ -661,9 +663,10 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("tutuphari_tutup_hari"),
                           QStringLiteral("tutuphari_tutup_segel")}));
     // The words of its guests' names, which no backup holds, written anew by the restore's copy.
-    QCOMPARE(freshSql(QStringLiteral("select group_concat(kata order by kata) from hotel.katanama where noktp = 'E1'"))
+    QCOMPARE(freshSql(QStringLiteral("select group_concat(kata order by kata) from hotel.katanama where noktp = 'E1';"
+                                     "select group_concat(awal order by awal) from hotel.awalcari where noktp = 'E1'"))
                  .trimmed(),
-             QStringLiteral("lama,Tamu"));
+             QStringLiteral("lama,Tamu\n#E1,lam,Tam"));
     freshSql(QStringLiteral("update hotel.bill set lamainap = 4 where noktp = 'E1'"));
     QCOMPARE(freshSql(QStringLiteral("select concat_ws(' ', tindakan, lamainap_lama, lamainap_baru) from "
                                      "hotel.riwayat where noktp_baru = 'E1'"))
