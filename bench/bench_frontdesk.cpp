@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
         }
         if (wanted("guests")) {
             out << "seeding the stays of many guests (minutes)\n" << Qt::flush;
-            measureGuestSearch(runs, option("--guest-bills", QStringLiteral("5000000")).toInt(), table);
+            measureGuestSearch(runs, day, option("--guest-bills", QStringLiteral("5000000")).toInt(), table);
         }
     } catch (const Failure &failure) {
         std::fprintf(stderr, "bench_frontdesk: %s\n", qPrintable(failure.description()));

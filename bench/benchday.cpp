@@ -1,5 +1,9 @@
 #include "benchday.h"
 
+#include <QProcess>
+
+#include <stdexcept>
+
 #include "projectscripts.h"
 
 #include <QElapsedTimer>
@@ -30,6 +34,14 @@ QStringList BenchDay::clientArguments(const QString &sql) const
             QStringLiteral("hotel"),
             QStringLiteral("-e"),
             sql};
+}
+
+void BenchDay::administerWithoutTimeLimit(const QString &sql) const
+{
+    QProcess client;
+    client.start(clientProgram(), clientArguments(sql));
+    if (!client.waitForFinished(-1) || client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
+        throw std::runtime_error("the MariaDB client failed: " + client.readAllStandardError().toStdString());
 }
 
 QString administerHotel(const QString &sql, const QStringList &clientOptions)

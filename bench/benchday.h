@@ -32,6 +32,8 @@ public:
     // running one statement text: the program and its arguments.
     QString clientProgram() const { return QStringLiteral("mariadb"); }
     QStringList clientArguments(const QString &sql) const;
+    // Runs it so, with no time limit: millions of rows take minutes.
+    void administerWithoutTimeLimit(const QString &sql) const;
 
 private:
     QString m_socket;

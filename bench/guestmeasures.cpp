@@ -2,8 +2,7 @@
 // and numbers are spread as a hotel's are: names of a first and a last
 // name from lists of forty and fifty, numbers that begin with one of a
 // hundred regions' four digits. The stays are seeded on days of their own
-// with the name words' triggers dropped, their words then written at once
-// by sql/tamu.sql (which puts the triggers back), and removed afterwards.
+// and removed afterwards.
 #include "benchday.h"
 #include "benchtable.h"
 #include "benchwindow.h"
@@ -50,7 +49,7 @@ QString regions()
 class GuestDays
 {
 public:
-    GuestDays() { remove(); }
+    explicit GuestDays(const BenchDay &client) : m_client(client) { remove(); }
     ~GuestDays()
     {
         try {
@@ -62,42 +61,41 @@ public:
     GuestDays(const GuestDays &) = delete;
     GuestDays &operator=(const GuestDays &) = delete;
 
+    // With the name words' triggers on: the words and beginnings are
+    // written as a desk's saves write them.
     void seed(int stays) const
     {
-        administerHotel(QStringLiteral("drop trigger if exists bill_katanama_insert"));
         for (int first = 1; first <= stays; first += SeedChunk) {
-            administerHotel(QStringLiteral("insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)"
-                                           " select concat(elt(1 + seq %% 100, %1), lpad(seq, 12, '0')),"
-                                           " date '%2' + interval ((seq - 1) div %3) day,"
-                                           " concat(elt(1 + seq %% 40, %4), ' ', elt(1 + (seq div 40) %% 50, %5)),"
-                                           " elt(1 + seq %% 6, '101', '102', '201', '202', '301', 'S1'), 1 + seq %% 5"
-                                           " from seq_%6_to_%7")
-                                .arg(regions(), FirstDay.toString(Qt::ISODate))
-                                .arg(StaysPerDay)
-                                .arg(QLatin1String(FirstNames), QLatin1String(LastNames))
-                                .arg(first)
-                                .arg(std::min(first + SeedChunk - 1, stays))
-                                .replace(QStringLiteral("%%"), QStringLiteral("%")));
+            m_client.administerWithoutTimeLimit(
+                QStringLiteral("insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap)"
+                               " select concat(elt(1 + seq %% 100, %1), lpad(seq, 12, '0')),"
+                               " date '%2' + interval ((seq - 1) div %3) day,"
+                               " concat(elt(1 + seq %% 40, %4), ' ', elt(1 + (seq div 40) %% 50, %5)),"
+                               " elt(1 + seq %% 6, '101', '102', '201', '202', '301', 'S1'), 1 + seq %% 5"
+                               " from seq_%6_to_%7")
+                    .arg(regions(), FirstDay.toString(Qt::ISODate))
+                    .arg(StaysPerDay)
+                    .arg(QLatin1String(FirstNames), QLatin1String(LastNames))
+                    .arg(first)
+                    .arg(std::min(first + SeedChunk - 1, stays))
+                    .replace(QStringLiteral("%%"), QStringLiteral("%")));
         }
-        putBackTheNameWords();
     }
 
+    // The words and beginnings first, at once: the bills' own triggers then
+    // find none to delete.
     void remove() const
     {
-        administerHotel(
+        m_client.administerWithoutTimeLimit(
             QStringLiteral("delete from katanama where tanggalcekout >= '%1';"
-                           "drop trigger if exists bill_katanama_delete;"
+                           "delete from awalcari where tanggalcekout >= '%1';"
                            "delete from bill where tanggalcekout >= '%1';"
                            "delete from riwayat where tanggalcekout_lama >= '%1' or tanggalcekout_baru >= '%1'")
                 .arg(FirstDay.toString(Qt::ISODate)));
-        putBackTheNameWords();
     }
 
 private:
-    static void putBackTheNameWords()
-    {
-        administerHotel(QStringLiteral("source %1/sql/tamu.sql").arg(QLatin1String(FRONTDESK_SOURCE_DIR)));
-    }
+    const BenchDay &m_client;
 };
 
 // Times a search by its text, a run a text of the list in turn (so that no
@@ -173,9 +171,9 @@ void measureReturningGuest(const Runs &runs, Connection &connection, std::vector
 
 }  // namespace
 
-void measureGuestSearch(const Runs &runs, int stays, std::vector<BenchRow> &table)
+void measureGuestSearch(const Runs &runs, const BenchDay &client, int stays, std::vector<BenchRow> &table)
 {
-    GuestDays days;
+    GuestDays days(client);
     days.seed(stays);
     Connection opening;
     Connection &connection = openedWindowConnection(opening);

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QProcess>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -73,13 +72,7 @@ public:
     }
 
 private:
-    void run(const QString &sql) const
-    {
-        QProcess client;
-        client.start(m_client.clientProgram(), m_client.clientArguments(sql));
-        if (!client.waitForFinished(-1) || client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
-            throw std::runtime_error("the MariaDB client failed: " + client.readAllStandardError().toStdString());
-    }
+    void run(const QString &sql) const { m_client.administerWithoutTimeLimit(sql); }
 
     const BenchDay &m_client;
 };

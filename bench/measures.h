@@ -54,7 +54,7 @@ void measureHistory(const Runs &runs, const BenchDay &day, int bills, std::vecto
 // stays seeded on days of their own (minutes for millions), beside the same
 // search on one day's bills; then the returning guest's look-up per
 // character of a number beside the room's.
-void measureGuestSearch(const Runs &runs, int stays, std::vector<BenchRow> &table);
+void measureGuestSearch(const Runs &runs, const BenchDay &client, int stays, std::vector<BenchRow> &table);
 
 // Start-up of bench_startup (the program's own start-up) as a process of its own.
 void measureStartup(const Runs &runs, std::vector<BenchRow> &table);
