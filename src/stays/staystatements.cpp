@@ -3,14 +3,18 @@
 #include "db/connection.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 
 #include <algorithm>
 
 namespace {
 
 // Stays of up to this many nights are found by their check-out day near the
-// nights asked for (the day index, the room's index); longer ones, which are
-// few, through the index of nights (sql/menginap.sql).
+// nights asked for (the day index, the room's index; for a range of nights
+// no further than the longest stay of any bill); longer ones, which are few,
+// through the index of nights (sql/menginap.sql).
 constexpr int LongStay = 31;
 
 // DATE's range begins here: no night before it is asked for.
@@ -21,25 +25,52 @@ const QString SelectRooms = QStringLiteral(
     "select kamar.idkamar, date(kamarpensiun.dipensiunkan) as dipensiunkan from kamar "
     "left join kamarpensiun on kamarpensiun.idkamar = kamar.idkamar order by kamar.idkamar");
 
-// The bills occupying a night from ? to ?, priced as the report prices
-// their day: first those checking out within LongStay nights after the last
-// night, then the longer stays checking out later. Bound: the first night,
-// the last plus LongStay, the last; LongStay, the last plus LongStay, the
-// last.
-const QString SelectStaysOfNights = QStringLiteral(
-    "select kamar.idkamar as kamar, menginap.noktp, menginap.tanggalcekout, menginap.lamainap, "
-    "if(tutup.idtutuphari is null, kamar.tarif * menginap.lamainap, disimpan.tagihan) as tagihan "
-    "from (select noktp, tanggalcekout, idkamar, lamainap from bill "
-    "where tanggalcekout > ? and tanggalcekout <= ? and lamainap >= 1 "
-    "and tanggalcekout - interval lamainap day <= ? "
-    "union all select noktp, tanggalcekout, idkamar, lamainap from bill "
-    "where lamainap > ? and tanggalcekout > ? and tanggalcekout - interval lamainap day <= ?) menginap "
-    "left join kamar on kamar.idkamar = menginap.idkamar "
-    "left join tutuphari tutup on tutup.idtutuphari = (select terakhir.idtutuphari from tutuphari terakhir "
-    "where terakhir.tanggalcekout = menginap.tanggalcekout order by terakhir.idtutuphari desc limit 1) "
-    "and tutup.tindakan = 'close' "
-    "left join tagihanditutup disimpan on disimpan.idtutuphari = tutup.idtutuphari "
-    "and disimpan.noktp = menginap.noktp");
+// The longest stay of any bill: how far after the nights asked for a stay
+// may check out and still occupy one of them.
+const QString SelectLongestStay = QStringLiteral("select max(lamainap) as lamainap from bill");
+
+// The latest close or reopening of the check-out day of %1.
+const QString LatestRowOfDay = QStringLiteral(
+    "(select terakhir.idtutuphari from tutuphari terakhir where terakhir.tanggalcekout = %1 "
+    "order by terakhir.idtutuphari desc limit 1)");
+
+// The bills occupying a night from ? to ?, as groups of bills alike (check-out
+// day, nights, room code and amount) with how many they are and the first two
+// identity-card numbers as a JSON array, priced as the report prices their
+// day: an open day's bills by the rooms' rates now; a closed day's as its
+// close kept them (one range of tagihanditutup's key per day); then the
+// longer stays checking out later. Bound for each of the three parts: the
+// first night, the last plus the reach, the last; for the longer stays the
+// reach, the last plus the reach, the last.
+const QString SelectStaysOfNights
+    = QStringLiteral(
+          "select kamar.idkamar as kamar, menginap.tanggalcekout, menginap.lamainap, menginap.jumlah, menginap.noktp, "
+          "if(menginap.ditutup, menginap.tagihan, kamar.tarif * menginap.lamainap) as tagihan "
+          "from (select bill.tanggalcekout, bill.lamainap, bill.idkamar, false as ditutup, null as tagihan, "
+          "count(*) as jumlah, json_arrayagg(bill.noktp order by bill.noktp limit 2) as noktp "
+          "from bill force index (bill_tanggalcekout_noktp) "
+          "where bill.tanggalcekout > ? and bill.tanggalcekout <= ? and bill.lamainap >= 1 "
+          "and bill.tanggalcekout - interval bill.lamainap day <= ? "
+          "and not exists (select 1 from tutuphari tutup where tutup.idtutuphari = %1 and tutup.tindakan = 'close') "
+          "group by bill.tanggalcekout, bill.lamainap, bill.idkamar "
+          "union all select disimpan.tanggalcekout, disimpan.lamainap, disimpan.idkamar, true, disimpan.tagihan, "
+          "count(*), json_arrayagg(disimpan.noktp order by disimpan.noktp limit 2) "
+          "from tutuphari tutup join tagihanditutup disimpan on disimpan.idtutuphari = tutup.idtutuphari "
+          "where tutup.tanggalcekout > ? and tutup.tanggalcekout <= ? and tutup.tindakan = 'close' "
+          "and tutup.idtutuphari = %2 and disimpan.lamainap >= 1 "
+          "and disimpan.tanggalcekout - interval disimpan.lamainap day <= ? "
+          "group by disimpan.tanggalcekout, disimpan.lamainap, disimpan.idkamar, disimpan.tagihan "
+          "union all select bill.tanggalcekout, bill.lamainap, bill.idkamar, tutup.idtutuphari is not null, "
+          "disimpan.tagihan, count(*), json_arrayagg(bill.noktp order by bill.noktp limit 2) "
+          "from bill force index (bill_lamainap_tanggalcekout) "
+          "left join tutuphari tutup on tutup.idtutuphari = %1 and tutup.tindakan = 'close' "
+          "left join tagihanditutup disimpan on disimpan.idtutuphari = tutup.idtutuphari "
+          "and disimpan.noktp = bill.noktp "
+          "where bill.lamainap > ? and bill.tanggalcekout > ? and bill.tanggalcekout - interval bill.lamainap day <= ? "
+          "group by bill.tanggalcekout, bill.lamainap, bill.idkamar, tutup.idtutuphari, disimpan.tagihan) menginap "
+          "left join kamar on kamar.idkamar = menginap.idkamar")
+          .arg(LatestRowOfDay.arg(QStringLiteral("bill.tanggalcekout")),
+               LatestRowOfDay.arg(QStringLiteral("tutup.tanggalcekout")));
 
 // The rooms of kamar with bills checking out on the day, and each room's
 // longest of those stays.
@@ -48,17 +79,18 @@ const QString SelectDayRooms = QStringLiteral(
     "where bill.tanggalcekout = ? and bill.lamainap >= 1 group by kamar.idkamar order by kamar.idkamar");
 
 // The bills occupying the room ? on a night from ? to ?, but the one bill
-// whose key is given, as SelectStaysOfNights finds them. Bound, for each of
-// its two parts: the room; the first night, the last plus LongStay, the
+// whose key is given: first those checking out within LongStay nights after
+// the last night, then the longer stays checking out later. Bound, for each
+// of the two parts: the room; the first night, the last plus LongStay, the
 // last, or LongStay, the last plus LongStay, the last; the key left out.
 const QString SelectStaysInRoom = QStringLiteral(
     "select bill.noktp, bill.namatamu, bill.tanggalcekout, bill.lamainap "
-    "from kamar join bill on bill.idkamar = kamar.idkamar "
+    "from kamar join bill force index (bill_idkamar_tanggalcekout) on bill.idkamar = kamar.idkamar "
     "where kamar.idkamar = ? and bill.tanggalcekout > ? and bill.tanggalcekout <= ? and bill.lamainap >= 1 "
     "and bill.tanggalcekout - interval bill.lamainap day <= ? "
     "and not (bill.noktp = ? and bill.tanggalcekout = ?) "
     "union all select bill.noktp, bill.namatamu, bill.tanggalcekout, bill.lamainap "
-    "from kamar join bill on bill.idkamar = kamar.idkamar "
+    "from kamar join bill force index (bill_lamainap_tanggalcekout) on bill.idkamar = kamar.idkamar "
     "where kamar.idkamar = ? and bill.lamainap > ? and bill.tanggalcekout > ? "
     "and bill.tanggalcekout - interval bill.lamainap day <= ? "
     "and not (bill.noktp = ? and bill.tanggalcekout = ?) "
@@ -79,19 +111,33 @@ QDate dateOf(const DbValue &value)
 struct RoomNight
 {
     qint64 bills = 0;
-    std::pair<bool, QString> first;  // (not preferred, noktp)
-    std::pair<bool, QString> second;
+    std::vector<std::pair<bool, QString>> named;  // (not preferred, noktp), at most two
 
-    void add(bool preferred, const QString &noktp)
+    void add(qint64 count, bool preferred, const QStringList &noktp)
     {
-        const std::pair<bool, QString> named{!preferred, noktp};
-        if (++bills == 1 || named < first)
-            second = std::exchange(first, named);
-        else if (bills == 2 || named < second)
-            second = named;
+        bills += count;
+        for (const QString &number : noktp)
+            named.emplace_back(!preferred, number);
+        std::sort(named.begin(), named.end());
+        named.resize(std::min<std::size_t>(named.size(), 2));
     }
-    QStringList named() const { return {first.second, second.second}; }
+    QStringList noktp() const
+    {
+        QStringList numbers;
+        for (const auto &[notPreferred, number] : named)
+            numbers << number;
+        return numbers;
+    }
 };
+
+// A JSON array of texts as the server's json_arrayagg writes it.
+QStringList textsOf(const DbValue &array)
+{
+    QStringList texts;
+    for (const QJsonValue &text : QJsonDocument::fromJson(array.text.value_or(QString()).toUtf8()).array())
+        texts << text.toString();
+    return texts;
+}
 
 std::vector<OtherStay> staysInRoom(Connection &connection, const QString &room, QDate first, QDate last,
                                    const QString &excludeNoktp, QDate excludeCheckout)
@@ -146,7 +192,7 @@ std::vector<RoomSoldTwice> roomsSoldTwiceOn(Connection &connection, QDate day)
             const QDate from = std::max(firstNight(stay.tanggalcekout, stay.lamainap), first);
             const QDate to = std::min(stay.tanggalcekout.addDays(-1), last);
             for (QDate night = from; night <= to; night = night.addDays(1))
-                nights[std::size_t(first.daysTo(night))].add(stay.tanggalcekout == day, stay.noktp);
+                nights[std::size_t(first.daysTo(night))].add(1, stay.tanggalcekout == day, {stay.noktp});
         }
         for (std::size_t i = 0; i < nights.size(); ++i) {
             const RoomNight &shared = nights[i];
@@ -156,12 +202,12 @@ std::vector<RoomSoldTwice> roomsSoldTwiceOn(Connection &connection, QDate day)
             if (!soldTwice.empty()) {
                 RoomSoldTwice &before = soldTwice.back();
                 if (before.room == room && before.lastNight.addDays(1) == night && before.bills == shared.bills
-                    && before.noktp == shared.named()) {
+                    && before.noktp == shared.noktp()) {
                     before.lastNight = night;
                     continue;
                 }
             }
-            soldTwice.push_back({room, night, night, shared.bills, shared.named()});
+            soldTwice.push_back({room, night, night, shared.bills, shared.noktp()});
         }
     }
     return soldTwice;
@@ -188,28 +234,41 @@ std::vector<NightOccupancy> nightsOccupancy(Connection &connection, QDate firstN
         }
     }
 
+    // Stays checking out more than `reach` days after the last night are
+    // read as long stays: none when no bill stays longer.
+    int reach = LongStay;
+    {
+        ResultSet rows = connection.query(SelectLongestStay, {});
+        if (rows.next())
+            reach = std::clamp(rows.value(u"lamainap").text.value_or(QString()).toInt(), 1, LongStay);
+    }
     const std::size_t roomCount = std::size_t(codes.size());
     std::vector<RoomNight> roomNights(nights.size() * roomCount);
-    const QString longStaysEnd = sqlDate(lastNight.addDays(LongStay));
-    ResultSet stays = connection.query(SelectStaysOfNights,
-                                       {sqlDate(firstNight), longStaysEnd, sqlDate(lastNight),
-                                        QString::number(LongStay), longStaysEnd, sqlDate(lastNight)});
+    const QString first = sqlDate(firstNight);
+    const QString last = sqlDate(lastNight);
+    const QString reachEnd = sqlDate(lastNight.addDays(reach));
+    ResultSet stays = connection.query(
+        SelectStaysOfNights, {first, reachEnd, last, first, reachEnd, last, QString::number(reach), reachEnd, last});
     while (stays.next()) {
         const QDate checkout = dateOf(stays.value(u"tanggalcekout"));
         const int stayNights = stays.value(u"lamainap").text.value_or(QString()).toInt();
+        const qint64 bills = stays.value(u"jumlah").text.value_or(QString()).toLongLong();
         const DbValue amount = stays.value(u"tagihan");
+        // The bills of a group are alike: each one's share, times how many.
         const NightShares shares = spreadOverNights(amount.isNull() ? Amount() : Amount::fromDecimalText(*amount.text),
                                                     stayNights);
+        const Amount many = Amount::fromUnits(bills);
+        const NightShares groupShares{shares.eachNight * many, shares.lastNight * many};
         const std::optional<QString> code = stays.value(u"kamar").text;
         const int room = code ? int(roomOf.value(*code, -1)) : -1;
-        const QString noktp = room >= 0 ? stays.value(u"noktp").text.value_or(QString()) : QString();
-        const QDate last = checkout.addDays(-1);
-        for (QDate night = std::max(::firstNight(checkout, stayNights), firstNight); night <= std::min(last, lastNight);
-             night = night.addDays(1)) {
+        const QStringList noktp = room >= 0 ? textsOf(stays.value(u"noktp")) : QStringList();
+        const QDate lastOfStay = checkout.addDays(-1);
+        for (QDate night = std::max(::firstNight(checkout, stayNights), firstNight);
+             night <= std::min(lastOfStay, lastNight); night = night.addDays(1)) {
             const std::size_t index = std::size_t(firstNight.daysTo(night));
-            nights[index].figures.income += night == last ? shares.lastNight : shares.eachNight;
+            nights[index].figures.income += night == lastOfStay ? groupShares.lastNight : groupShares.eachNight;
             if (room >= 0)
-                roomNights[index * roomCount + std::size_t(room)].add(false, noktp);
+                roomNights[index * roomCount + std::size_t(room)].add(bills, false, noktp);
         }
     }
 
@@ -222,7 +281,7 @@ std::vector<NightOccupancy> nightsOccupancy(Connection &connection, QDate firstN
             night.figures.occupied += sold.bills > 0 ? 1 : 0;
             night.figures.sold += sold.bills;
             if (sold.bills > 1)
-                night.soldTwice.push_back({codes[qsizetype(room)], night.night, night.night, sold.bills, sold.named()});
+                night.soldTwice.push_back({codes[qsizetype(room)], night.night, night.night, sold.bills, sold.noktp()});
         }
     }
     return nights;

@@ -2,9 +2,10 @@
 // would share its room with (at the edges a stay ending the day another
 // begins shares no night; a room code in another case is the same room; a
 // long stay checking out months later still reaches back; the bill itself
-// and room-less bills left out), and the rooms sold twice that a day's
-// report names (the day's own bills named first, nights of the same bills
-// run together, rooms not in kamar never sold).
+// and room-less bills left out), the rooms sold twice that a day's report
+// names (the day's own bills named first, nights of the same bills run
+// together, rooms not in kamar never sold), and the nights of a range with
+// the long stay's day closed at another rate than now.
 #include "projectscripts.h"
 
 #include "db/connection.h"
@@ -69,6 +70,8 @@ private slots:
     void otherStaysInRoom();
     void roomsSoldTwiceOnTheDay_data();
     void roomsSoldTwiceOnTheDay();
+    void nightsOfARange_data();
+    void nightsOfARange();
 
 private:
     Connection m_connection;
@@ -87,6 +90,9 @@ void TestStaysInRoom::initTestCase()
                        "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap) values ")
         + values.join(QStringLiteral(", ")));
     openWindowConnection(m_connection);
+    // T07's day closed at Rp300.000 a night; S7 then costs Rp350.000.
+    m_connection.execute(QStringLiteral("{ CALL tutuphari_tutup(?, NULL) }"), {sqlDay(QDate(2034, 5, 1))});
+    administer(QStringLiteral("update kamar set tarif = 350000 where idkamar = 'S7'"));
 }
 
 void TestStaysInRoom::cleanupTestCase()
@@ -94,9 +100,9 @@ void TestStaysInRoom::cleanupTestCase()
     QStringList keys;
     for (const StoredBill &bill : Bills)
         keys << QStringLiteral("('%1', '%2')").arg(QLatin1String(bill.noktp), sqlDay(bill.checkout));
-    administer(QStringLiteral("delete from bill where (noktp, tanggalcekout) in (%1); "
-                              "delete from kamar where idkamar in ('S7', 'S8')")
-                   .arg(keys.join(QStringLiteral(", "))));
+    openEveryDayAndAdminister(QStringLiteral("delete from bill where (noktp, tanggalcekout) in (%1); "
+                                             "delete from kamar where idkamar in ('S7', 'S8')")
+                                  .arg(keys.join(QStringLiteral(", "))));
 }
 
 void TestStaysInRoom::otherStaysInRoom_data()
@@ -180,6 +186,45 @@ void TestStaysInRoom::roomsSoldTwiceOnTheDay()
                      .arg(room.bills)
                      .arg(room.noktp.join(u','));
     QCOMPARE(found, expected);
+}
+
+void TestStaysInRoom::nightsOfARange_data()
+{
+    QTest::addColumn<int>("night");  // of March 2034
+    QTest::addColumn<qint64>("occupied");
+    QTest::addColumn<qint64>("sold");
+    QTest::addColumn<QString>("income");
+    QTest::addColumn<QStringList>("soldTwice");  // room|bills|the two named
+
+    // Eight rooms: the six sample rooms, S7 and S8.
+    QTest::newRow("the long stay's closed day priced by the rate now")
+        << 7 << qint64(2) << qint64(4) << QStringLiteral("1500000.0000") << QStringList{QStringLiteral("S7|3|T02,T07")};
+    QTest::newRow("a room code in another case taken for another room")
+        << 8 << qint64(2) << qint64(4) << QStringLiteral("1500000.0000") << QStringList{QStringLiteral("S7|3|T05,T07")};
+    QTest::newRow("a stay checking out on the night counted")
+        << 9 << qint64(1) << qint64(3) << QStringLiteral("1000000.0000") << QStringList{QStringLiteral("S7|3|T03,T07")};
+}
+
+void TestStaysInRoom::nightsOfARange()
+{
+    QFETCH(int, night);
+    QFETCH(qint64, occupied);
+    QFETCH(qint64, sold);
+    QFETCH(QString, income);
+    QFETCH(QStringList, soldTwice);
+    const QDate first(2034, 3, 7);
+    const std::vector<NightOccupancy> nights = nightsOccupancy(m_connection, first, first.addDays(2));
+    QCOMPARE(nights.size(), std::size_t(3));
+    const NightOccupancy &read = nights[std::size_t(night - 7)];
+    QCOMPARE(read.night, QDate(2034, 3, night));
+    QCOMPARE(read.figures.rooms, qint64(8));
+    QCOMPARE(read.figures.occupied, occupied);
+    QCOMPARE(read.figures.sold, sold);
+    QCOMPARE(read.figures.income.toDecimalText(), income);
+    QStringList found;
+    for (const RoomSoldTwice &room : read.soldTwice)
+        found << QStringLiteral("%1|%2|%3").arg(room.room).arg(room.bills).arg(room.noktp.join(u','));
+    QCOMPARE(found, soldTwice);
 }
 
 QTEST_MAIN(TestStaysInRoom)
