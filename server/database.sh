@@ -5,8 +5,8 @@
 # restores. Sourced, never run; the includer describes its server:
 #
 #   prog          the command's name in messages ("scripts/db")
-#   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql, tamu.sql
-#                 and account.sql
+#   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql,
+#                 tamu.sql, menginap.sql and account.sql
 #   socket        the server's socket
 #   database      the hotel's database unless FRONTDESK_DATABASE names another
 #   tlsdir        the CA, the server's key and certificate
@@ -93,9 +93,9 @@ apply_checks() {
     done <<<"$checks"
 }
 
-# Schema, procedure, the bills' trail and the rules in one database (made
-# when missing); keeps its rows, so it also brings a database of an earlier
-# version up to date.
+# Schema, procedure, the bills' trail, closing the day, rooms, the indexes of
+# the stays' nights and the rules in one database (made when missing); keeps
+# its rows, so it also brings a database of an earlier version up to date.
 upgrade_database() {
     local name=$1
     # Chained: as a condition (in restore) a function does not stop at a
@@ -106,6 +106,7 @@ upgrade_database() {
         admin "$name" <"$sqldir/tutuphari.sql" &&
         admin "$name" <"$sqldir/kamar.sql" &&
         admin "$name" <"$sqldir/tamu.sql" &&
+        admin "$name" <"$sqldir/menginap.sql" &&
         apply_checks "$name"
 }
 

@@ -104,5 +104,11 @@
         <source>This day was closed and has been reopened by %1 on %2: &quot;%3&quot;.</source>
         <translation>Hari ini pernah ditutup dan telah dibuka kembali oleh %1 pada %2: &quot;%3&quot;.</translation>
     </message>
+    <message numerus="yes">
+        <source>a room sold twice for the same night, %n time(s): %1</source>
+        <translation>
+            <numerusform>kamar terjual dua kali untuk malam yang sama, %n kali: %1</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

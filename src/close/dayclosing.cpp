@@ -4,6 +4,7 @@
 #include "bandreport/reportformat.h"
 #include "db/connection.h"
 #include "seal/reportseal.h"
+#include "stays/staystatements.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -64,6 +65,7 @@ CloseReview reviewBeforeClosing(Connection &connection, const ReportLayout &layo
     review.openDaysBefore = openDaysWithBills(connection, day.addDays(-DaysLookedBackBeforeClosing), day.addDays(-1));
     if (const std::optional<Seal> seal = latestSeal(connection, day))
         review.sealDiffers = seal->digest != printedDay(layout, rows).digest;
+    review.roomsSoldTwice = roomsSoldTwiceOn(connection, day);
     return review;
 }
 
@@ -87,6 +89,10 @@ QString closeQuestion(const CloseReview &review, QDate day, const QLocale &local
         looks << DayClosingText::tr("%n earlier day(s) with bills still open: %1", nullptr, int(days.size()))
                      .arg(listed(days));
     }
+    if (!review.roomsSoldTwice.empty())
+        looks << DayClosingText::tr("a room sold twice for the same night, %n time(s): %1", nullptr,
+                                    int(review.roomsSoldTwice.size()))
+                     .arg(roomsSoldTwiceText(review.roomsSoldTwice, locale));
     if (review.sealDiffers)
         looks << DayClosingText::tr("the report now differs from the one last printed or exported");
     if (!looks.isEmpty())

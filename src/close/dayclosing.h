@@ -2,6 +2,7 @@
 
 #include "close/closestatements.h"
 #include "db/rowset.h"
+#include "stays/nightfigures.h"
 
 #include <QDate>
 #include <QLocale>
@@ -18,10 +19,11 @@ struct ReportLayout;
 // from the day's report rows (tagihan_select) and the database.
 struct CloseReview
 {
-    QStringList unknownRooms;           // "KTP (guest)" of bills whose room is not in kamar (or none)
-    QStringList zeroAmounts;            // KTP numbers of bills whose amount is zero
-    std::vector<QDate> openDaysBefore;  // days with bills in the 31 days before that are not closed
-    bool sealDiffers = false;           // the day's last seal shows another report than it now prints
+    QStringList unknownRooms;                   // "KTP (guest)" of bills whose room is not in kamar (or none)
+    QStringList zeroAmounts;                    // KTP numbers of bills whose amount is zero
+    std::vector<QDate> openDaysBefore;          // days with bills in the 31 days before that are not closed
+    bool sealDiffers = false;                   // the day's last seal shows another report than it now prints
+    std::vector<RoomSoldTwice> roomsSoldTwice;  // on the nights of the day's stays (roomsSoldTwiceOn)
 };
 
 // How many days before the closed one are looked at for days left open.

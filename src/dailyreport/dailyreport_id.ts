@@ -83,5 +83,9 @@
         <source>Rooms</source>
         <translation>Kamar</translation>
     </message>
+    <message>
+        <source>A room is sold twice for the same night: %1. Look at these bills before the day is closed.</source>
+        <translation>Ada kamar yang terjual dua kali untuk malam yang sama: %1. Periksa tagihan-tagihan itu sebelum hari ditutup.</translation>
+    </message>
 </context>
 </TS>

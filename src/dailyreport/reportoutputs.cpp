@@ -9,6 +9,7 @@
 #include "dbworker/databaseworker.h"
 #include "export/reportexport.h"
 #include "failure/failure.h"
+#include "stays/staystatements.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"
@@ -30,10 +31,12 @@ QStringView sealWayOf(ReportOutputs::FileKind kind)
     return {};
 }
 
+// nights: the workbook's sheet of nights, none when empty.
 WorkOutcome writeDays(ReportOutputs::FileKind kind, const ReportLayout &layout, const std::vector<ReportDay> &days,
-                      const QString &fileName, const WorkProgress &progress)
+                      const QString &fileName, const WorkProgress &progress,
+                      const std::vector<NightOccupancy> &nights = {})
 {
-    return kind == ReportOutputs::FileKind::Xlsx ? exportDaysToXlsx(layout, days, fileName, progress)
+    return kind == ReportOutputs::FileKind::Xlsx ? exportDaysToXlsx(layout, days, fileName, progress, nights)
                                                  : exportDaysToCsv(layout, days, fileName, progress);
 }
 
@@ -224,7 +227,10 @@ void ReportOutputs::exportDaysTo(QDate from, QDate to, FileKind kind, const QStr
                 const QDate day = from.addDays(qint64(i));
                 days.push_back({day, &rows[i], std::binary_search(closed.cbegin(), closed.cend(), day)});
             }
-            const WorkOutcome outcome = writeDays(kind, layout, days, fileName, progress);
+            // The workbook's second sheet: the nights of the same days.
+            const std::vector<NightOccupancy> nights = kind == FileKind::Xlsx ? nightsOccupancy(connection, from, to)
+                                                                              : std::vector<NightOccupancy>();
+            const WorkOutcome outcome = writeDays(kind, layout, days, fileName, progress, nights);
             if (outcome == WorkOutcome::Done) {
                 for (const ReportDay &day : days)
                     sealed->push_back({day.day, printedDay(layout, *day.rows)});

@@ -53,7 +53,8 @@ public:
     void print(std::shared_ptr<QPrinter> printer, const QString &label);
     void exportShownDayTo(FileKind kind, const QString &fileName, const QString &label);
     // Every day from `from` to `to`, fetched afresh on a connection of the
-    // job's own, to one XLSX or CSV file.
+    // job's own, to one XLSX or CSV file; the XLSX file with a second sheet
+    // of the nights from `from` to `to` (exportDaysToXlsx).
     void exportDaysTo(QDate from, QDate to, FileKind kind, const QString &fileName, const QString &label);
 
     // Compares the shown day with its last seal again (after a seal recorded

@@ -4,8 +4,10 @@
 #include "bandreport/reportrenderer.h"
 #include "close/dayclosingbar.h"
 #include "dailyreport/laporandataenvironment.h"
+#include "db/desk.h"
 #include "export/exportdaysdialog.h"
 #include "month/monthwindow.h"
+#include "stays/staystatements.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
@@ -40,12 +42,29 @@ constexpr QStringView DateHeadingControl = u"TanggalLabel";
 
 constexpr qreal ZoomStep = 1.25;
 
+// A notice above the page, never on it, in the seal's colours: what the
+// clerk should look at.
+QLabel *makeLookNotice(const QString &name, QWidget *window)
+{
+    auto *notice = new QLabel(window);
+    notice->setObjectName(name);
+    notice->setTextFormat(Qt::PlainText);
+    notice->setWordWrap(true);
+    notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notice->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff3cd; color: #5c4400; border-bottom: 1px solid #e0c36c;"
+                       " padding: 6px 8px; }"));
+    notice->hide();
+    return notice;
+}
+
 }  // namespace
 
 ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     : QMainWindow(parent)
     , m_layout(layout)
-    , m_notice(new QLabel(this))
+    , m_notice(makeLookNotice(QStringLiteral("SealNotice"), this))
+    , m_soldTwiceNotice(makeLookNotice(QStringLiteral("SoldTwiceNotice"), this))
     , m_view(new ReportPageView(this))
     , m_pageNumber(new QSpinBox(this))
     , m_pageCountLabel(new QLabel(this))
@@ -58,15 +77,6 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     setObjectName(layout.settings.name.toString());
     setWindowTitle(layout.settings.caption.toString());
     m_view->setObjectName(QStringLiteral("ReportPageView"));
-    // The seal's notice stands above the page, never on it.
-    m_notice->setObjectName(QStringLiteral("SealNotice"));
-    m_notice->setTextFormat(Qt::PlainText);
-    m_notice->setWordWrap(true);
-    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_notice->setStyleSheet(
-        QStringLiteral("QLabel { background: #fff3cd; color: #5c4400; border-bottom: 1px solid #e0c36c;"
-                       " padding: 6px 8px; }"));
-    m_notice->hide();
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +84,7 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     // Whether the day is closed stands above the page too, never on it.
     column->addWidget(m_dayClosing->notice());
     column->addWidget(m_notice);
+    column->addWidget(m_soldTwiceNotice);
     column->addWidget(m_view, 1);
     setCentralWidget(central);
 
@@ -233,6 +244,7 @@ void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
         m_view->setReport(report);
     m_outputs->setShown(std::move(report), day);
     m_dayClosing->setDay(day);
+    readRoomsSoldTwice();
     updatePageControls();
 }
 
@@ -250,6 +262,7 @@ bool ReportWindow::setFirstRows(RowSet rows, const QString &dateHeading, QDate d
     m_view->setReport(std::move(report));
     m_outputs->setShown(nullptr, {});
     m_dayClosing->setDay({});
+    readRoomsSoldTwice();
     updatePageControls();
     return true;
 }
@@ -263,6 +276,7 @@ void ReportWindow::dropFirstRows()
     m_view->setReport(before.report);
     m_outputs->setShown(before.report, before.day);
     m_dayClosing->setDay(before.day);
+    readRoomsSoldTwice();
     updatePageControls();
 }
 
@@ -275,6 +289,38 @@ void ReportWindow::showNotice(const QString &text)
 {
     m_notice->setText(text);
     m_notice->setVisible(!text.isEmpty());
+}
+
+QString ReportWindow::soldTwiceNotice() const
+{
+    return m_soldTwiceNotice->isHidden() ? QString() : m_soldTwiceNotice->text();
+}
+
+void ReportWindow::readRoomsSoldTwice()
+{
+    const int reading = ++m_soldTwiceReadingsAsked;
+    m_soldTwiceNotice->clear();
+    m_soldTwiceNotice->hide();
+    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
+    // First rows leave m_day on the day coming, whose stays are not read yet.
+    if (!environment || !m_day.isValid() || m_shownBeforeFirstRows)
+        return;
+    environment->worker().ask(
+        this,
+        [day = m_day](Connection &connection) { return roomsSoldTwiceOn(openedWindowConnection(connection), day); },
+        [this, reading](Caught<std::vector<RoomSoldTwice>> rooms) {
+            if (reading != m_soldTwiceReadingsAsked)
+                return;  // another day is shown meanwhile
+            runShowingFailure(this, [&] {
+                const std::vector<RoomSoldTwice> read = rooms.take();
+                if (read.empty())
+                    return;
+                m_soldTwiceNotice->setText(tr("A room is sold twice for the same night: %1. Look at these bills "
+                                              "before the day is closed.")
+                                               .arg(roomsSoldTwiceText(read, speechLocale())));
+                m_soldTwiceNotice->show();
+            });
+        });
 }
 
 bool ReportWindow::hasReport() const

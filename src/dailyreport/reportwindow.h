@@ -32,7 +32,7 @@ class ReportPageView;
 // "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
 // menu "ExportMenu" of the tool button "ExportButton"; "CloseDay" and
 // "ReopenDay" on a second toolbar, "DayToolBar"; above the page, the labels
-// "ClosedNotice" and "SealNotice".
+// "ClosedNotice", "SealNotice" and "SoldTwiceNotice".
 //
 // With a data environment and the report's day, "CloseDay" and "ReopenDay"
 // close and reopen the shown day (see DayClosingBar), and ClosedNotice says
@@ -42,6 +42,11 @@ class ReportPageView;
 // record the seal of each day they put out, and a day whose report now
 // differs from its last seal is announced in SealNotice, above the page and
 // not on it.
+//
+// With a data environment, once the shown day is read whole, the rooms sold
+// twice on the nights of its stays (roomsSoldTwiceOn) are named in
+// SoldTwiceNotice, under the seal's notice, above the page and not on it:
+// each room, its nights and the bills' identity-card numbers.
 //
 // Printing and exports run in the background (see ReportOutputs), each on a
 // copy of what it puts out taken when the clerk starts it: the window may
@@ -96,7 +101,8 @@ public:
     int pageCount() const;
     int currentPage() const;  // from 0
     QDate day() const { return m_day; }
-    QString closedNotice() const;  // empty when none is shown
+    QString closedNotice() const;     // empty when none is shown
+    QString soldTwiceNotice() const;  // empty when none is shown
 
     // The work behind the export actions once the file is chosen, started
     // in the background: it shows its progress, seals each day it wrote once
@@ -147,6 +153,10 @@ private:
     void updatePageControls();
     void exportShownDayAs(FileKind kind);  // asks for the file, then exportShownDayTo
     void showNotice(const QString &text);
+    // Asks for the shown day's rooms sold twice (none without a data
+    // environment or a day) and names them in SoldTwiceNotice when they come,
+    // unless another day is shown meanwhile; a failure is shown to the clerk.
+    void readRoomsSoldTwice();
     std::shared_ptr<ReportRenderer> makeReport(RowSet rows, const QString &dateHeading,
                                                ReportRenderer::Rows which) const;
 
@@ -161,6 +171,8 @@ private:
     QDate m_day;
     std::optional<Shown> m_shownBeforeFirstRows;
     QLabel *m_notice;
+    QLabel *m_soldTwiceNotice;
+    int m_soldTwiceReadingsAsked = 0;  // so that only the shown day's rooms are named
     ReportPageView *m_view;
     QSpinBox *m_pageNumber;
     QLabel *m_pageCountLabel;

@@ -117,6 +117,63 @@ XlsxSheet::NumberFormat numberFormatOf(CellKind kind)
     return kind == CellKind::Amount ? XlsxSheet::NumberFormat::Amount : XlsxSheet::NumberFormat::WholeNumber;
 }
 
+// The nights' sheet of the workbook: its columns, in order.
+constexpr QStringView NightColumnTitles[] = {
+    u"Malam",  u"Kamar", u"Kamar Terisi", u"Kamar Terjual",         u"Pendapatan Kamar",
+    u"Hunian", u"ADR",   u"RevPAR",       u"Kamar Terjual Dua Kali"};
+constexpr double NightColumnWidths[] = {12, 8, 13, 14, 18, 9, 14, 14, 48};
+const QString NightsTotalLabel = QStringLiteral("Keseluruhan");
+
+// A night's rooms sold twice, in the workbook's own words.
+QString soldTwiceCell(const std::vector<RoomSoldTwice> &rooms)
+{
+    QStringList cells;
+    for (const RoomSoldTwice &room : rooms) {
+        QString cell = QStringLiteral("%1: %2").arg(room.room, room.noktp.join(QStringLiteral(", ")));
+        if (room.bills > room.noktp.size())
+            cell += QStringLiteral(" dan %1 lainnya").arg(room.bills - room.noktp.size());
+        cells << cell;
+    }
+    return cells.join(QStringLiteral("; "));
+}
+
+// One row of the nights' sheet from its second column on.
+void writeNightFigures(XlsxSheet &sheet, int row, const Occupancy &figures, bool bold)
+{
+    using Format = XlsxSheet::NumberFormat;
+    sheet.number(row, 1, Amount::fromUnits(figures.rooms), Format::WholeNumber, bold);
+    sheet.number(row, 2, Amount::fromUnits(figures.occupied), Format::WholeNumber, bold);
+    sheet.number(row, 3, Amount::fromUnits(figures.sold), Format::WholeNumber, bold);
+    sheet.number(row, 4, figures.income, Format::Amount, bold);
+    // Tenths of a percent as the fraction: 625 is 0.625, 6,250 ten-thousandths.
+    if (const std::optional<qint64> occupancy = occupancyTenthsOfPercent(figures))
+        sheet.number(row, 5, Amount::fromTenThousandths(*occupancy * 10), Format::Percent, bold);
+    if (const std::optional<Amount> rate = averageDailyRate(figures))
+        sheet.number(row, 6, *rate, Format::Amount, bold);
+    if (const std::optional<Amount> revenue = revenuePerAvailableRoom(figures))
+        sheet.number(row, 7, *revenue, Format::Amount, bold);
+}
+
+void writeNightsSheet(XlsxSheet &sheet, const std::vector<NightOccupancy> &nights)
+{
+    sheet.addSheet(QStringLiteral("Hunian"));
+    for (std::size_t column = 0; column < std::size(NightColumnTitles); ++column) {
+        sheet.text(0, int(column), NightColumnTitles[column], true);
+        sheet.setColumnWidth(int(column), NightColumnWidths[column]);
+    }
+    sheet.freezeHeader();
+    int row = 1;
+    for (const NightOccupancy &night : nights) {
+        sheet.date(row, 0, night.night);
+        writeNightFigures(sheet, row, night.figures, false);
+        if (!night.soldTwice.empty())
+            sheet.text(row, 8, soldTwiceCell(night.soldTwice));
+        ++row;
+    }
+    sheet.text(row, 0, NightsTotalLabel, true);
+    writeNightFigures(sheet, row, addedUp(nights), true);
+}
+
 // Puts the bytes of a finished file in place under fileName, through a
 // temporary file beside it.
 void putInPlace(const QString &fileName, QIODevice &source)
@@ -151,7 +208,7 @@ QString plainDecimal(Amount amount)
 }
 
 WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
-                             const WorkProgress &progress)
+                             const WorkProgress &progress, const std::vector<NightOccupancy> &nights)
 {
     const auto [cells, bound, total] = planExport(layout, days);
     // Where the day totals and the grand total stand: their label in the
@@ -212,6 +269,8 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
     sheet.number(row, amountColumn, grandTotal, XlsxSheet::NumberFormat::Amount, true);
     if (!mayContinue(progress, done, total))
         return WorkOutcome::Cancelled;
+    if (!nights.empty())
+        writeNightsSheet(sheet, nights);
     sheet.close();
     QFile written(scratch.fileName());
     if (!written.open(QIODevice::ReadOnly))

@@ -3,6 +3,7 @@
 #include "bandreport/reportlayout.h"
 #include "db/rowset.h"
 #include "money/amount.h"
+#include "stays/nightfigures.h"
 #include "ui/workprogress.h"
 
 #include <QDate>
@@ -38,10 +39,17 @@ struct ReportDay
 // day's total ("Total Pendapatan (ditutup)" for a closed day), at the end
 // "Total Keseluruhan" with the grand total. After "Tagihan", the bill's room
 // code ("Kode Kamar"), which the printed page leaves out.
+// With nights (not empty), a second sheet "Hunian", one row per night
+// (nightfigures.h): the night, the rooms counted, occupied and sold, the
+// room income, the occupancy (its fraction, shown as a percentage with one
+// decimal), ADR and RevPAR (to the ten-thousandth, shown as the amounts
+// are), and the rooms sold twice that night ("101: A100, B200", "dan N
+// lainnya" for more bills); a figure without its divisor is an empty cell;
+// then a bold row "Keseluruhan" with the nights added up.
 // Throws Failure 6 for an amount that a spreadsheet number (a double) cannot
 // hold to the ten-thousandth, rather than write another amount.
 WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
-                             const WorkProgress &progress = {});
+                             const WorkProgress &progress = {}, const std::vector<NightOccupancy> &nights = {});
 
 // CSV (see CsvWriter): a header row, then one record per bill and nothing
 // else; amounts and numbers as plain decimals with '.' and at most four

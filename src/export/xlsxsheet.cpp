@@ -50,6 +50,7 @@ struct WorkbookDeleter
 };
 
 constexpr const char *AmountFormat = "[$Rp-421]#,##0";
+constexpr const char *PercentFormat = "0.0%";
 
 }  // namespace
 
@@ -92,8 +93,11 @@ struct XlsxWorkbook
     lxw_format *date = nullptr;
     lxw_format *boldDate = nullptr;
     lxw_format *whole = nullptr;
+    lxw_format *boldWhole = nullptr;
     lxw_format *amount = nullptr;
     lxw_format *boldAmount = nullptr;
+    lxw_format *percent = nullptr;
+    lxw_format *boldPercent = nullptr;
 };
 
 XlsxSheet::XlsxSheet(const QString &scratchFile, const QString &fileName, const QString &sheetName,
@@ -102,19 +106,27 @@ XlsxSheet::XlsxSheet(const QString &scratchFile, const QString &fileName, const 
 {
     XlsxWorkbook &book = *m_workbook;
     book.title = title.toUtf8();
-    book.sheet = workbook_add_worksheet(book.workbook.get(), sheetName.toUtf8().constData());
-    if (!book.sheet)
-        throw Failure::fileAccess(fileName, QStringLiteral("the sheet could not be made"));
+    addSheet(sheetName);
     book.bold = book.format(nullptr, true);
     book.text = book.format("@", false);
     book.date = book.format("yyyy-mm-dd", false);
     book.boldDate = book.format("yyyy-mm-dd", true);
     book.whole = book.format("0", false);
+    book.boldWhole = book.format("0", true);
     book.amount = book.format(AmountFormat, false);
     book.boldAmount = book.format(AmountFormat, true);
+    book.percent = book.format(PercentFormat, false);
+    book.boldPercent = book.format(PercentFormat, true);
 }
 
 XlsxSheet::~XlsxSheet() = default;
+
+void XlsxSheet::addSheet(const QString &sheetName)
+{
+    m_workbook->sheet = workbook_add_worksheet(m_workbook->workbook.get(), sheetName.toUtf8().constData());
+    if (!m_workbook->sheet)
+        throw Failure::fileAccess(m_workbook->fileName, QStringLiteral("the sheet could not be made"));
+}
 
 void XlsxSheet::text(int row, int column, QStringView value, bool bold)
 {
@@ -124,8 +136,10 @@ void XlsxSheet::text(int row, int column, QStringView value, bool bold)
 
 void XlsxSheet::number(int row, int column, Amount value, NumberFormat format, bool bold)
 {
-    lxw_format *shown = format == NumberFormat::Amount ? (bold ? m_workbook->boldAmount : m_workbook->amount)
-                                                       : m_workbook->whole;
+    const XlsxWorkbook &book = *m_workbook;
+    lxw_format *shown = format == NumberFormat::Amount    ? (bold ? book.boldAmount : book.amount)
+                        : format == NumberFormat::Percent ? (bold ? book.boldPercent : book.percent)
+                                                          : (bold ? book.boldWhole : book.whole);
     m_workbook->check(
         worksheet_write_number(m_workbook->sheet, lxw_row_t(row), lxw_col_t(column), spreadsheetNumber(value), shown));
 }

@@ -9,10 +9,11 @@
 
 struct XlsxWorkbook;
 
-// A workbook of one sheet written with libxlsxwriter to a scratch file:
-// text cells, number cells in a whole-number or the printed report's amount
-// format ("Rp" and whole rupiah in Indonesian digit groups), date cells
-// (yyyy-mm-dd), each optionally bold. While it lives, the thread that made
+// A workbook of sheets written one after another with libxlsxwriter to a
+// scratch file: text cells, number cells in a whole-number, the printed
+// report's amount format ("Rp" and whole rupiah in Indonesian digit groups)
+// or a percentage with one decimal, date cells (yyyy-mm-dd), each optionally
+// bold. While it lives, the thread that made
 // it prints numbers the C way whatever the desk's locale (libxlsxwriter
 // prints the workbook's numbers with the C library). Failures throw
 // Failure: 75 naming fileName (the file the workbook is for) when the
@@ -21,14 +22,20 @@ struct XlsxWorkbook;
 class XlsxSheet
 {
 public:
-    enum class NumberFormat { WholeNumber, Amount };
+    // Percent: a share written as its fraction (0.625 shows as 62.5%).
+    enum class NumberFormat { WholeNumber, Amount, Percent };
 
+    // The workbook with its first sheet.
     XlsxSheet(const QString &scratchFile, const QString &fileName, const QString &sheetName, const QString &title);
     ~XlsxSheet();
     XlsxSheet(const XlsxSheet &) = delete;
     XlsxSheet &operator=(const XlsxSheet &) = delete;
 
-    // Rows and columns from 0.
+    // Starts the next sheet: the cells, widths and the frozen header that
+    // follow are its own.
+    void addSheet(const QString &sheetName);
+
+    // Rows and columns from 0, of the sheet started last.
     void text(int row, int column, QStringView value, bool bold = false);
     void number(int row, int column, Amount value, NumberFormat format, bool bold = false);
     void date(int row, int column, QDate value, bool bold = false);

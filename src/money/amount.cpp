@@ -29,7 +29,7 @@ std::int64_t powerOfTen(int exponent)
 
 // count / divisor rounded half away from zero; divisor > 0. The one place
 // where the program rounds.
-Int128 dividedRounded(Int128 count, std::int64_t divisor)
+Int128 dividedRounded(Int128 count, Int128 divisor)
 {
     Int128 quotient = count / divisor;
     const Int128 remainder = count % divisor;  // carries the sign of count
@@ -151,4 +151,22 @@ Amount Amount::operator*(Amount other) const
 {
     // Both counts are below 2^63 in magnitude, so the product fits in 127 bits.
     return Amount(checked(dividedRounded(Int128(m_count) * other.m_count, Scale)));
+}
+
+Amount Amount::dividedBy(std::int64_t count) const
+{
+    Q_ASSERT(count > 0);
+    return Amount(checked(dividedRounded(m_count, count)));
+}
+
+Amount::Division Amount::dividedWithRemainder(std::int64_t parts) const
+{
+    Q_ASSERT(parts > 0);
+    return {Amount(m_count / parts), Amount(m_count % parts)};
+}
+
+std::int64_t roundedProportion(std::int64_t part, std::int64_t whole, std::int64_t scale)
+{
+    Q_ASSERT(whole > 0 && scale > 0);
+    return checked(dividedRounded(Int128(part) * scale, whole));
 }

@@ -27,5 +27,13 @@
         <source>Exporting the month %1 to PDF</source>
         <translation>Mengekspor bulan %1 ke PDF</translation>
     </message>
+    <message>
+        <source>Nights with a room sold twice (marked %1 after the rooms occupied): %2</source>
+        <translation>Malam dengan kamar yang terjual dua kali (ditandai %1 setelah jumlah kamar terisi): %2</translation>
+    </message>
+    <message>
+        <source>Sold twice: %1</source>
+        <translation>Terjual dua kali: %1</translation>
+    </message>
 </context>
 </TS>

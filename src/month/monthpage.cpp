@@ -28,12 +28,13 @@ struct MonthBand
     bool bold;
 };
 constexpr MonthBand HeadingBand{500, 400, 14.25, true};
-constexpr MonthBand SummaryBand{550, 500, 8.25, false};
+constexpr MonthBand SummaryBand{800, 750, 8.25, false};
 constexpr int MaximumChartHeight = 5200;
 constexpr int ChartGap = 200;  // below the chart
-constexpr MonthBand TableHeadBand{250, 250, 8.25, true};
+// The table a size smaller than the summary: seven columns share the width.
+constexpr MonthBand TableHeadBand{250, 250, 7.5, true};
 constexpr int RuleGap = 40;  // below the rule under the table's head
-constexpr MonthBand DayBand{250, 250, 8.25, false};
+constexpr MonthBand DayBand{250, 250, 7.5, false};
 
 // The table's columns, from the margin.
 struct MonthColumn
@@ -44,9 +45,13 @@ struct MonthColumn
     Qt::Alignment alignment;
 };
 constexpr MonthColumn MonthColumns[] = {
-    {u"Tanggal", 0, 4000, Qt::AlignLeft},
-    {u"Jumlah Tagihan", 3300, 1500, Qt::AlignRight},
-    {u"Total Pendapatan", 6005, 2500, Qt::AlignRight},
+    {u"Tanggal", 0, 2050, Qt::AlignLeft},
+    {u"Jumlah Tagihan", 2050, 1250, Qt::AlignRight},
+    {u"Total Pendapatan", 3300, 1400, Qt::AlignRight},
+    {u"Kamar Terisi", 4700, 1100, Qt::AlignRight},
+    {u"Hunian", 5800, 700, Qt::AlignRight},
+    {u"ADR", 6500, 1000, Qt::AlignRight},
+    {u"RevPAR", 7500, 1005, Qt::AlignRight},
 };
 constexpr int ChartDotsPerInch = 300;  // the chart's picture on paper
 
@@ -94,18 +99,24 @@ void drawMonthPage(QPainter &painter, const MonthPage &page)
     if (!page.chart.isNull())
         painter.drawImage(QRectF(PageMargin, top, PageWidth, chartHeight), page.chart);
     top += chartHeight + ChartGap;
-    QStringList titles;
-    for (const MonthColumn &column : MonthColumns)
-        titles << column.title.toString();
-    drawTableLine(painter, TableHeadBand, top, titles);
+    drawTableLine(painter, TableHeadBand, top, monthColumnTitles());
     top += TableHeadBand.height;
     painter.drawLine(PageMargin, top, PageMargin + PageWidth, top);
     top += RuleGap;
-    for (const DayIncome &day : page.days) {
-        drawTableLine(painter, DayBand, top,
-                      {monthDayName(day.day), QString::number(day.bills), formatReportAmount(day.total)});
+    bool marked = false;
+    for (std::size_t i = 0; i < page.days.size(); ++i) {
+        const DayIncome &day = page.days[i];
+        QStringList cells{monthDayName(day.day), QString::number(day.bills), formatReportAmount(day.total)};
+        if (i < page.nights.size()) {
+            cells << nightCells(page.nights[i]);
+            marked = marked || !page.nights[i].soldTwice.empty();
+        }
+        drawTableLine(painter, DayBand, top, cells);
         top += DayBand.height;
     }
+    if (marked)
+        drawBandText(painter, DayBand, QRect(PageMargin, top + RuleGap, PageWidth, 0), Qt::AlignLeft | Qt::AlignTop,
+                     SoldTwiceNote.toString());
 }
 
 }  // namespace
@@ -114,6 +125,36 @@ QString monthDayName(QDate day)
 {
     static const QLocale indonesian(QLocale::Indonesian, QLocale::Indonesia);
     return indonesian.toString(day, QStringLiteral("dddd, d MMMM yyyy"));
+}
+
+QStringList monthColumnTitles()
+{
+    QStringList titles;
+    for (const MonthColumn &column : MonthColumns)
+        titles << column.title.toString();
+    return titles;
+}
+
+QStringList nightCells(const NightOccupancy &night)
+{
+    QString occupied = QString::number(night.figures.occupied);
+    if (!night.soldTwice.empty())
+        occupied += SoldTwiceMark;
+    return {occupied, formatOccupancy(occupancyTenthsOfPercent(night.figures)),
+            formatOptionalAmount(averageDailyRate(night.figures)),
+            formatOptionalAmount(revenuePerAvailableRoom(night.figures))};
+}
+
+QString formatOptionalAmount(const std::optional<Amount> &amount)
+{
+    return amount ? formatReportAmount(*amount) : QStringLiteral("-");
+}
+
+QString formatOccupancy(std::optional<qint64> tenthsOfPercent)
+{
+    if (!tenthsOfPercent)
+        return QStringLiteral("-");
+    return QStringLiteral("%1,%2%").arg(*tenthsOfPercent / 10).arg(*tenthsOfPercent % 10);
 }
 
 int monthChartPictureWidth()

@@ -3,6 +3,7 @@
 
 #include "close/closestatements.h"
 #include "db/desk.h"
+#include "stays/staystatements.h"
 
 #include "bandreport/reportformat.h"
 #include "month/amountaxis.h"
@@ -24,6 +25,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,6 +33,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <optional>
@@ -60,12 +63,13 @@ QString spokenMonthName(QDate first)
 
 }  // namespace
 
-// A month as read: its days' income and its closed days.
+// A month as read: its days' income, its closed days and its nights.
 struct MonthWindow::Reading
 {
     QDate first;
     std::vector<DayIncome> days;
     std::vector<QDate> closed;
+    std::vector<NightOccupancy> nights;
 };
 
 MonthWindow::MonthWindow(QWidget *parent)
@@ -74,6 +78,7 @@ MonthWindow::MonthWindow(QWidget *parent)
     , m_month(new QDateEdit(this))
     , m_summary(new QLabel(this))
     , m_openDays(new QLabel(this))
+    , m_soldTwice(new QLabel(this))
     , m_chart(new QChart())
     , m_chartView(new QChartView(m_chart, this))
     , m_table(new QTableWidget(this))
@@ -111,14 +116,19 @@ MonthWindow::MonthWindow(QWidget *parent)
     m_openDays->setTextFormat(Qt::PlainText);
     m_openDays->setWordWrap(true);
     m_openDays->setMargin(6);
+    m_soldTwice->setObjectName(QStringLiteral("MonthSoldTwice"));
+    m_soldTwice->setTextFormat(Qt::PlainText);
+    m_soldTwice->setWordWrap(true);
+    m_soldTwice->setMargin(6);
+    m_soldTwice->hide();
     m_chartView->setObjectName(QStringLiteral("MonthChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(260);
-    m_chart->legend()->hide();
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
     m_table->setObjectName(QStringLiteral("MonthTable"));
-    m_table->setColumnCount(3);
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Tanggal"), QStringLiteral("Jumlah Tagihan"), QStringLiteral("Total Pendapatan")});
+    const QStringList titles = monthColumnTitles();
+    m_table->setColumnCount(int(titles.size()));
+    m_table->setHorizontalHeaderLabels(titles);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -128,9 +138,10 @@ MonthWindow::MonthWindow(QWidget *parent)
     column->addWidget(m_summary);
     column->addWidget(m_chartView, 3);
     column->addWidget(m_openDays);
+    column->addWidget(m_soldTwice);
     column->addWidget(m_table, 2);
     setCentralWidget(central);
-    resize(820, 720);
+    resize(900, 760);
 
     connect(previous, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(-1)); });
     connect(next, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(1)); });
@@ -157,9 +168,12 @@ void MonthWindow::showMonth(QDate dayInMonth)
     m_worker->ask(
         [first](Connection &connection) {
             openedWindowConnection(connection);
+            const QDate last = first.addMonths(1).addDays(-1);
             Reading month{first, monthIncome(connection, first.year(), first.month()),
-                          ::closedDays(connection, first, first.addMonths(1).addDays(-1))};
-            monthTotal(month.days);  // an overflowing month fails here, before anything changes
+                          ::closedDays(connection, first, last), nightsOccupancy(connection, first, last)};
+            // An overflowing month fails here, before anything changes.
+            monthTotal(month.days);
+            addedUp(month.nights);
             return month;
         },
         [this, reading](Caught<Reading> month) {
@@ -181,35 +195,49 @@ void MonthWindow::showMonth(QDate dayInMonth)
 
 void MonthWindow::showReading(Reading month)
 {
-    const QDate first = month.first;
-    std::vector<DayIncome> days = std::move(month.days);
-    std::vector<QDate> closed = std::move(month.closed);
-    Amount lowest;
-    Amount highest;
-    for (const DayIncome &day : days) {
-        lowest = std::min(lowest, day.total);
-        highest = std::max(highest, day.total);
-    }
-    const std::vector<Amount> marks = amountAxisMarks(lowest, highest);
-    m_first = first;
-    m_days = std::move(days);
-    m_closed = std::move(closed);
+    m_first = month.first;
+    m_days = std::move(month.days);
+    m_closed = std::move(month.closed);
+    m_nights = std::move(month.nights);
     m_summary->setText(summary());
     QStringList open;
-    for (const DayIncome &day : m_days) {
+    QStringList soldTwice;
+    for (std::size_t i = 0; i < m_days.size(); ++i) {
+        const DayIncome &day = m_days[i];
         if (day.bills > 0 && !std::binary_search(m_closed.cbegin(), m_closed.cend(), day.day))
             open << QString::number(day.day.day());
+        if (!m_nights[i].soldTwice.empty())
+            soldTwice << QString::number(day.day.day());
     }
     m_openDays->setText(open.isEmpty() ? QStringLiteral("Semua hari bertagihan bulan ini sudah ditutup")
                                        : QStringLiteral("Hari bertagihan yang belum ditutup (%1): %2")
                                              .arg(open.size())
                                              .arg(open.join(QStringLiteral(", "))));
+    m_soldTwice->setText(tr("Nights with a room sold twice (marked %1 after the rooms occupied): %2")
+                             .arg(SoldTwiceMark.trimmed(), soldTwice.join(QStringLiteral(", "))));
+    m_soldTwice->setVisible(!soldTwice.isEmpty());
+    showChart();
+    showTable();
+}
 
-    auto *bars = new QBarSet(QStringLiteral("Pendapatan"));
-    QStringList categories;
+void MonthWindow::showChart()
+{
+    Amount lowest;
+    Amount highest;
     for (const DayIncome &day : m_days) {
-        *bars << barHeight(day.total);
-        categories << QString::number(day.day.day());
+        lowest = std::min(lowest, day.total);
+        highest = std::max(highest, day.total);
+    }
+    const std::vector<Amount> marks = amountAxisMarks(lowest, highest);
+    auto *bars = new QBarSet(QStringLiteral("Pendapatan"));
+    auto *occupancy = new QLineSeries();
+    occupancy->setName(QStringLiteral("Hunian"));
+    QStringList categories;
+    for (std::size_t i = 0; i < m_days.size(); ++i) {
+        *bars << barHeight(m_days[i].total);
+        // A tenth of a percent as the nearest double, only for drawing.
+        occupancy->append(qreal(i), qreal(occupancyTenthsOfPercent(m_nights[i].figures).value_or(0)) / 10);
+        categories << QString::number(m_days[i].day.day());
     }
     m_chart->removeAllSeries();
     for (QAbstractAxis *axis : m_chart->axes()) {
@@ -219,12 +247,19 @@ void MonthWindow::showReading(Reading month)
     auto *series = new QBarSeries();
     series->append(bars);
     m_chart->addSeries(series);
-    m_chart->setTitle(QStringLiteral("Pendapatan Harian, %1").arg(monthName(first)));
+    m_chart->addSeries(occupancy);
+    m_chart->setTitle(QStringLiteral("Pendapatan Harian dan Hunian, %1").arg(monthName(m_first)));
     auto *dayAxis = new QBarCategoryAxis();
     dayAxis->append(categories);
     QFont dayFont = dayAxis->labelsFont();
     dayFont.setPointSizeF(dayFont.pointSizeF() * 0.75);  // two digits under every bar
     dayAxis->setLabelsFont(dayFont);
+    // The occupancy on its own axis at the right: a percentage and an amount
+    // share no scale.
+    auto *percentAxis = new QValueAxis();
+    percentAxis->setRange(0, 100);
+    percentAxis->setTickCount(6);
+    percentAxis->setLabelFormat(QStringLiteral("%d%%"));
     // Amounts as the report prints them (Rp1.500.000), which a value axis's
     // number format cannot group: each mark is a category labelled at its value.
     auto *amountAxis = new QCategoryAxis();
@@ -233,22 +268,35 @@ void MonthWindow::showReading(Reading month)
     for (const Amount mark : marks)
         amountAxis->append(formatReportAmount(mark), barHeight(mark));
     m_chart->addAxis(dayAxis, Qt::AlignBottom);
+    m_chart->addAxis(percentAxis, Qt::AlignRight);
     m_chart->addAxis(amountAxis, Qt::AlignLeft);
     series->attachAxis(dayAxis);
     series->attachAxis(amountAxis);
+    occupancy->attachAxis(dayAxis);
+    occupancy->attachAxis(percentAxis);
     amountAxis->setRange(barHeight(marks.front()), barHeight(marks.back()));
+}
 
+void MonthWindow::showTable()
+{
+    const QLocale speech = speechLocale();
     m_table->setRowCount(int(m_days.size()));
     for (int row = 0; row < int(m_days.size()); ++row) {
         const DayIncome &day = m_days[std::size_t(row)];
+        const NightOccupancy &night = m_nights[std::size_t(row)];
         QString date = monthDayName(day.day);
         if (std::binary_search(m_closed.cbegin(), m_closed.cend(), day.day))
             date += QStringLiteral(" (ditutup)");
-        const QString cells[] = {date, QString::number(day.bills), formatReportAmount(day.total)};
-        for (int column = 0; column < 3; ++column) {
+        const QStringList cells = QStringList{date, QString::number(day.bills), formatReportAmount(day.total)}
+                                  + nightCells(night);
+        const QString soldTwice = night.soldTwice.empty()
+                                      ? QString()
+                                      : tr("Sold twice: %1").arg(roomsSoldTwiceText(night.soldTwice, speech));
+        for (int column = 0; column < int(cells.size()); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setToolTip(soldTwice);
             m_table->setItem(row, column, item);
         }
     }
@@ -266,6 +314,13 @@ QString MonthWindow::summary() const
     } else {
         text += QStringLiteral("\nTidak ada tagihan bulan ini");
     }
+    const Occupancy month = addedUp(m_nights);
+    text += QStringLiteral("\nHunian %1: %2 (%3 dari %4 kamar-malam terisi), ADR %5, RevPAR %6")
+                .arg(monthName(m_first), formatOccupancy(occupancyTenthsOfPercent(month)))
+                .arg(month.occupied)
+                .arg(month.rooms)
+                .arg(formatOptionalAmount(averageDailyRate(month)),
+                     formatOptionalAmount(revenuePerAvailableRoom(month)));
     return text;
 }
 
@@ -281,6 +336,7 @@ std::shared_ptr<const MonthPage> MonthWindow::page() const
     page->heading = QStringLiteral("Laporan Pendapatan Bulanan, %1").arg(monthName(m_first));
     page->summary = summary();
     page->days = m_days;
+    page->nights = m_nights;
     // The chart is a scene of the window's thread: it is drawn here, at the
     // paper's resolution, and the worker draws the picture.
     const QRectF scene = m_chart->sceneBoundingRect();

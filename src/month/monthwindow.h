@@ -2,6 +2,7 @@
 
 #include "dbworker/databaseworker.h"
 #include "month/monthincome.h"
+#include "stays/nightfigures.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -19,18 +20,23 @@ class QLabel;
 class QTableWidget;
 
 // "Bulanan": a month at a glance. The income of each day of a month as a
-// bar chart, each bar that day's report total, with the month's total and
-// its busiest day above it and a table of the days under it; printed and
+// bar chart, each bar that day's report total, and the occupancy of each
+// night as a line over it on an axis of its own, with the month's total,
+// its busiest day and its occupancy, ADR and RevPAR above it and a table of
+// the days and their nights under it; printed and
 // exported to PDF the report's way (QPrintDialog or QFileDialog, progress,
 // a temporary file beside the chosen one), in the background as the
 // report's are (see JobRunner).
 //
 // Object names: the window "Bulanan", the month picker "Month", the actions
 // "PreviousMonth", "NextMonth", "PrintMonth", "ExportMonthToPdf", the label
-// "MonthSummary", the chart view "MonthChart" (its one bar set "Pendapatan"),
-// the table "MonthTable" (Tanggal, Jumlah Tagihan, Total Pendapatan; a
-// closed day's date followed by "(ditutup)"), and above the table the label
-// "MonthOpenDays" with the month's days that have bills and are not closed.
+// "MonthSummary", the chart view "MonthChart" (its bar set "Pendapatan" and
+// its line "Hunian"), the table "MonthTable" (monthColumnTitles(): a closed
+// day's date followed by "(ditutup)"; a night with a room sold twice marked
+// after its rooms occupied, each of its cells' tooltip naming the rooms and
+// their bills), and above the table the labels "MonthOpenDays" with the
+// month's days that have bills and are not closed and "MonthSoldTwice" with
+// the nights that have a room sold twice (hidden when there is none).
 //
 // The window reads through a database worker of its own ("BulananWorker"),
 // whose connection to the data source "wisnara" is opened at the first
@@ -52,7 +58,8 @@ public:
     void showMonth(QDate dayInMonth);
     QDate month() const { return m_first; }  // its first day
     const std::vector<DayIncome> &days() const { return m_days; }
-    const std::vector<QDate> &closedDays() const { return m_closed; }  // of the month, in order
+    const std::vector<QDate> &closedDays() const { return m_closed; }       // of the month, in order
+    const std::vector<NightOccupancy> &nights() const { return m_nights; }  // of the month's days, in order
 
     // The month's page as it stands now, for a print or an export.
     std::shared_ptr<const MonthPage> page() const;
@@ -71,6 +78,8 @@ protected:
 private:
     struct Reading;
     void showReading(Reading month);
+    void showChart();
+    void showTable();
     QString summary() const;
     QString title() const;
 
@@ -79,9 +88,11 @@ private:
     QDate m_first;
     std::vector<DayIncome> m_days;
     std::vector<QDate> m_closed;
+    std::vector<NightOccupancy> m_nights;
     QDateEdit *m_month;
     QLabel *m_summary;
     QLabel *m_openDays;
+    QLabel *m_soldTwice;
     QChart *m_chart;
     QChartView *m_chartView;
     QTableWidget *m_table;

@@ -25,6 +25,12 @@ private slots:
     void arithmetic();
     void overflow_data();
     void overflow();
+    void dividedBy_data();
+    void dividedBy();
+    void dividedWithRemainder_data();
+    void dividedWithRemainder();
+    void roundedProportion_data();
+    void roundedProportion();
 };
 
 void TestAmount::fromDecimalText_data()
@@ -181,6 +187,7 @@ void TestAmount::overflow_data()
     QTest::newRow("product rounding past the maximum unchecked") << maximum << QChar(u'*') << count(10001);
     QTest::newRow("maximum rounded to units unchecked") << maximum << QChar(u'r') << Amount();
     QTest::newRow("units past the range wrap") << Amount() << QChar(u'u') << Amount();
+    QTest::newRow("proportion past 64 bits wraps") << count(Maximum) << QChar(u'p') << Amount();
 }
 
 void TestAmount::overflow()
@@ -200,10 +207,88 @@ void TestAmount::overflow()
         case u'*': return left * right;
         case u'n': return -left;
         case u'r': return left.roundedTo(0);
+        case u'p': return count(::roundedProportion(left.tenThousandths(), 1, 2));
         default: return Amount::fromUnits(Maximum / Amount::Scale + 1);  // u'u'
         }
     };
     QCOMPARE(thrownFailureNumber(operate), qint64(6));
+}
+
+void TestAmount::dividedBy_data()
+{
+    QTest::addColumn<Amount>("amount");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<Amount>("expected");
+
+    QTest::newRow("half truncated") << count(5) << qint64(2) << count(3);
+    QTest::newRow("negative half rounded toward zero") << count(-5) << qint64(2) << count(-3);
+    QTest::newRow("below half rounded up") << count(7) << qint64(3) << count(2);
+    QTest::newRow("whole rupiah not kept") << Amount::fromUnits(1350000) << qint64(3) << Amount::fromUnits(450000);
+    QTest::newRow("maximum by one overflows") << count(Maximum) << qint64(1) << count(Maximum);
+    QTest::newRow("minimum by two negated in 64 bits") << count(Minimum) << qint64(2) << count(Minimum / 2);
+    QTest::newRow("maximum by two rounded through 64 bits") << count(Maximum) << qint64(2) << count(Maximum / 2 + 1);
+}
+
+void TestAmount::dividedBy()
+{
+    QFETCH(Amount, amount);
+    QFETCH(qint64, count);
+    QFETCH(Amount, expected);
+    QCOMPARE(amount.dividedBy(count), expected);
+}
+
+void TestAmount::dividedWithRemainder_data()
+{
+    QTest::addColumn<Amount>("amount");
+    QTest::addColumn<qint64>("parts");
+    QTest::addColumn<Amount>("quotient");
+    QTest::addColumn<Amount>("remainder");
+
+    QTest::newRow("quotient rounded up") << count(11) << qint64(3) << count(3) << count(2);
+    QTest::newRow("remainder of the wrong sign") << count(-11) << qint64(3) << count(-3) << count(-2);
+    QTest::newRow("remainder without a quotient lost") << count(2) << qint64(3) << Amount() << count(2);
+    QTest::newRow("exact division left a remainder") << Amount::fromUnits(900000) << qint64(2)
+                                                      << Amount::fromUnits(450000) << Amount();
+    QTest::newRow("one part changed the amount") << count(Maximum) << qint64(1) << count(Maximum) << Amount();
+    QTest::newRow("maximum's last ten-thousandth lost")
+        << count(Maximum) << qint64(2) << count(Maximum / 2) << count(1);
+    QTest::newRow("minimum's remainder lost")
+        << count(Minimum) << qint64(7) << count(Minimum / 7) << count(Minimum % 7);
+}
+
+void TestAmount::dividedWithRemainder()
+{
+    QFETCH(Amount, amount);
+    QFETCH(qint64, parts);
+    QFETCH(Amount, quotient);
+    QFETCH(Amount, remainder);
+    const Amount::Division division = amount.dividedWithRemainder(parts);
+    QCOMPARE(division.quotient, quotient);
+    QCOMPARE(division.remainder, remainder);
+}
+
+void TestAmount::roundedProportion_data()
+{
+    QTest::addColumn<qint64>("part");
+    QTest::addColumn<qint64>("whole");
+    QTest::addColumn<qint64>("scale");
+    QTest::addColumn<qint64>("expected");
+
+    QTest::newRow("tenths of a percent truncated") << qint64(6) << qint64(7) << qint64(1000) << qint64(857);
+    QTest::newRow("half truncated") << qint64(1) << qint64(8) << qint64(1000) << qint64(125);
+    QTest::newRow("half of a tenth truncated") << qint64(1) << qint64(16) << qint64(1000) << qint64(63);
+    QTest::newRow("all not a hundred percent") << qint64(40) << qint64(40) << qint64(1000) << qint64(1000);
+    QTest::newRow("product of part and scale wrapped in 64 bits")
+        << qint64(Maximum) << qint64(Maximum) << qint64(1000) << qint64(1000);
+}
+
+void TestAmount::roundedProportion()
+{
+    QFETCH(qint64, part);
+    QFETCH(qint64, whole);
+    QFETCH(qint64, scale);
+    QFETCH(qint64, expected);
+    QCOMPARE(::roundedProportion(part, whole, scale), expected);
 }
 
 QTEST_APPLESS_MAIN(TestAmount)

@@ -120,12 +120,12 @@ int columnOf(QStringView reference)
 
 }  // namespace
 
-XlsxRows readXlsxSheet(const QString &file)
+XlsxRows readXlsxSheet(const QString &file, int sheet)
 {
     const QList<Style> styles = readStyles(xlsxPart(file, QStringLiteral("xl/styles.xml")));
     const QStringList strings = readSharedStrings(xlsxPart(file, QStringLiteral("xl/sharedStrings.xml")));
     XlsxRows rows;
-    QXmlStreamReader reader(xlsxPart(file, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QXmlStreamReader reader(xlsxPart(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)));
     int row = 0;
     XlsxCell *cell = nullptr;
     QString type;
@@ -154,4 +154,16 @@ XlsxRows readXlsxSheet(const QString &file)
         }
     }
     return rows;
+}
+
+QStringList xlsxSheetNames(const QString &file)
+{
+    QStringList names;
+    QXmlStreamReader reader(xlsxPart(file, QStringLiteral("xl/workbook.xml")));
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"sheet")
+            names << reader.attributes().value(QLatin1String("name")).toString();
+    }
+    return names;
 }

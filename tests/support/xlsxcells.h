@@ -23,5 +23,8 @@ QString xlsxPart(const QString &file, const QString &part);
 // The names of the file's parts, in the order they are stored.
 QStringList xlsxPartNames(const QString &file);
 
-// The first sheet's cells, shared strings resolved and formats looked up.
-XlsxRows readXlsxSheet(const QString &file);
+// A sheet's cells (1 is the first), shared strings resolved and formats looked up.
+XlsxRows readXlsxSheet(const QString &file, int sheet = 1);
+
+// The sheets' names, in their order.
+QStringList xlsxSheetNames(const QString &file);
