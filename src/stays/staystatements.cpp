@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonValue>
 
 #include <algorithm>
 
@@ -150,7 +149,8 @@ struct RoomNight
 QStringList textsOf(const DbValue &array)
 {
     QStringList texts;
-    for (const QJsonValue &text : QJsonDocument::fromJson(array.text.value_or(QString()).toUtf8()).array())
+    const QJsonArray values = QJsonDocument::fromJson(array.text.value_or(QString()).toUtf8()).array();
+    for (const auto &text : values)
         texts << text.toString();
     return texts;
 }
