@@ -16,6 +16,7 @@
 #include "entry/daylistmodel.h"
 #include "entry/entrystatements.h"
 #include "seal/reportseal.h"
+#include "stays/staystatements.h"
 
 #include <QAction>
 #include <QApplication>
@@ -197,12 +198,13 @@ void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table)
     CloseStatement dayRead(QStringLiteral("the day read (tagihan_select)"));
     CloseStatement openDaysBefore(QStringLiteral("the review: open days in the 31 before (select)"));
     CloseStatement lastSeal(QStringLiteral("the review: the day's latest seal (select)"));
+    CloseStatement soldTwice(QStringLiteral("the review: the rooms sold twice (roomsSoldTwiceOn, a select a room)"));
     CloseStatement sealLayout(QStringLiteral("the seal's lay-out of the day (printedDay, no statement)"), false);
     CloseStatement closeWithSeal(QStringLiteral("the close with its seal (tutuphari_tutup_segel)"));
     CloseStatement latestClose(QStringLiteral("after: the day's latest close (select)"));
     CloseStatement reopenRight(QStringLiteral("after: whether the account may reopen (select)"));
-    const CloseStatement *const inOrder[] = {&dayRead,       &openDaysBefore, &lastSeal,   &sealLayout,
-                                             &closeWithSeal, &latestClose,    &reopenRight};
+    const CloseStatement *const inOrder[] = {&dayRead,    &openDaysBefore, &lastSeal,    &soldTwice,
+                                             &sealLayout, &closeWithSeal,  &latestClose, &reopenRight};
     for (RunCounter run(runs.reports, runs.budgetMilliseconds); run.more();) {
         ReportWindow &report = openedReport(entry, day);
         QAction *closeAction = report.findChild<QAction *>(QStringLiteral("CloseDay"));
@@ -233,6 +235,7 @@ void measureCloseDay(const Runs &runs, int bills, std::vector<BenchRow> &table)
         openDaysBefore.samples.time(
             [&] { openDaysWithBills(server, day.addDays(-DaysLookedBackBeforeClosing), day.addDays(-1)); });
         lastSeal.samples.time([&] { latestSeal(server, day); });
+        soldTwice.samples.time([&] { roomsSoldTwiceOn(server, day); });
         sealLayout.samples.time([&] { printed = printedDay(layout, rows); });
         closeWithSeal.samples.time([&] { closeDayWritingSeal(server, day, printed); });
         latestClose.samples.time([&] { latestDayClosing(server, day); });

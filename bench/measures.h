@@ -99,6 +99,19 @@ void measureClosedDayReads(const Runs &runs, int bills, std::vector<BenchRow> &t
 // triggers dropped), in rounds taking turns.
 void measureSaveAmongClosedYears(const Runs &runs, std::vector<BenchRow> &table);
 
+// "Bulanan" showing the month of the day: its statements through the
+// window's worker, the chart and the table, painted; monthBills is set to
+// the month's bills.
+Samples measureMonthWindow(const Runs &runs, QDate day, qint64 &monthBills);
+
+// "Bulanan" among ten years of bills (BenchYears seeded and removed here):
+// the window showing the measured day's month with each night's occupancy,
+// beside the month's reads as they were before the nights (the days' income
+// and the closed days) and with them, in rounds taking turns; first with the
+// month's days open, then with all but the measured day closed by the
+// server's close (their bills' amounts kept, as a closed day is read).
+void measureMonthOccupancy(const Runs &runs, std::vector<BenchRow> &table);
+
 // What such a process does: measures the four actions on the day and
 // prints every sample, a line an action.
 void printDayActions(const Runs &runs, QDate day);

@@ -4,9 +4,6 @@
 #include "benchday.h"
 #include "measures.h"
 
-#include "dbworker/databaseworker.h"
-#include "month/monthwindow.h"
-
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTextStream>
@@ -42,29 +39,6 @@ QStringList explainedStatements(QDate day)
                        " group by tanggalcekout order by tanggalcekout")
             .arg(month, monthEnd),
     };
-}
-
-// "Bulanan" showing the month of the day: its statements through the
-// window's worker, the chart and the table, painted.
-Samples measureMonth(const Runs &runs, QDate day, qint64 &monthBills)
-{
-    MonthWindow month;
-    month.show();
-    const auto *worker = month.findChild<DatabaseWorker *>(QStringLiteral("BulananWorker"));
-    const auto showMonth = [&] {
-        month.showMonth(day);
-        while (worker->isBusy())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        month.repaint();
-    };
-    showMonth();
-    Samples samples;
-    for (RunCounter run(runs.openings, runs.budgetMilliseconds); run.more();)
-        samples.time(showMonth);
-    monthBills = 0;
-    for (const DayIncome &income : month.days())
-        monthBills += income.bills;
-    return samples;
 }
 
 // The four actions in a bench_frontdesk of their own, which prints them.
@@ -125,7 +99,7 @@ void measureScale(const Runs &runs, std::vector<BenchRow> &table)
     years.seedOtherDays();
     const DayActions among = measureDayActionsInOwnProcess(day);
     qint64 monthBills = 0;
-    const Samples month = measureMonth(runs, day, monthBills);
+    const Samples month = measureMonthWindow(runs, day, monthBills);
     out << "\nEXPLAIN with " << formatCount(BenchYears::Bills) << " bills in the table:\n";
     for (const QString &statement : explainedStatements(day))
         out << statement << "\n" << years.explain(statement) << "\n";

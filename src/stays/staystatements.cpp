@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonValue>
 
 #include <algorithm>
 
@@ -96,6 +95,22 @@ const QString SelectStaysInRoom = QStringLiteral(
     "and not (bill.noktp = ? and bill.tanggalcekout = ?) "
     "order by tanggalcekout, noktp");
 
+// The same bills as groups of bills alike (check-out day, nights) with how
+// many they are and the first two identity-card numbers as a JSON array,
+// none left out: what a day's rooms sold twice need of a room, read from the
+// room's index alone. Bound as SelectStaysInRoom without the keys.
+const QString SelectStayGroupsInRoom = QStringLiteral(
+    "select bill.tanggalcekout, bill.lamainap, count(*) as jumlah, "
+    "json_arrayagg(bill.noktp order by bill.noktp limit 2) as noktp "
+    "from kamar join bill force index (bill_idkamar_tanggalcekout) on bill.idkamar = kamar.idkamar "
+    "where kamar.idkamar = ? and bill.tanggalcekout > ? and bill.tanggalcekout <= ? and bill.lamainap >= 1 "
+    "and bill.tanggalcekout - interval bill.lamainap day <= ? group by bill.tanggalcekout, bill.lamainap "
+    "union all select bill.tanggalcekout, bill.lamainap, count(*), "
+    "json_arrayagg(bill.noktp order by bill.noktp limit 2) "
+    "from kamar join bill force index (bill_lamainap_tanggalcekout) on bill.idkamar = kamar.idkamar "
+    "where kamar.idkamar = ? and bill.lamainap > ? and bill.tanggalcekout > ? "
+    "and bill.tanggalcekout - interval bill.lamainap day <= ? group by bill.tanggalcekout, bill.lamainap");
+
 QString sqlDate(QDate day)
 {
     return day.toString(Qt::ISODate);
@@ -134,19 +149,29 @@ struct RoomNight
 QStringList textsOf(const DbValue &array)
 {
     QStringList texts;
-    for (const QJsonValue &text : QJsonDocument::fromJson(array.text.value_or(QString()).toUtf8()).array())
+    const QJsonArray values = QJsonDocument::fromJson(array.text.value_or(QString()).toUtf8()).array();
+    for (const auto &text : values)
         texts << text.toString();
     return texts;
+}
+
+// The bounds of a room's bills occupying a night from first to last, for
+// each of the two parts of SelectStaysInRoom: the room, then the first night,
+// the last plus LongStay and the last, or LongStay, the last plus LongStay
+// and the last.
+std::pair<QStringList, QStringList> roomBounds(const QString &room, QDate first, QDate last)
+{
+    const QString longStaysEnd = sqlDate(last.addDays(LongStay));
+    return {{room, sqlDate(first), longStaysEnd, sqlDate(last)},
+            {room, QString::number(LongStay), longStaysEnd, sqlDate(last)}};
 }
 
 std::vector<OtherStay> staysInRoom(Connection &connection, const QString &room, QDate first, QDate last,
                                    const QString &excludeNoktp, QDate excludeCheckout)
 {
-    const QString longStaysEnd = sqlDate(last.addDays(LongStay));
     const QStringList leftOut{excludeNoktp, sqlDate(excludeCheckout)};
-    ResultSet rows = connection.query(
-        SelectStaysInRoom, QStringList{room, sqlDate(first), longStaysEnd, sqlDate(last)} + leftOut
-                               + QStringList{room, QString::number(LongStay), longStaysEnd, sqlDate(last)} + leftOut);
+    const auto [shortStays, longStays] = roomBounds(room, first, last);
+    ResultSet rows = connection.query(SelectStaysInRoom, shortStays + leftOut + longStays + leftOut);
     std::vector<OtherStay> stays;
     while (rows.next()) {
         stays.push_back({rows.value(u"noktp").text.value_or(QString()),
@@ -187,12 +212,17 @@ std::vector<RoomSoldTwice> roomsSoldTwiceOn(Connection &connection, QDate day)
         const QDate first = std::max(firstNight(day, longest), EarliestNight);
         const QDate last = day.addDays(-1);
         std::vector<RoomNight> nights(std::size_t(first.daysTo(last) + 1));
-        // No stay found checks out on the first night: nothing is left out.
-        for (const OtherStay &stay : staysInRoom(connection, room, first, last, QString(), first)) {
-            const QDate from = std::max(firstNight(stay.tanggalcekout, stay.lamainap), first);
-            const QDate to = std::min(stay.tanggalcekout.addDays(-1), last);
+        const auto [shortStays, longStays] = roomBounds(room, first, last);
+        ResultSet groups = connection.query(SelectStayGroupsInRoom, shortStays + longStays);
+        while (groups.next()) {
+            const QDate checkout = dateOf(groups.value(u"tanggalcekout"));
+            const int stayNights = groups.value(u"lamainap").text.value_or(QString()).toInt();
+            const qint64 bills = groups.value(u"jumlah").text.value_or(QString()).toLongLong();
+            const QStringList noktp = textsOf(groups.value(u"noktp"));
+            const QDate from = std::max(firstNight(checkout, stayNights), first);
+            const QDate to = std::min(checkout.addDays(-1), last);
             for (QDate night = from; night <= to; night = night.addDays(1))
-                nights[std::size_t(first.daysTo(night))].add(1, stay.tanggalcekout == day, {stay.noktp});
+                nights[std::size_t(first.daysTo(night))].add(bills, checkout == day, noktp);
         }
         for (std::size_t i = 0; i < nights.size(); ++i) {
             const RoomNight &shared = nights[i];

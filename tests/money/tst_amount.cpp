@@ -247,8 +247,8 @@ void TestAmount::dividedWithRemainder_data()
     QTest::newRow("quotient rounded up") << count(11) << qint64(3) << count(3) << count(2);
     QTest::newRow("remainder of the wrong sign") << count(-11) << qint64(3) << count(-3) << count(-2);
     QTest::newRow("remainder without a quotient lost") << count(2) << qint64(3) << Amount() << count(2);
-    QTest::newRow("exact division left a remainder") << Amount::fromUnits(900000) << qint64(2)
-                                                      << Amount::fromUnits(450000) << Amount();
+    QTest::newRow("exact division left a remainder")
+        << Amount::fromUnits(900000) << qint64(2) << Amount::fromUnits(450000) << Amount();
     QTest::newRow("one part changed the amount") << count(Maximum) << qint64(1) << count(Maximum) << Amount();
     QTest::newRow("maximum's last ten-thousandth lost")
         << count(Maximum) << qint64(2) << count(Maximum / 2) << count(1);
