@@ -160,5 +160,19 @@ Cek out: %5 → %6</translation>
         <source>The number has 16 digits, but %1 is no Indonesian province&apos;s code: check it (a passport or another document is welcome).</source>
         <translation>Nomor ini 16 angka, tetapi %1 bukan kode provinsi Indonesia: periksa nomornya (paspor atau dokumen lain boleh).</translation>
     </message>
+    <message>
+        <source>%1 (No. KTP %2): the night(s) of %3</source>
+        <translation>%1 (No. KTP %2): malam %3</translation>
+    </message>
+    <message>
+        <source>Room %1 is taken on some of these nights already:
+%2
+
+Save this bill in the same room all the same (a room shared on purpose)?</source>
+        <translation>Kamar %1 sudah terpakai pada sebagian malam ini:
+%2
+
+Simpan juga tagihan ini di kamar yang sama (kamar yang memang dipakai bersama)?</translation>
+    </message>
 </context>
 </TS>

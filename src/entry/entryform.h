@@ -181,6 +181,11 @@ private:
     // Goes on with the action when the room code is one of the hotel's, or
     // when the clerk wants the bill of no room (worth nothing) all the same.
     void whenRoomKnownOrWanted(const QString &idkamar, const std::function<void()> &goOn);
+    // Goes on with the bill when no other bill occupies its room on any of
+    // its nights, or when the clerk wants it there all the same; the listed
+    // bill a correction puts right, if any, is not another.
+    void whenRoomFreeOrWanted(const BillFields &bill, const std::optional<BillKey> &listedBill,
+                              const std::function<void()> &goOn);
     // Whether the fields hold something the clerk typed since they were last
     // emptied or filled from the list.
     bool fieldsTyped() const;

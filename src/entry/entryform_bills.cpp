@@ -74,29 +74,31 @@ void EntryForm::SimpanCommand_Click()
     whenDayOpen(bill.tanggalcekout, [this, bill] {
         checkBillBeforeWriting(bill.noktp, bill.lamainap);
         whenRoomKnownOrWanted(bill.idkamar, [this, bill] {
-            const QDate listed = m_ui->ListViewDTPicker->date();
-            askAsStep(
-                [bill, listed](Connection &connection) {
-                    try {
-                        insertBill(connection, bill);
-                    } catch (Failure &failure) {
-                        if (failure.number() == FailureNumber::DuplicateKey)
-                            failure.explain(
-                                secondBillSentence(bill, selectBill(connection, bill.noktp, bill.tanggalcekout)));
-                        throw;
-                    }
-                    return SavedBill{readDayList(connection, listed), selectRoom(connection, bill.idkamar)};
-                },
-                [this, bill, listed](Caught<SavedBill> saved) {
-                    if (saved.failure() && saved.failure()->number() == FailureNumber::DuplicateKey) {
-                        if (showFailureOffering(this, *saved.failure(), tr("Show that bill")))
-                            showBillInList(BillKey{bill.noktp, bill.tanggalcekout}, Fields::Kept);
-                        return;
-                    }
-                    SavedBill taken = saved.take();
-                    showListAndResetAfterChange(listed, Caught<DayListRows>::holding(std::move(taken.rows)));
-                    sayBillSaved(bill, taken.room, listed);
-                });
+            whenRoomFreeOrWanted(bill, std::nullopt, [this, bill] {
+                const QDate listed = m_ui->ListViewDTPicker->date();
+                askAsStep(
+                    [bill, listed](Connection &connection) {
+                        try {
+                            insertBill(connection, bill);
+                        } catch (Failure &failure) {
+                            if (failure.number() == FailureNumber::DuplicateKey)
+                                failure.explain(
+                                    secondBillSentence(bill, selectBill(connection, bill.noktp, bill.tanggalcekout)));
+                            throw;
+                        }
+                        return SavedBill{readDayList(connection, listed), selectRoom(connection, bill.idkamar)};
+                    },
+                    [this, bill, listed](Caught<SavedBill> saved) {
+                        if (saved.failure() && saved.failure()->number() == FailureNumber::DuplicateKey) {
+                            if (showFailureOffering(this, *saved.failure(), tr("Show that bill")))
+                                showBillInList(BillKey{bill.noktp, bill.tanggalcekout}, Fields::Kept);
+                            return;
+                        }
+                        SavedBill taken = saved.take();
+                        showListAndResetAfterChange(listed, Caught<DayListRows>::holding(std::move(taken.rows)));
+                        sayBillSaved(bill, taken.room, listed);
+                    });
+            });
         });
     });
 }
@@ -139,25 +141,28 @@ void EntryForm::KoreksiCommand_Click()
         // typed over: the correction offers to change them.
         const std::optional<BillKey> listedBill = currentListedBill();
         whenRoomKnownOrWanted(bill.idkamar, [this, bill, listedBill] {
-            const QDate listed = m_ui->ListViewDTPicker->date();
-            askAsStep(
-                [bill, listed](Connection &connection) {
-                    // The database counts a bill that already held these values
-                    // as not changed: only a bill that is not there is a failure.
-                    if (updateBill(connection, bill) == 0 && !selectBill(connection, bill.noktp, bill.tanggalcekout))
-                        throw noBillToChange(bill.noktp, bill.tanggalcekout);
-                    return readDayList(connection, listed);
-                },
-                [this, bill, listed, listedBill](Caught<DayListRows> rows) {
-                    const BillKey typed{bill.noktp, bill.tanggalcekout};
-                    if (rows.failure() && rows.failure()->number() == FailureNumber::BillNotFound && listedBill
-                        && !(*listedBill == typed)) {
-                        if (showFailureOffering(this, *rows.failure(), tr("Change No. KTP / Date...")))
-                            changeBillKey(*listedBill, typed);
-                        return;
-                    }
-                    showListAndResetAfterChange(listed, std::move(rows));
-                });
+            whenRoomFreeOrWanted(bill, listedBill, [this, bill, listedBill] {
+                const QDate listed = m_ui->ListViewDTPicker->date();
+                askAsStep(
+                    [bill, listed](Connection &connection) {
+                        // The database counts a bill that already held these values
+                        // as not changed: only a bill that is not there is a failure.
+                        if (updateBill(connection, bill) == 0
+                            && !selectBill(connection, bill.noktp, bill.tanggalcekout))
+                            throw noBillToChange(bill.noktp, bill.tanggalcekout);
+                        return readDayList(connection, listed);
+                    },
+                    [this, bill, listed, listedBill](Caught<DayListRows> rows) {
+                        const BillKey typed{bill.noktp, bill.tanggalcekout};
+                        if (rows.failure() && rows.failure()->number() == FailureNumber::BillNotFound && listedBill
+                            && !(*listedBill == typed)) {
+                            if (showFailureOffering(this, *rows.failure(), tr("Change No. KTP / Date...")))
+                                changeBillKey(*listedBill, typed);
+                            return;
+                        }
+                        showListAndResetAfterChange(listed, std::move(rows));
+                    });
+            });
         });
     });
 }

@@ -104,6 +104,7 @@ private slots:
     void returningGuestsNameFillsOnlyAnEmptyField();
     void numberHints_data();
     void numberHints();
+    void roomTakenOnTheSameNightIsAskedAbout();
 
 private:
     EntryWindowFixture m_entry{{Day, NextDay, Day.addDays(-1)}};
@@ -679,6 +680,44 @@ void TestClerksDay::numberHints()
     QCOMPARE(hint.contains(QLatin1String("no Indonesian province's code")), provinceHint);
     if (provinceHint)
         QVERIFY2(hint.contains(noktp.left(2) + QLatin1String(" is no Indonesian")), qPrintable(hint));
+}
+
+// A bill whose room another bill occupies on one of its nights is asked
+// about first, naming the other guest and the night, "No" storing nothing;
+// a stay that begins on the day the other ends shares no night, and a bill
+// corrected is not asked about itself.
+void TestClerksDay::roomTakenOnTheSameNightIsAskedAbout()
+{
+    // Nights of Day - 2 and Day - 1.
+    m_entry->addBill(QStringLiteral("R100"), Day, QStringLiteral("Rahmat"), QStringLiteral("201"), QStringLiteral("2"));
+    m_entry->failures.answerQuestions(QMessageBox::No);
+    m_entry->fill(QStringLiteral("R200"), QStringLiteral("Sari"), QStringLiteral("201"), QStringLiteral("1"), Day);
+    m_entry->click("SimpanCommand");
+    QStringList asked = m_entry->failures.takeQuestions();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith(QLatin1String("KamarTerpakaiQuestion|Room 201 is taken on some of these nights "
+                                                    "already:\nRahmat (No. KTP R100): the night(s) of ")),
+             qPrintable(asked.first()));
+    QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("R100|Rahmat|201|2")});
+    QCOMPARE(m_entry->text("KtpText")->text(), QStringLiteral("R200"));  // kept for another room
+
+    // The night of Day is free: no question.
+    m_entry->fill(QStringLiteral("R200"), QStringLiteral("Sari"), QStringLiteral("201"), QStringLiteral("1"), NextDay);
+    m_entry->click("SimpanCommand");
+    QCOMPARE(m_entry->failures.takeQuestions(), QStringList());
+    QCOMPARE(m_entry->storedBills(NextDay), QStringList{QStringLiteral("R200|Sari|201|1")});
+
+    // Shared on purpose: "Yes" stores it; its own correction asks about the other only.
+    m_entry->failures.answerQuestions(QMessageBox::Yes);
+    m_entry->fill(QStringLiteral("R300"), QStringLiteral("Tono"), QStringLiteral("201"), QStringLiteral("1"), Day);
+    m_entry->click("SimpanCommand");
+    QCOMPARE(m_entry->failures.takeQuestions().size(), 1);
+    QCOMPARE(m_entry->storedBills(Day).size(), 2);
+    m_entry->fill(QStringLiteral("R200"), QStringLiteral("Sari W."), QStringLiteral("201"), QStringLiteral("1"),
+                  NextDay);
+    m_entry->click("KoreksiCommand");
+    QCOMPARE(m_entry->failures.takeQuestions(), QStringList());
+    QCOMPARE(m_entry->storedBills(NextDay), QStringList{QStringLiteral("R200|Sari W.|201|1")});
 }
 
 QTEST_MAIN(TestClerksDay)
