@@ -291,10 +291,11 @@ void TestClerkMessages::unknownRoomIsAskedAbout()
     QCOMPARE(m_entry->text("KodeKamarText")->text(), yes ? QString() : room);
     QCOMPARE(m_entry->failures.take(), QStringList());
 
-    m_entry->fill(QStringLiteral("R8"), QStringLiteral("Budi"), QStringLiteral("101"), QStringLiteral("1"), Day);
+    // Another room than R7's, so that no night is shared either.
+    m_entry->fill(QStringLiteral("R8"), QStringLiteral("Budi"), QStringLiteral("201"), QStringLiteral("1"), Day);
     m_entry->click("SimpanCommand");
     QCOMPARE(m_entry->failures.takeQuestions(), QStringList());
-    QVERIFY(m_entry->storedBills(Day).contains(QStringLiteral("R8|Budi|101|1")));
+    QVERIFY(m_entry->storedBills(Day).contains(QStringLiteral("R8|Budi|201|1")));
 }
 
 void TestClerkMessages::deletionIsAskedAbout_data()
