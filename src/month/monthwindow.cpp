@@ -195,6 +195,13 @@ void MonthWindow::showMonth(QDate dayInMonth)
 
 void MonthWindow::showReading(Reading month)
 {
+    Amount lowest;
+    Amount highest;
+    for (const DayIncome &day : month.days) {
+        lowest = std::min(lowest, day.total);
+        highest = std::max(highest, day.total);
+    }
+    const std::vector<Amount> marks = amountAxisMarks(lowest, highest);  // throws before anything changes
     m_first = month.first;
     m_days = std::move(month.days);
     m_closed = std::move(month.closed);
@@ -216,19 +223,12 @@ void MonthWindow::showReading(Reading month)
     m_soldTwice->setText(tr("Nights with a room sold twice (marked %1 after the rooms occupied): %2")
                              .arg(SoldTwiceMark.trimmed(), soldTwice.join(QStringLiteral(", "))));
     m_soldTwice->setVisible(!soldTwice.isEmpty());
-    showChart();
+    showChart(marks);
     showTable();
 }
 
-void MonthWindow::showChart()
+void MonthWindow::showChart(const std::vector<Amount> &marks)
 {
-    Amount lowest;
-    Amount highest;
-    for (const DayIncome &day : m_days) {
-        lowest = std::min(lowest, day.total);
-        highest = std::max(highest, day.total);
-    }
-    const std::vector<Amount> marks = amountAxisMarks(lowest, highest);
     auto *bars = new QBarSet(QStringLiteral("Pendapatan"));
     auto *occupancy = new QLineSeries();
     occupancy->setName(QStringLiteral("Hunian"));

@@ -78,7 +78,7 @@ protected:
 private:
     struct Reading;
     void showReading(Reading month);
-    void showChart();
+    void showChart(const std::vector<Amount> &marks);  // the amount axis's marks
     void showTable();
     QString summary() const;
     QString title() const;
