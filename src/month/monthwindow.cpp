@@ -132,6 +132,8 @@ MonthWindow::MonthWindow(QWidget *parent)
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The day's name whole on one line; the figures share the rest.
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     auto *central = new QWidget(this);
     auto *column = new QVBoxLayout(central);
