@@ -159,14 +159,14 @@ Amount Amount::dividedBy(std::int64_t count) const
     return Amount(checked(dividedRounded(m_count, count)));
 }
 
-Amount::Division Amount::dividedWithRemainder(std::int64_t parts) const
+Amount::Division Amount::dividedWithRemainder(std::int64_t count) const
 {
-    Q_ASSERT(parts > 0);
-    return {Amount(m_count / parts), Amount(m_count % parts)};
+    Q_ASSERT(count > 0);
+    return {Amount(m_count / count), Amount(m_count % count)};
 }
 
-std::int64_t roundedProportion(std::int64_t part, std::int64_t whole, std::int64_t scale)
+std::int64_t roundedProportion(std::int64_t numerator, std::int64_t denominator, std::int64_t scale)
 {
-    Q_ASSERT(whole > 0 && scale > 0);
-    return checked(dividedRounded(Int128(part) * scale, whole));
+    Q_ASSERT(denominator > 0 && scale > 0);
+    return checked(dividedRounded(Int128(numerator) * scale, denominator));
 }

@@ -59,12 +59,12 @@ public:
     // nights. Never out of range.
     Amount dividedBy(std::int64_t count) const;
 
-    // The amount in parts (> 0) of whole ten-thousandths: the quotient cut
-    // toward zero and what is left, of the amount's sign and smaller than
-    // parts ten-thousandths, so that quotient * parts + remainder is the
-    // amount exactly. Never out of range.
+    // The amount in count (> 0) equal shares of whole ten-thousandths: the
+    // quotient cut toward zero and what is left, of the amount's sign and
+    // smaller than count ten-thousandths, so that quotient * count +
+    // remainder is the amount exactly. Never out of range.
     struct Division;
-    Division dividedWithRemainder(std::int64_t parts) const;
+    Division dividedWithRemainder(std::int64_t count) const;
 
     constexpr auto operator<=>(const Amount &) const = default;
 
@@ -79,8 +79,8 @@ struct Amount::Division
     Amount remainder;
 };
 
-// part / whole in units of 1 / scale, rounded by the program's one rounding:
-// a share that is no amount, such as an occupancy in tenths of a percent
-// (roundedProportion(6, 7, 1000) is 857, 85.7 %). whole > 0, scale > 0.
-// Throws Failure::overflow() (6) when the result leaves 64 bits.
-std::int64_t roundedProportion(std::int64_t part, std::int64_t whole, std::int64_t scale);
+// numerator / denominator in units of 1 / scale, rounded by the program's one
+// rounding: a share that is no amount, such as an occupancy in tenths of a
+// percent (roundedProportion(6, 7, 1000) is 857, 85.7 %). denominator > 0,
+// scale > 0. Throws Failure::overflow() (6) when the result leaves 64 bits.
+std::int64_t roundedProportion(std::int64_t numerator, std::int64_t denominator, std::int64_t scale);

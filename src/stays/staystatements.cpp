@@ -38,7 +38,7 @@ const QString LatestRowOfDay = QStringLiteral(
 // identity-card numbers as a JSON array, priced as the report prices their
 // day: an open day's bills by the rooms' rates now; a closed day's as its
 // close kept them (one range of tagihanditutup's key per day); then the
-// longer stays checking out later. Bound for each of the three parts: the
+// longer stays checking out later. Bound for each of the three selects: the
 // first night, the last plus the reach, the last; for the longer stays the
 // reach, the last plus the reach, the last.
 const QString SelectStaysOfNights
@@ -80,7 +80,7 @@ const QString SelectDayRooms = QStringLiteral(
 // The bills occupying the room ? on a night from ? to ?, but the one bill
 // whose key is given: first those checking out within LongStay nights after
 // the last night, then the longer stays checking out later. Bound, for each
-// of the two parts: the room; the first night, the last plus LongStay, the
+// of the two selects: the room; the first night, the last plus LongStay, the
 // last, or LongStay, the last plus LongStay, the last; the key left out.
 const QString SelectStaysInRoom = QStringLiteral(
     "select bill.noktp, bill.namatamu, bill.tanggalcekout, bill.lamainap "
@@ -156,7 +156,7 @@ QStringList textsOf(const DbValue &array)
 }
 
 // The bounds of a room's bills occupying a night from first to last, for
-// each of the two parts of SelectStaysInRoom: the room, then the first night,
+// each of the two selects of SelectStaysInRoom: the room, then the first night,
 // the last plus LongStay and the last, or LongStay, the last plus LongStay
 // and the last.
 std::pair<QStringList, QStringList> roomBounds(const QString &room, QDate first, QDate last)

@@ -240,7 +240,7 @@ void TestAmount::dividedBy()
 void TestAmount::dividedWithRemainder_data()
 {
     QTest::addColumn<Amount>("amount");
-    QTest::addColumn<qint64>("parts");
+    QTest::addColumn<qint64>("count");
     QTest::addColumn<Amount>("quotient");
     QTest::addColumn<Amount>("remainder");
 
@@ -249,7 +249,7 @@ void TestAmount::dividedWithRemainder_data()
     QTest::newRow("remainder without a quotient lost") << count(2) << qint64(3) << Amount() << count(2);
     QTest::newRow("exact division left a remainder")
         << Amount::fromUnits(900000) << qint64(2) << Amount::fromUnits(450000) << Amount();
-    QTest::newRow("one part changed the amount") << count(Maximum) << qint64(1) << count(Maximum) << Amount();
+    QTest::newRow("a single share changed the amount") << count(Maximum) << qint64(1) << count(Maximum) << Amount();
     QTest::newRow("maximum's last ten-thousandth lost")
         << count(Maximum) << qint64(2) << count(Maximum / 2) << count(1);
     QTest::newRow("minimum's remainder lost")
@@ -259,18 +259,18 @@ void TestAmount::dividedWithRemainder_data()
 void TestAmount::dividedWithRemainder()
 {
     QFETCH(Amount, amount);
-    QFETCH(qint64, parts);
+    QFETCH(qint64, count);
     QFETCH(Amount, quotient);
     QFETCH(Amount, remainder);
-    const Amount::Division division = amount.dividedWithRemainder(parts);
+    const Amount::Division division = amount.dividedWithRemainder(count);
     QCOMPARE(division.quotient, quotient);
     QCOMPARE(division.remainder, remainder);
 }
 
 void TestAmount::roundedProportion_data()
 {
-    QTest::addColumn<qint64>("part");
-    QTest::addColumn<qint64>("whole");
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
     QTest::addColumn<qint64>("scale");
     QTest::addColumn<qint64>("expected");
 
@@ -278,17 +278,17 @@ void TestAmount::roundedProportion_data()
     QTest::newRow("half truncated") << qint64(1) << qint64(8) << qint64(1000) << qint64(125);
     QTest::newRow("half of a tenth truncated") << qint64(1) << qint64(16) << qint64(1000) << qint64(63);
     QTest::newRow("all not a hundred percent") << qint64(40) << qint64(40) << qint64(1000) << qint64(1000);
-    QTest::newRow("product of part and scale wrapped in 64 bits")
+    QTest::newRow("product of numerator and scale wrapped in 64 bits")
         << qint64(Maximum) << qint64(Maximum) << qint64(1000) << qint64(1000);
 }
 
 void TestAmount::roundedProportion()
 {
-    QFETCH(qint64, part);
-    QFETCH(qint64, whole);
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
     QFETCH(qint64, scale);
     QFETCH(qint64, expected);
-    QCOMPARE(::roundedProportion(part, whole, scale), expected);
+    QCOMPARE(::roundedProportion(numerator, denominator, scale), expected);
 }
 
 QTEST_APPLESS_MAIN(TestAmount)
