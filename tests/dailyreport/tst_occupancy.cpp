@@ -49,7 +49,7 @@ const MonthBill Bills[] = {
     {"B03", QDate(2035, 3, 3), "", 2},     // no room, no amount
     {"B04", ClosedDay, "H2", 4},           // 1 to 4 March, kept at Rp400.000
     {"B05", QDate(2035, 3, 11), "X9", 1},  // a room not in kamar
-    {"B06", QDate(2035, 3, 22), "H3", 2},  // 20 and 21 March, after H3's retirement
+    {"B06", QDate(2035, 3, 23), "H3", 2},  // 21 and 22 March, after H3's retirement
     {"B07", QDate(2035, 4, 2), "101", 3},  // 30 and 31 March, 1 April
 };
 
@@ -160,10 +160,12 @@ void TestOccupancy::nightsAsTheHotelCountsThem_data()
         << 10 << qint64(9) << qint64(0) << qint64(0) << QStringLiteral("0.0000") << QStringList();
     QTest::newRow("a room counted before its retirement lost")
         << 19 << qint64(9) << qint64(0) << qint64(0) << QStringLiteral("0.0000") << QStringList();
+    QTest::newRow("a room counted on the night it was retired")
+        << 20 << qint64(8) << qint64(0) << qint64(0) << QStringLiteral("0.0000") << QStringList();
     QTest::newRow("a retired room still holding a guest left out")
-        << 20 << qint64(9) << qint64(1) << qint64(1) << QStringLiteral("300000.0000") << QStringList();
+        << 21 << qint64(9) << qint64(1) << qint64(1) << QStringLiteral("300000.0000") << QStringList();
     QTest::newRow("a retired room counted after its guest left")
-        << 22 << qint64(8) << qint64(0) << qint64(0) << QStringLiteral("0.0000") << QStringList();
+        << 23 << qint64(8) << qint64(0) << qint64(0) << QStringLiteral("0.0000") << QStringList();
     QTest::newRow("a stay across the month's end lost")
         << 31 << qint64(8) << qint64(1) << qint64(1) << QStringLiteral("250000.0000") << QStringList();
 }
