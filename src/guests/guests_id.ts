@@ -51,5 +51,9 @@
         <source>%1 stays found.</source>
         <translation>%1 kunjungan ditemukan.</translation>
     </message>
+    <message>
+        <source>Searching for &quot;%1&quot;...</source>
+        <translation>Mencari &quot;%1&quot;...</translation>
+    </message>
 </context>
 </TS>

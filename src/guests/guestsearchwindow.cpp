@@ -99,6 +99,9 @@ void GuestSearchWindow::search()
         showFound(text, {});
         return;
     }
+    // The stays shown stay until the answer comes; the line says they are
+    // not yet the typed text's, whatever the server takes.
+    m_count->setText(tr("Searching for \"%1\"...").arg(text.simplified()));
     if (m_searchUnderWay)
         return;  // the answer asks again for the text typed meanwhile
     m_searchUnderWay = true;

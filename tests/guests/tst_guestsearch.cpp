@@ -3,9 +3,10 @@
 // (numbers' and name words' beginnings, case and accents, scripts other
 // than Latin, quotes, '%' and '_' taken as they are, too short a text),
 // the stays of a bill changed or deleted following it, typing faster than
-// the server answers, and a stay chosen loading its day and bill into the
+// the server answers or while it answers nothing, and a stay chosen loading its day and bill into the
 // entry window.
 #include "entrywindow.h"
+#include "frozenserver.h"
 
 #include "guests/guestsearchwindow.h"
 
@@ -58,6 +59,7 @@ private slots:
     void aStayShowsItsDayRoomAndAmount();
     void changedAndDeletedBillsAreFoundAsTheyAreNow();
     void typingFasterThanTheServerShowsTheLastText();
+    void aFrozenServerIsSaidWhileTypingGoesOn();
     void choosingAStayLoadsItsDayAndBill();
 
 private:
@@ -210,6 +212,29 @@ void TestGuestSearch::typingFasterThanTheServerShowsTheLastText()
     m_entry->waitForAnswers();
     QCOMPARE(shownStays().size(), 2);
     QCOMPARE(openSearch()->found().shown.front().namatamu, QStringLiteral("Budiarto Sasmita"));
+}
+
+// With the server stopped the clerk still types; the line says the stays
+// shown are not yet the text's, the title that the server does not answer,
+// and the last text's stays come once it answers again.
+void TestGuestSearch::aFrozenServerIsSaidWhileTypingGoesOn()
+{
+    typeSearch(QStringLiteral("Budiar"));
+    FrozenServer server;
+    server.freeze();
+    typeSearch(QStringLiteral("Sitiani"), false);
+    GuestSearchWindow *window = openSearch();
+    const auto *said = window->findChild<QLabel *>(QStringLiteral("CariJumlah"));
+    QCOMPARE(said->text(), QStringLiteral("Searching for \"Sitiani\"..."));
+    typeSearch(QStringLiteral("Sitiani Rah"), false);
+    QCOMPARE(said->text(), QStringLiteral("Searching for \"Sitiani Rah\"..."));
+    QTRY_VERIFY_WITH_TIMEOUT(window->windowTitle().contains(QLatin1String("not answering")), 7000);
+
+    server.thaw();
+    m_entry->waitForAnswers();
+    QCOMPARE(shownStays(), QStringList{stayKey(QStringLiteral("7773045612900002"), QDate(2031, 5, 2))});
+    QCOMPARE(said->text(), QStringLiteral("1 stays found."));
+    QTRY_COMPARE(window->windowTitle(), QStringLiteral("Find Guest"));
 }
 
 void TestGuestSearch::choosingAStayLoadsItsDayAndBill()
