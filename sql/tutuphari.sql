@@ -101,7 +101,8 @@ CREATE TABLE IF NOT EXISTS segel_tutuphari (
 -- tutuphari's latest row of the day costs a save far more, and so does a
 -- stored routine the lock's triggers name). Kept by tutuphari's insert
 -- trigger below and derived again from tutuphari each time this file runs.
--- No account but the administrator's may read or write it.
+-- Desks read it (which close a closed day shows); only the administrator
+-- writes it.
 -- idtutuphari is the close's, whose stored amounts the day shows.
 CREATE TABLE IF NOT EXISTS hariditutup (
     tanggalcekout DATE            NOT NULL,

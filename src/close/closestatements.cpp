@@ -27,15 +27,13 @@ const QString LatestDayClosing = QStringLiteral(
 // The day as the rooms price it now, which a reopened day shows again.
 const QString PricedNow = QStringLiteral("select coalesce(sum(tarif * lamainap), 0) as total from bill "
                                          "left join kamar on kamar.idkamar = bill.idkamar where tanggalcekout = ?");
-// A day's latest row through the day index, for each day of a range.
+// The days of a range closed now, as the server keeps them (hariditutup).
 const QString OpenDaysWithBills = QStringLiteral(
     "select d.tanggalcekout from (select distinct tanggalcekout from bill where tanggalcekout between ? and ?) d "
-    "where coalesce((select t.tindakan = 'close' from tutuphari t where t.tanggalcekout = d.tanggalcekout "
-    "order by t.tanggalcekout desc, t.idtutuphari desc limit 1), 0) = 0 order by d.tanggalcekout");
+    "where not exists (select 1 from hariditutup ditutup where ditutup.tanggalcekout = d.tanggalcekout) "
+    "order by d.tanggalcekout");
 const QString ClosedDays = QStringLiteral(
-    "select d.tanggalcekout from (select distinct tanggalcekout from tutuphari where tanggalcekout between ? and ?) d "
-    "where (select t.tindakan from tutuphari t where t.tanggalcekout = d.tanggalcekout "
-    "order by t.tanggalcekout desc, t.idtutuphari desc limit 1) = 'close' order by d.tanggalcekout");
+    "select tanggalcekout from hariditutup where tanggalcekout between ? and ? order by tanggalcekout");
 
 // The code points that show nothing, as ranges: the server's list
 // (tutuphari_alasan_kosong in sql/tutuphari.sql).

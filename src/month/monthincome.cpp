@@ -5,7 +5,8 @@
 namespace {
 
 // A closed day's total is its close's (the sum of the amounts the close
-// kept), an open day's the rooms' rates now times the nights.
+// kept; hariditutup names the close), an open day's the rooms' rates now
+// times the nights.
 const QString SelectMonthIncome = QStringLiteral(
     "select hari.tanggalcekout, hari.jumlah, if(tutup.idtutuphari is null, hari.total, tutup.total) as total\r\n"
     "from (select tanggalcekout, count(*) as jumlah, sum(tarif * lamainap) as total\r\n"
@@ -13,9 +14,8 @@ const QString SelectMonthIncome = QStringLiteral(
     "         left join kamar on kamar.idkamar = bill.idkamar\r\n"
     "      where tanggalcekout between ? and ?\r\n"
     "      group by tanggalcekout) hari\r\n"
-    "   left join tutuphari tutup on tutup.tanggalcekout = hari.tanggalcekout and tutup.tindakan = 'close'\r\n"
-    "      and not exists (select 1 from tutuphari sesudahnya where sesudahnya.tanggalcekout = tutup.tanggalcekout\r\n"
-    "                      and sesudahnya.idtutuphari > tutup.idtutuphari)\r\n"
+    "   left join hariditutup ditutup on ditutup.tanggalcekout = hari.tanggalcekout\r\n"
+    "   left join tutuphari tutup on tutup.idtutuphari = ditutup.idtutuphari\r\n"
     "order by hari.tanggalcekout");
 
 }  // namespace

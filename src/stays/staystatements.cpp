@@ -28,48 +28,40 @@ const QString SelectRooms = QStringLiteral(
 // may check out and still occupy one of them.
 const QString SelectLongestStay = QStringLiteral("select max(lamainap) as lamainap from bill");
 
-// The latest close or reopening of the check-out day of %1.
-const QString LatestRowOfDay = QStringLiteral(
-    "(select terakhir.idtutuphari from tutuphari terakhir where terakhir.tanggalcekout = %1 "
-    "order by terakhir.idtutuphari desc limit 1)");
-
 // The bills occupying a night from ? to ?, as groups of bills alike (check-out
 // day, nights, room code and amount) with how many they are and the first two
 // identity-card numbers as a JSON array, priced as the report prices their
 // day: an open day's bills by the rooms' rates now; a closed day's as its
-// close kept them (one range of tagihanditutup's key per day); then the
+// close kept them (hariditutup names the close; one range of
+// tagihanditutup's key per day); then the
 // longer stays checking out later. Bound for each of the three selects: the
 // first night, the last plus the reach, the last; for the longer stays the
 // reach, the last plus the reach, the last.
-const QString SelectStaysOfNights
-    = QStringLiteral(
-          "select kamar.idkamar as kamar, menginap.tanggalcekout, menginap.lamainap, menginap.jumlah, menginap.noktp, "
-          "if(menginap.ditutup, menginap.tagihan, kamar.tarif * menginap.lamainap) as tagihan "
-          "from (select bill.tanggalcekout, bill.lamainap, bill.idkamar, false as ditutup, null as tagihan, "
-          "count(*) as jumlah, json_arrayagg(bill.noktp order by bill.noktp limit 2) as noktp "
-          "from bill force index (bill_tanggalcekout_noktp) "
-          "where bill.tanggalcekout > ? and bill.tanggalcekout <= ? and bill.lamainap >= 1 "
-          "and bill.tanggalcekout - interval bill.lamainap day <= ? "
-          "and not exists (select 1 from tutuphari tutup where tutup.idtutuphari = %1 and tutup.tindakan = 'close') "
-          "group by bill.tanggalcekout, bill.lamainap, bill.idkamar "
-          "union all select disimpan.tanggalcekout, disimpan.lamainap, disimpan.idkamar, true, disimpan.tagihan, "
-          "count(*), json_arrayagg(disimpan.noktp order by disimpan.noktp limit 2) "
-          "from tutuphari tutup join tagihanditutup disimpan on disimpan.idtutuphari = tutup.idtutuphari "
-          "where tutup.tanggalcekout > ? and tutup.tanggalcekout <= ? and tutup.tindakan = 'close' "
-          "and tutup.idtutuphari = %2 and disimpan.lamainap >= 1 "
-          "and disimpan.tanggalcekout - interval disimpan.lamainap day <= ? "
-          "group by disimpan.tanggalcekout, disimpan.lamainap, disimpan.idkamar, disimpan.tagihan "
-          "union all select bill.tanggalcekout, bill.lamainap, bill.idkamar, tutup.idtutuphari is not null, "
-          "disimpan.tagihan, count(*), json_arrayagg(bill.noktp order by bill.noktp limit 2) "
-          "from bill force index (bill_lamainap_tanggalcekout) "
-          "left join tutuphari tutup on tutup.idtutuphari = %1 and tutup.tindakan = 'close' "
-          "left join tagihanditutup disimpan on disimpan.idtutuphari = tutup.idtutuphari "
-          "and disimpan.noktp = bill.noktp "
-          "where bill.lamainap > ? and bill.tanggalcekout > ? and bill.tanggalcekout - interval bill.lamainap day <= ? "
-          "group by bill.tanggalcekout, bill.lamainap, bill.idkamar, tutup.idtutuphari, disimpan.tagihan) menginap "
-          "left join kamar on kamar.idkamar = menginap.idkamar")
-          .arg(LatestRowOfDay.arg(QStringLiteral("bill.tanggalcekout")),
-               LatestRowOfDay.arg(QStringLiteral("tutup.tanggalcekout")));
+const QString SelectStaysOfNights = QStringLiteral(
+    "select kamar.idkamar as kamar, menginap.tanggalcekout, menginap.lamainap, menginap.jumlah, menginap.noktp, "
+    "if(menginap.ditutup, menginap.tagihan, kamar.tarif * menginap.lamainap) as tagihan "
+    "from (select bill.tanggalcekout, bill.lamainap, bill.idkamar, false as ditutup, null as tagihan, "
+    "count(*) as jumlah, json_arrayagg(bill.noktp order by bill.noktp limit 2) as noktp "
+    "from bill force index (bill_tanggalcekout_noktp) "
+    "where bill.tanggalcekout > ? and bill.tanggalcekout <= ? and bill.lamainap >= 1 "
+    "and bill.tanggalcekout - interval bill.lamainap day <= ? "
+    "and not exists (select 1 from hariditutup ditutup where ditutup.tanggalcekout = bill.tanggalcekout) "
+    "group by bill.tanggalcekout, bill.lamainap, bill.idkamar "
+    "union all select disimpan.tanggalcekout, disimpan.lamainap, disimpan.idkamar, true, disimpan.tagihan, "
+    "count(*), json_arrayagg(disimpan.noktp order by disimpan.noktp limit 2) "
+    "from hariditutup ditutup join tagihanditutup disimpan on disimpan.idtutuphari = ditutup.idtutuphari "
+    "where ditutup.tanggalcekout > ? and ditutup.tanggalcekout <= ? and disimpan.lamainap >= 1 "
+    "and disimpan.tanggalcekout - interval disimpan.lamainap day <= ? "
+    "group by disimpan.tanggalcekout, disimpan.lamainap, disimpan.idkamar, disimpan.tagihan "
+    "union all select bill.tanggalcekout, bill.lamainap, bill.idkamar, ditutup.idtutuphari is not null, "
+    "disimpan.tagihan, count(*), json_arrayagg(bill.noktp order by bill.noktp limit 2) "
+    "from bill force index (bill_lamainap_tanggalcekout) "
+    "left join hariditutup ditutup on ditutup.tanggalcekout = bill.tanggalcekout "
+    "left join tagihanditutup disimpan on disimpan.idtutuphari = ditutup.idtutuphari "
+    "and disimpan.noktp = bill.noktp "
+    "where bill.lamainap > ? and bill.tanggalcekout > ? and bill.tanggalcekout - interval bill.lamainap day <= ? "
+    "group by bill.tanggalcekout, bill.lamainap, bill.idkamar, ditutup.idtutuphari, disimpan.tagihan) menginap "
+    "left join kamar on kamar.idkamar = menginap.idkamar");
 
 // The rooms of kamar with bills checking out on the day, and each room's
 // longest of those stays.
