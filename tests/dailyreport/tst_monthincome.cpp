@@ -3,8 +3,7 @@
 // room, rates with four decimals, days without bills, neighbouring months
 // left out), and the month window's bars, table, summary and PDF show them.
 #include "entrywindow.h"
-#include "finishedjob.h"
-#include "pdftext.h"
+#include "exportedmonth.h"
 #include "shownwindow.h"
 
 #include "bandreport/reportcolumns.h"
@@ -25,7 +24,6 @@
 #include <QChartView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -147,10 +145,7 @@ void TestMonthIncome::monthWindowShowsTheDays()
              qPrintable(summary));
 
     // Exported the report's way: the page carries the same figures.
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("bulan.pdf"));
-    QCOMPARE(finishedJob(month->jobs(), [&] { month->exportTo(file); }), WorkOutcome::Done);
-    const QList<QStringList> pages = pdfTextPages(file);
+    const QList<QStringList> pages = exportedMonthPages(*month);
     QCOMPARE(pages.size(), 1);
     const QString text = pages[0].join(u'\n');
     QVERIFY2(text.contains(QStringLiteral("Total Pendapatan Juni 2033: ") + formatReportAmount(monthTotal(days))),

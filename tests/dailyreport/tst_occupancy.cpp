@@ -7,10 +7,11 @@
 // workbook's second sheet, and the room sold twice in the report's notice
 // and in the close's review, in Indonesian.
 #include "entrywindow.h"
+#include "exportedmonth.h"
 #include "finishedjob.h"
 #include "openedreport.h"
-#include "pdftext.h"
 #include "shownwindow.h"
+#include "soldtwicerows.h"
 #include "speakingmain.h"
 #include "xlsxcells.h"
 
@@ -186,10 +187,7 @@ void TestOccupancy::nightsAsTheHotelCountsThem()
     QCOMPARE(read.figures.occupied, occupied);
     QCOMPARE(read.figures.sold, sold);
     QCOMPARE(read.figures.income.toDecimalText(), income);
-    QStringList found;
-    for (const RoomSoldTwice &room : read.soldTwice)
-        found << QStringLiteral("%1|%2|%3").arg(room.room).arg(room.bills).arg(room.noktp.join(u','));
-    QCOMPARE(found, soldTwice);
+    QCOMPARE(soldTwiceRows(read), soldTwice);
 }
 
 void TestOccupancy::monthTableShowsTheNights_data()
@@ -246,10 +244,7 @@ void TestOccupancy::monthSummaryAndPageGiveTheMonthsFigures()
     QCOMPARE(soldTwice->text(),
              QStringLiteral("Malam dengan kamar yang terjual dua kali (ditandai * setelah jumlah kamar terisi): 1"));
 
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("bulan.pdf"));
-    QCOMPARE(finishedJob(month->jobs(), [&] { month->exportTo(file); }), WorkOutcome::Done);
-    const QList<QStringList> pages = pdfTextPages(file);
+    const QList<QStringList> pages = exportedMonthPages(*month);
     QCOMPARE(pages.size(), 1);
     const QString text = pages[0].join(u'\n');
     QVERIFY2(text.contains(figures), qPrintable(text));

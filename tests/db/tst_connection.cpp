@@ -363,6 +363,14 @@ void TestConnection::accountMayNotChangeSchemaOrRooms_data()
     QTest::newRow("create a user") << QStringLiteral("create user intruder@localhost") << qint64(1227);
     QTest::newRow("change a printed day's seal") << QStringLiteral("update segel set total = 0") << qint64(1142);
     QTest::newRow("remove printed days' seals") << QStringLiteral("delete from segel") << qint64(1142);
+    QTest::newRow("open a closed day") << QStringLiteral("delete from hariditutup") << qint64(1142);
+    QTest::newRow("close a day by hand") << QStringLiteral("insert into hariditutup values ('2030-01-01', null, '')")
+                                         << qint64(1142);
+    QTest::newRow("hide a guest's name words") << QStringLiteral("delete from katanama") << qint64(1142);
+    QTest::newRow("plant a search beginning")
+        << QStringLiteral("insert into awalcari values ('bud', '2030-01-01', 'X')") << qint64(1142);
+    QTest::newRow("write a bill's words itself")
+        << QStringLiteral("call katanama_tulis('X', '2030-01-01', 'Budi')") << qint64(1370);
 }
 
 void TestConnection::accountMayNotChangeSchemaOrRooms()

@@ -7,6 +7,7 @@
 // together, rooms not in kamar never sold), and the nights of a range with
 // the long stay's day closed at another rate than now.
 #include "projectscripts.h"
+#include "soldtwicerows.h"
 
 #include "db/connection.h"
 #include "db/desk.h"
@@ -221,10 +222,7 @@ void TestStaysInRoom::nightsOfARange()
     QCOMPARE(read.figures.occupied, occupied);
     QCOMPARE(read.figures.sold, sold);
     QCOMPARE(read.figures.income.toDecimalText(), income);
-    QStringList found;
-    for (const RoomSoldTwice &room : read.soldTwice)
-        found << QStringLiteral("%1|%2|%3").arg(room.room).arg(room.bills).arg(room.noktp.join(u','));
-    QCOMPARE(found, soldTwice);
+    QCOMPARE(soldTwiceRows(read), soldTwice);
 }
 
 QTEST_MAIN(TestStaysInRoom)
