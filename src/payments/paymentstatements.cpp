@@ -1,0 +1,74 @@
+#include "payments/paymentstatements.h"
+
+#include "conversions/conversions.h"
+
+namespace {
+
+const QString AddPaymentCall = QStringLiteral("{ CALL bayar_tambah(?, ?, ?, ?, ?, ?) }");
+
+const QString BillPaymentsStatement = QStringLiteral(
+    "select bill.namatamu, kamar.tarif * bill.lamainap as tagihan, "
+    "(select coalesce(sum(jumlah), 0) from pembayaran "
+    "where pembayaran.noktp = bill.noktp and pembayaran.tanggalcekout = bill.tanggalcekout) as dibayar "
+    "from bill left join kamar on kamar.idkamar = bill.idkamar where bill.noktp = ? and bill.tanggalcekout = ?");
+
+const QString DayPaidStatement = QStringLiteral(
+    "select noktp, sum(jumlah) as dibayar from pembayaran where tanggalcekout = ? group by noktp");
+
+}  // namespace
+
+const QStringList &paymentMethods()
+{
+    static const QStringList methods{QStringLiteral("tunai"),    QStringLiteral("debit"), QStringLiteral("kredit"),
+                                     QStringLiteral("transfer"), QStringLiteral("qris"),  QStringLiteral("lainnya")};
+    return methods;
+}
+
+qint64 addPayment(Connection &connection, const NewPayment &payment)
+{
+    ResultSet rows
+        = connection.query(AddPaymentCall, {payment.noktp, FormatSqlDate(payment.tanggalcekout), payment.metode,
+                                            payment.jumlah.toDecimalText(), payment.referensi, payment.alasan});
+    return rows.next() ? rows.value(u"idpembayaran").text.value_or(QString()).toLongLong() : 0;
+}
+
+std::optional<Amount> BillPayments::owed() const
+{
+    if (!amount)
+        return std::nullopt;
+    return *amount - paid;
+}
+
+std::optional<BillPayments> selectBillPayments(Connection &connection, const QString &noktp, QDate day)
+{
+    ResultSet rows = connection.query(BillPaymentsStatement, {noktp, FormatSqlDate(day)});
+    if (!rows.next())
+        return std::nullopt;
+    const DbValue tagihan = rows.value(u"tagihan");
+    return BillPayments{NullToEmpty(rows.value(u"namatamu")),
+                        tagihan.isNull() ? std::nullopt : std::optional<Amount>(NullToZero(tagihan)),
+                        NullToZero(rows.value(u"dibayar"))};
+}
+
+QHash<QString, Amount> selectDayPaid(Connection &connection, QDate day)
+{
+    QHash<QString, Amount> paid;
+    ResultSet rows = connection.query(DayPaidStatement, {FormatSqlDate(day)});
+    const int noktp = rows.columnIndex(u"noktp"), dibayar = rows.columnIndex(u"dibayar");
+    while (rows.next())
+        paid.insert(NullToEmpty(rows.value(noktp)), NullToZero(rows.value(dibayar)));
+    return paid;
+}
+
+Amount owedAfter(Amount amount, const QHash<QString, Amount> &paid, const QString &noktp)
+{
+    return amount - paid.value(noktp);
+}
+
+void UnpaidBills::add(Amount owedByBill)
+{
+    if (owedByBill <= Amount())
+        return;
+    ++count;
+    owed += owedByBill;
+}
