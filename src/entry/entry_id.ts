@@ -194,5 +194,9 @@ Simpan juga tagihan ini di kamar yang sama (kamar yang memang dipakai bersama)?<
         <source>Paid: %1 on the bill of %2; still owed %3.</source>
         <translation>Dibayar: %1 untuk tagihan %2; sisa tagihan %3.</translation>
     </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
+    </message>
 </context>
 </TS>

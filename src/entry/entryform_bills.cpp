@@ -121,7 +121,7 @@ void EntryForm::sayBillSaved(const BillFields &bill, const std::optional<Room> &
                                    locale.toString(bill.tanggalcekout, QLocale::LongFormat));
     if (bill.tanggalcekout == listed) {
         if (amount > Amount() && offersPaymentAfterSave()) {
-            notice().sayOffering(saved, tr("Pay..."), [this, key = BillKey{bill.noktp, bill.tanggalcekout}] {
+            notice().sayOffering(saved, tr("Pay"), [this, key = BillKey{bill.noktp, bill.tanggalcekout}] {
                 startAction([this, key] { payBill(key); });
             });
         } else {

@@ -599,7 +599,7 @@ void TestClerksDay::savedBillIsSaidAndWhereWhenNotListed()
     QVERIFY2(text->text().startsWith(QLatin1String("Saved: Budi <b>Santoso</b>, room 201, 2 nights, 900,000.00, "
                                                    "checking out ")),
              qPrintable(text->text()));
-    QCOMPARE(notice->findChild<QPushButton *>(QStringLiteral("NoticeOffer"))->text(), QStringLiteral("Pay..."));
+    QCOMPARE(notice->findChild<QPushButton *>(QStringLiteral("NoticeOffer"))->text(), QStringLiteral("Pay (Ctrl+L)"));
     // The line lies over the picture, not over a field.
     QVERIFY(!notice->geometry().intersects(m_entry->text("LamaInapText")->geometry()));
 
