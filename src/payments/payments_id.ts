@@ -80,4 +80,13 @@
         <translation>Referensi dan alasan tidak boleh berisi karakter kendali atau pindah baris.</translation>
     </message>
 </context>
+<context>
+    <name>UnpaidBills</name>
+    <message numerus="yes">
+        <source>%n bill(s) of the day not fully paid: %1 is owed.</source>
+        <translation>
+            <numerusform>%n tagihan hari ini belum lunas: sisa tagihan %1.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

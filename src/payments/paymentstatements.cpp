@@ -2,6 +2,8 @@
 
 #include "conversions/conversions.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString AddPaymentCall = QStringLiteral("{ CALL bayar_tambah(?, ?, ?, ?, ?, ?) }");
@@ -14,6 +16,21 @@ const QString BillPaymentsStatement = QStringLiteral(
 
 const QString DayPaidStatement = QStringLiteral(
     "select noktp, sum(jumlah) as dibayar from pembayaran where tanggalcekout = ? group by noktp");
+
+// The day's bills with what each still owes, those owing something: an
+// open day's as their rooms price them, a closed day's as its close kept
+// them (hariditutup names the close).
+const QString OwedBillsStatement = QStringLiteral(
+    "select noktp, namatamu, sisa from ("
+    "select hari.noktp, hari.namatamu, hari.tagihan - coalesce((select sum(jumlah) from pembayaran "
+    "where pembayaran.noktp = hari.noktp and pembayaran.tanggalcekout = ?), 0) as sisa from ("
+    "select bill.noktp, bill.namatamu, kamar.tarif * bill.lamainap as tagihan from bill "
+    "left join kamar on kamar.idkamar = bill.idkamar "
+    "where bill.tanggalcekout = ? and not exists (select 1 from hariditutup where tanggalcekout = bill.tanggalcekout) "
+    "union all "
+    "select noktp, namatamu, tagihan from tagihanditutup "
+    "where idtutuphari = (select idtutuphari from hariditutup where tanggalcekout = ?)"
+    ") as hari) as sisahari where sisa > 0 order by noktp");
 
 }  // namespace
 
@@ -65,10 +82,32 @@ Amount owedAfter(Amount amount, const QHash<QString, Amount> &paid, const QStrin
     return amount - paid.value(noktp);
 }
 
-void UnpaidBills::add(Amount owedByBill)
+std::vector<OwedBill> selectOwedBills(Connection &connection, QDate day)
 {
-    if (owedByBill <= Amount())
-        return;
-    ++count;
-    owed += owedByBill;
+    const QString sqlDay = FormatSqlDate(day);
+    std::vector<OwedBill> bills;
+    ResultSet rows = connection.query(OwedBillsStatement, {sqlDay, sqlDay, sqlDay});
+    while (rows.next())
+        bills.push_back({NullToEmpty(rows.value(u"noktp")), NullToEmpty(rows.value(u"namatamu")),
+                         NullToZero(rows.value(u"sisa"))});
+    return bills;
+}
+
+UnpaidBills unpaidBillsOf(const std::vector<OwedBill> &bills)
+{
+    UnpaidBills unpaid;
+    for (const OwedBill &bill : bills) {
+        ++unpaid.count;
+        unpaid.owed += bill.owed;
+    }
+    return unpaid;
+}
+
+QString unpaidBillsText(const UnpaidBills &unpaid)
+{
+    if (unpaid.count == 0)
+        return {};
+    return QCoreApplication::translate("UnpaidBills", "%n bill(s) of the day not fully paid: %1 is owed.", nullptr,
+                                       unpaid.count)
+        .arg(FormatAmount(unpaid.owed));
 }

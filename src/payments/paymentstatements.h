@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The statements of payments on bills (sql/bayar.sql), each behind a small
 // function that binds plain values and returns plain values. Every function
@@ -61,11 +62,28 @@ QHash<QString, Amount> selectDayPaid(Connection &connection, QDate day);
 // when nothing), zero or less when it is fully paid.
 Amount owedAfter(Amount amount, const QHash<QString, Amount> &paid, const QString &noktp);
 
-// The bills of a day that are not fully paid: how many, and what they owe in all.
+// A bill of a day that is not fully paid, and what it still owes (more than
+// nothing).
+struct OwedBill
+{
+    QString noktp;
+    QString namatamu;
+    Amount owed;
+};
+
+// The bills of the day that are not fully paid, in identity-card order:
+// an open day's priced by their rooms' rates now, a closed day's as its
+// close kept them; bills without an amount (no known room) owe nothing.
+std::vector<OwedBill> selectOwedBills(Connection &connection, QDate day);
+
+// How many bills owe something, and what they owe in all.
 struct UnpaidBills
 {
     int count = 0;
     Amount owed;
-
-    void add(Amount owedByBill);  // counts a bill that owes more than nothing
 };
+UnpaidBills unpaidBillsOf(const std::vector<OwedBill> &bills);
+
+// "2 bills are not fully paid: Rp1.500.000,00 is owed." in the clerk's
+// language, amounts in the system locale's form; empty for none.
+QString unpaidBillsText(const UnpaidBills &unpaid);
