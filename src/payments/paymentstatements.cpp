@@ -19,18 +19,21 @@ const QString DayPaidStatement = QStringLiteral(
 
 // The day's bills with what each still owes, those owing something: an
 // open day's as their rooms price them, a closed day's as its close kept
-// them (hariditutup names the close).
+// them (hariditutup names the close). The payments are summed apart and
+// joined: a subquery naming the derived table's columns fails when the
+// prepared statement runs again (1054).
 const QString OwedBillsStatement = QStringLiteral(
-    "select noktp, namatamu, sisa from ("
-    "select hari.noktp, hari.namatamu, hari.tagihan - coalesce((select sum(jumlah) from pembayaran "
-    "where pembayaran.noktp = hari.noktp and pembayaran.tanggalcekout = ?), 0) as sisa from ("
+    "select hari.noktp, hari.namatamu, hari.tagihan - coalesce(dibayar.jumlah, 0) as sisa from ("
     "select bill.noktp, bill.namatamu, kamar.tarif * bill.lamainap as tagihan from bill "
     "left join kamar on kamar.idkamar = bill.idkamar "
     "where bill.tanggalcekout = ? and not exists (select 1 from hariditutup where tanggalcekout = bill.tanggalcekout) "
     "union all "
     "select noktp, namatamu, tagihan from tagihanditutup "
     "where idtutuphari = (select idtutuphari from hariditutup where tanggalcekout = ?)"
-    ") as hari) as sisahari where sisa > 0 order by noktp");
+    ") as hari left join ("
+    "select noktp, sum(jumlah) as jumlah from pembayaran where tanggalcekout = ? group by noktp"
+    ") as dibayar on dibayar.noktp = hari.noktp "
+    "where hari.tagihan - coalesce(dibayar.jumlah, 0) > 0 order by hari.noktp");
 
 }  // namespace
 
