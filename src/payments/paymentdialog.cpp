@@ -16,13 +16,6 @@
 
 namespace {
 
-// The captions of paymentMethods(), in its order.
-QStringList methodCaptions()
-{
-    return {PaymentDialog::tr("Cash"),     PaymentDialog::tr("Debit card"), PaymentDialog::tr("Credit card"),
-            PaymentDialog::tr("Transfer"), PaymentDialog::tr("QRIS"),       PaymentDialog::tr("Other")};
-}
-
 QLabel *plainLabel(const QString &text, const char *objectName, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -66,9 +59,8 @@ PaymentDialog::PaymentDialog(QWidget *parent, const QString &noktp, QDate day, c
     m_amount->setMaxLength(40);
     layout->addRow(tr("Amount"), m_amount);
     m_method->setObjectName(QStringLiteral("BayarMetodeCombo"));
-    const QStringList captions = methodCaptions();
-    for (qsizetype method = 0; method < captions.size(); ++method)
-        m_method->addItem(captions[method], paymentMethods()[method]);
+    for (const QString &method : paymentMethods())
+        m_method->addItem(paymentMethodCaption(method), method);
     layout->addRow(tr("Method"), m_method);
     m_reference->setObjectName(QStringLiteral("BayarReferensiText"));
     m_reference->setMaxLength(100);

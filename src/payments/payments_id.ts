@@ -4,30 +4,6 @@
 <context>
     <name>PaymentDialog</name>
     <message>
-        <source>Cash</source>
-        <translation>Tunai</translation>
-    </message>
-    <message>
-        <source>Debit card</source>
-        <translation>Kartu debit</translation>
-    </message>
-    <message>
-        <source>Credit card</source>
-        <translation>Kartu kredit</translation>
-    </message>
-    <message>
-        <source>Transfer</source>
-        <translation>Transfer</translation>
-    </message>
-    <message>
-        <source>QRIS</source>
-        <translation>QRIS</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Lainnya</translation>
-    </message>
-    <message>
         <source>Pay</source>
         <translation>Bayar</translation>
     </message>
@@ -78,6 +54,33 @@
     <message>
         <source>The reference and the reason cannot hold control characters or line breaks.</source>
         <translation>Referensi dan alasan tidak boleh berisi karakter kendali atau pindah baris.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentMethod</name>
+    <message>
+        <source>Cash</source>
+        <translation>Tunai</translation>
+    </message>
+    <message>
+        <source>Debit card</source>
+        <translation>Kartu debit</translation>
+    </message>
+    <message>
+        <source>Credit card</source>
+        <translation>Kartu kredit</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>QRIS</source>
+        <translation>QRIS</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Lainnya</translation>
     </message>
 </context>
 <context>

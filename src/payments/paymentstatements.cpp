@@ -14,6 +14,10 @@ const QString BillPaymentsStatement = QStringLiteral(
     "where pembayaran.noktp = bill.noktp and pembayaran.tanggalcekout = bill.tanggalcekout) as dibayar "
     "from bill left join kamar on kamar.idkamar = bill.idkamar where bill.noktp = ? and bill.tanggalcekout = ?");
 
+const QString DayPaymentsStatement = QStringLiteral(
+    "select date_format(waktu, '%Y-%m-%d %H:%i:%s.%f') as waktu, akun, meja, noktp, metode, jumlah, referensi, alasan "
+    "from pembayaran where tanggalcekout = ? order by waktu desc, idpembayaran desc");
+
 const QString DayPaidStatement = QStringLiteral(
     "select noktp, sum(jumlah) as dibayar from pembayaran where tanggalcekout = ? group by noktp");
 
@@ -42,6 +46,28 @@ const QStringList &paymentMethods()
     static const QStringList methods{QStringLiteral("tunai"),    QStringLiteral("debit"), QStringLiteral("kredit"),
                                      QStringLiteral("transfer"), QStringLiteral("qris"),  QStringLiteral("lainnya")};
     return methods;
+}
+
+QString paymentMethodCaption(const QString &metode)
+{
+    static const char *const captions[] = {
+        QT_TRANSLATE_NOOP("PaymentMethod", "Cash"),     QT_TRANSLATE_NOOP("PaymentMethod", "Debit card"),
+        QT_TRANSLATE_NOOP("PaymentMethod", "Credit card"), QT_TRANSLATE_NOOP("PaymentMethod", "Transfer"),
+        QT_TRANSLATE_NOOP("PaymentMethod", "QRIS"),     QT_TRANSLATE_NOOP("PaymentMethod", "Other")};
+    const qsizetype known = paymentMethods().indexOf(metode);
+    return known < 0 ? metode : QCoreApplication::translate("PaymentMethod", captions[known]);
+}
+
+std::vector<PaymentRecord> selectDayPayments(Connection &connection, QDate day)
+{
+    std::vector<PaymentRecord> payments;
+    ResultSet rows = connection.query(DayPaymentsStatement, {FormatSqlDate(day)});
+    while (rows.next())
+        payments.push_back({NullToEmpty(rows.value(u"waktu")), NullToEmpty(rows.value(u"akun")),
+                            rows.value(u"meja").text, NullToEmpty(rows.value(u"noktp")),
+                            NullToEmpty(rows.value(u"metode")), NullToZero(rows.value(u"jumlah")),
+                            NullToEmpty(rows.value(u"referensi")), NullToEmpty(rows.value(u"alasan"))});
+    return payments;
 }
 
 qint64 addPayment(Connection &connection, const NewPayment &payment)

@@ -20,6 +20,10 @@
 // the order the dialog offers them.
 const QStringList &paymentMethods();
 
+// A method's caption in the clerk's language ("Tunai", "Kartu debit", ...);
+// an unknown one as it is.
+QString paymentMethodCaption(const QString &metode);
+
 // A payment as the clerk gives it: on the bill (noktp, tanggalcekout), by a
 // method of paymentMethods(), of an amount that is negative for a reversal
 // (then with its reason); the reference (a card slip's or transfer's
@@ -53,6 +57,24 @@ struct BillPayments
 
 // The bill with this pair as it stands now (an open day's pricing), if any.
 std::optional<BillPayments> selectBillPayments(Connection &connection, const QString &noktp, QDate day);
+
+// A stored payment as the trail shows it: when (the server's time,
+// "yyyy-mm-dd hh:mm:ss.ffffff"), by which account and from which desk (Null
+// when none was declared), and what.
+struct PaymentRecord
+{
+    QString time;
+    QString account;
+    std::optional<QString> desk;
+    QString noktp;
+    QString metode;
+    Amount jumlah;
+    QString referensi;  // empty when none
+    QString alasan;     // empty when none
+};
+
+// The payments on the bills of the day, newest first.
+std::vector<PaymentRecord> selectDayPayments(Connection &connection, QDate day);
 
 // What was paid on each bill of the day, by identity-card number as the
 // bill stores it; bills without payments are not in it.
