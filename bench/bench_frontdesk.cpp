@@ -76,7 +76,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     const QStringList only
-        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,background,payment,close,memory,scale")).split(u',');
+        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,background,payment,close,memory,scale"))
+              .split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
     std::vector<int> dayBills;
     for (const QString &size : option("--bills", QStringLiteral("100,1000,32766")).split(u','))

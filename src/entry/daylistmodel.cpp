@@ -77,9 +77,9 @@ QVariant DayListModel::data(const QModelIndex &index, int role) const
                          + QCoreApplication::translate("DayListModel", "Room code: %1").arg(code);
         }
         if (Column(index.column()) == Column::Amount && owesSomething(row))
-            whole += QStringLiteral("\n")
-                     + QCoreApplication::translate("DayListModel", "Not fully paid: %1")
-                           .arg(formatted(m_rows.owed[row]));
+            whole
+                += QStringLiteral("\n")
+                   + QCoreApplication::translate("DayListModel", "Not fully paid: %1").arg(formatted(m_rows.owed[row]));
         return whole.isEmpty() ? QVariant() : QVariant(plainToolTip(whole));
     }
     if (role == Qt::DecorationRole)

@@ -96,7 +96,7 @@ public:
 
 private:
     QString text(const DayListRows::Bill &bill, int which) const;
-    QString roomCode(std::size_t row) const;  // empty when not read
+    QString roomCode(std::size_t row) const;    // empty when not read
     bool owesSomething(std::size_t row) const;  // a listed bill not fully paid
     const QString &formatted(Amount amount) const;
 

@@ -63,18 +63,18 @@ void EntryForm::payBill(const BillKey &bill)
                     return;
                 const NewPayment payment = dialog.payment();
                 const Amount owed = *stored->owed() - payment.jumlah;
-                askAsStep([payment](Connection &connection) { return addPayment(connection, payment); },
-                          [this, bill, payment, owed, name = stored->namatamu](Caught<qint64> added) {
-                              added.take();
-                              const QString paid
-                                  = payment.jumlah < Amount()
-                                        ? tr("Taken back: %1 of the bill of %2; still owed %3.")
-                                              .arg(FormatAmount(-payment.jumlah), name, FormatAmount(owed))
-                                        : tr("Paid: %1 on the bill of %2; still owed %3.")
-                                              .arg(FormatAmount(payment.jumlah), name, FormatAmount(owed));
-                              notice().say(paid);
-                              showBillInList(bill, Fields::Kept);
-                          });
+                askAsStep(
+                    [payment](Connection &connection) { return addPayment(connection, payment); },
+                    [this, bill, payment, owed, name = stored->namatamu](Caught<qint64> added) {
+                        added.take();
+                        const QString paid = payment.jumlah < Amount()
+                                                 ? tr("Taken back: %1 of the bill of %2; still owed %3.")
+                                                       .arg(FormatAmount(-payment.jumlah), name, FormatAmount(owed))
+                                                 : tr("Paid: %1 on the bill of %2; still owed %3.")
+                                                       .arg(FormatAmount(payment.jumlah), name, FormatAmount(owed));
+                        notice().say(paid);
+                        showBillInList(bill, Fields::Kept);
+                    });
             });
     });
 }

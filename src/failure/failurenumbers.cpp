@@ -233,9 +233,9 @@ constexpr std::array Sentences{
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "This payment is more than the bill still owes: nothing was paid. Take at most "
                                      "what is owed.")},
-    NumberSentence{ReversalBeyondPaid,
-                   QT_TRANSLATE_NOOP("ClerkSentence",
-                                     "This takes back more than was paid on the bill: nothing was changed.")},
+    NumberSentence{
+        ReversalBeyondPaid,
+        QT_TRANSLATE_NOOP("ClerkSentence", "This takes back more than was paid on the bill: nothing was changed.")},
     NumberSentence{PaymentsFixed,
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "Payments are kept as they were made: they cannot be changed or deleted. Put a "

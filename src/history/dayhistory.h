@@ -30,8 +30,8 @@ struct TrailEntry
     // tindakan: "insert", "update" or "delete"; "close" or "reopen" for the
     // day's closing, "payment" for a payment on one of its bills
     QString action;
-    BillValues before;            // the *_lama columns
-    BillValues after;             // the *_baru columns
+    BillValues before;  // the *_lama columns
+    BillValues after;   // the *_baru columns
     // A close or reopening of the day, or a payment (action "close",
     // "reopen", "payment"; all bill values Null): what it recorded, as the
     // clerk reads it. Else empty.

@@ -45,9 +45,9 @@ PaymentDialog::PaymentDialog(QWidget *parent, const QString &noktp, QDate day, c
     setWindowTitle(tr("Pay"));
     const QLocale locale = speechLocale();
     auto *layout = new QFormLayout(this);
-    layout->addRow(plainLabel(tr("%1 (No. KTP %2), checking out %3")
-                                  .arg(bill.namatamu, noktp, locale.toString(day, QLocale::LongFormat)),
-                              "BayarTamuLabel", this));
+    layout->addRow(plainLabel(
+        tr("%1 (No. KTP %2), checking out %3").arg(bill.namatamu, noktp, locale.toString(day, QLocale::LongFormat)),
+        "BayarTamuLabel", this));
     const Amount amount = bill.amount.value_or(Amount());
     layout->addRow(tr("Bill"), plainLabel(FormatAmount(amount), "BayarTagihanLabel", this));
     layout->addRow(tr("Paid so far"), plainLabel(FormatAmount(bill.paid), "BayarDibayarLabel", this));

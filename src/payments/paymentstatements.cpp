@@ -51,9 +51,9 @@ const QStringList &paymentMethods()
 QString paymentMethodCaption(const QString &metode)
 {
     static const char *const captions[] = {
-        QT_TRANSLATE_NOOP("PaymentMethod", "Cash"),     QT_TRANSLATE_NOOP("PaymentMethod", "Debit card"),
+        QT_TRANSLATE_NOOP("PaymentMethod", "Cash"),        QT_TRANSLATE_NOOP("PaymentMethod", "Debit card"),
         QT_TRANSLATE_NOOP("PaymentMethod", "Credit card"), QT_TRANSLATE_NOOP("PaymentMethod", "Transfer"),
-        QT_TRANSLATE_NOOP("PaymentMethod", "QRIS"),     QT_TRANSLATE_NOOP("PaymentMethod", "Other")};
+        QT_TRANSLATE_NOOP("PaymentMethod", "QRIS"),        QT_TRANSLATE_NOOP("PaymentMethod", "Other")};
     const qsizetype known = paymentMethods().indexOf(metode);
     return known < 0 ? metode : QCoreApplication::translate("PaymentMethod", captions[known]);
 }
@@ -72,9 +72,9 @@ std::vector<PaymentRecord> selectDayPayments(Connection &connection, QDate day)
 
 qint64 addPayment(Connection &connection, const NewPayment &payment)
 {
-    ResultSet rows
-        = connection.query(AddPaymentCall, {payment.noktp, FormatSqlDate(payment.tanggalcekout), payment.metode,
-                                            payment.jumlah.toDecimalText(), payment.referensi, payment.alasan});
+    ResultSet rows = connection.query(AddPaymentCall,
+                                      {payment.noktp, FormatSqlDate(payment.tanggalcekout), payment.metode,
+                                       payment.jumlah.toDecimalText(), payment.referensi, payment.alasan});
     return rows.next() ? rows.value(u"idpembayaran").text.value_or(QString()).toLongLong() : 0;
 }
 
@@ -117,8 +117,8 @@ std::vector<OwedBill> selectOwedBills(Connection &connection, QDate day)
     std::vector<OwedBill> bills;
     ResultSet rows = connection.query(OwedBillsStatement, {sqlDay, sqlDay, sqlDay});
     while (rows.next())
-        bills.push_back({NullToEmpty(rows.value(u"noktp")), NullToEmpty(rows.value(u"namatamu")),
-                         NullToZero(rows.value(u"sisa"))});
+        bills.push_back(
+            {NullToEmpty(rows.value(u"noktp")), NullToEmpty(rows.value(u"namatamu")), NullToZero(rows.value(u"sisa"))});
     return bills;
 }
 

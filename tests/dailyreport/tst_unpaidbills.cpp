@@ -77,9 +77,8 @@ void TestUnpaidBills::cleanupTestCase()
 {
     QCOMPARE(m_entry->failures.take(), QStringList());
     m_entry.reset();
-    openEveryDayAndAdminister(
-        QStringLiteral("truncate table pembayaran; delete from bill where noktp like 'U0%'; "
-                       "delete from kamar where idkamar = 'U1'"));
+    openEveryDayAndAdminister(QStringLiteral("truncate table pembayaran; delete from bill where noktp like 'U0%'; "
+                                             "delete from kamar where idkamar = 'U1'"));
 }
 
 void TestUnpaidBills::reportSaysWhatTheDayOwes_data()
@@ -89,10 +88,9 @@ void TestUnpaidBills::reportSaysWhatTheDayOwes_data()
 
     // U01 owes 600.000 - 150.000, U02 300.000; U03 is paid at the rate of
     // its payment's day no more, and owes 100.000; U04 has no amount.
-    QTest::newRow("an open day") << OpenDay
-                                 << "3 tagihan hari ini belum lunas: sisa tagihan Rp850.000,00.";
-    QTest::newRow("a day paid in full, at its rate then") << PaidDay
-                                                          << "1 tagihan hari ini belum lunas: sisa tagihan Rp100.000,00.";
+    QTest::newRow("an open day") << OpenDay << "3 tagihan hari ini belum lunas: sisa tagihan Rp850.000,00.";
+    QTest::newRow("a day paid in full, at its rate then")
+        << PaidDay << "1 tagihan hari ini belum lunas: sisa tagihan Rp100.000,00.";
     QTest::newRow("a closed day, as its close kept it")
         << ClosedDay << "1 tagihan hari ini belum lunas: sisa tagihan Rp500.000,00.";
 }

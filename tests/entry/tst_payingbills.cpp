@@ -126,11 +126,16 @@ void TestPayingBills::typedAmountIsStored_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("with the currency and cents") << "Rp1.500.000,00" << "1500000.0000";
-    QTest::newRow("digits alone") << "1500000" << "1500000.0000";
-    QTest::newRow("grouped with dots") << "1.500.000" << "1500000.0000";
-    QTest::newRow("blanks around and cents") << "  750.000,5 " << "750000.5000";
-    QTest::newRow("as the dialog opens: what is owed") << "" << "1800000.0000";
+    QTest::newRow("with the currency and cents") << "Rp1.500.000,00"
+                                                 << "1500000.0000";
+    QTest::newRow("digits alone") << "1500000"
+                                  << "1500000.0000";
+    QTest::newRow("grouped with dots") << "1.500.000"
+                                       << "1500000.0000";
+    QTest::newRow("blanks around and cents") << "  750.000,5 "
+                                             << "750000.5000";
+    QTest::newRow("as the dialog opens: what is owed") << ""
+                                                       << "1800000.0000";
 }
 
 void TestPayingBills::typedAmountIsStored()
@@ -214,7 +219,8 @@ void TestPayingBills::unpaidBillsAreMarkedInTheList()
     m_entry->addBill(QStringLiteral("P200"), Day, QStringLiteral("Lunas"), QStringLiteral("101"), QStringLiteral("2"));
     m_entry->addBill(QStringLiteral("P300"), Day, QStringLiteral("Tanpa kamar"), QStringLiteral("ZZZ"),
                      QStringLiteral("2"));
-    addPayment(m_entry->database, {QStringLiteral("P200"), Day, QStringLiteral("tunai"), Amount::fromUnits(500000), {}, {}});
+    addPayment(m_entry->database,
+               {QStringLiteral("P200"), Day, QStringLiteral("tunai"), Amount::fromUnits(500000), {}, {}});
     addPayment(m_entry->database, {Noktp, Day, QStringLiteral("debit"), Amount::fromUnits(300000), {}, {}});
     m_entry->click("TampilCommand");
     QCOMPARE(m_entry->rowCount(), 4);
@@ -223,7 +229,8 @@ void TestPayingBills::unpaidBillsAreMarkedInTheList()
     QStringList marks;
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex cell = model->index(row, amount);
-        marks << QStringLiteral("%1|%2").arg(model->data(cell, Qt::DecorationRole).isValid() ? 1 : 0)
+        marks << QStringLiteral("%1|%2")
+                     .arg(model->data(cell, Qt::DecorationRole).isValid() ? 1 : 0)
                      .arg(model->data(cell, Qt::ToolTipRole).toString());
     }
     QCOMPARE(marks, (QStringList{QStringLiteral("1|Rp1.800.000,00\nBelum lunas: Rp1.500.000,00"),

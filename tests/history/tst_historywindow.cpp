@@ -273,7 +273,8 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     QApplication::sendEvent(view->viewport(), &event);
     m_entry->waitForAnswers();
     QCOMPARE(shown,
-             QStringLiteral("Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;Bayar... Ctrl+B;"));
+             QStringLiteral(
+                 "Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;Bayar... Ctrl+B;"));
 
     QVERIFY(history() && history()->isVisible());
     QCOMPARE(history()->day(), listed);
@@ -438,9 +439,17 @@ void TestHistoryWindow::paymentsReadAsTheyWereMade()
     const QDate day(2032, 4, 10);
     list(day);
     save(QStringLiteral("K1"), QStringLiteral("Ayu"), QStringLiteral("201"), QStringLiteral("2"), day);
-    addPayment(m_entry->database, {QStringLiteral("K1"), day, QStringLiteral("transfer"), Amount::fromUnits(300000),
-                                   QStringLiteral("<b>TRF</b>"), {}});
-    addPayment(m_entry->database, {QStringLiteral("K1"), day, QStringLiteral("tunai"), Amount::fromUnits(-100000), {},
+    addPayment(m_entry->database, {QStringLiteral("K1"),
+                                   day,
+                                   QStringLiteral("transfer"),
+                                   Amount::fromUnits(300000),
+                                   QStringLiteral("<b>TRF</b>"),
+                                   {}});
+    addPayment(m_entry->database, {QStringLiteral("K1"),
+                                   day,
+                                   QStringLiteral("tunai"),
+                                   Amount::fromUnits(-100000),
+                                   {},
                                    QStringLiteral("Salah ketik")});
     pressShortcut();
     QCOMPARE(historyLines(),
@@ -579,7 +588,7 @@ void TestHistoryWindow::windowSpeaksEnglish()
         menu << action->text();
     QCOMPARE(menu, (QStringList{QStringLiteral("History"), QStringLiteral("Rooms"),
                                 QStringLiteral("Change No. KTP / Date..."), QStringLiteral("Find Guest..."),
-                          QStringLiteral("Pay...")}));
+                                QStringLiteral("Pay...")}));
     QCOMPARE(dayList->header()->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
     m_entry->waitForAnswers();

@@ -68,7 +68,8 @@ Connection::Options deskOptions()
 // refusal shows as "ERROR <number>".
 QString asAdministrator(const QString &sql)
 {
-    return runScript(QStringLiteral("db"), {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql})
+    return runScript(QStringLiteral("db"),
+                     {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql})
         .output;
 }
 
@@ -107,7 +108,8 @@ void TestPaymentRules::initTestCase()
 // table (no trigger fires on truncate), then the suite's bills and closes.
 void TestPaymentRules::cleanup()
 {
-    if (QTest::currentTestFunction() && QByteArray(QTest::currentTestFunction()) == "closedDayRefusesPaymentsForEveryAccount")
+    if (QTest::currentTestFunction()
+        && QByteArray(QTest::currentTestFunction()) == "closedDayRefusesPaymentsForEveryAccount")
         runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
     openEveryDayAndAdminister(QStringLiteral("truncate table pembayaran; delete from bill where tanggalcekout in "
                                              "('%1', '%2', '%3')")
@@ -161,8 +163,8 @@ void TestPaymentRules::paymentSequences()
 
     addBill(QStringLiteral("B1"), Day, room, 2);
     for (const Step &step : steps) {
-        const qint64 refusal
-            = thrownFailureNumber([&] { addPayment(m_desk, paymentOf(QStringLiteral("B1"), Day, step)); });
+        const qint64 refusal = thrownFailureNumber(
+            [&] { addPayment(m_desk, paymentOf(QStringLiteral("B1"), Day, step)); });
         QCOMPARE(refusal, step.refusal);
     }
     const std::optional<BillPayments> bill = selectBillPayments(m_desk, QStringLiteral("B1"), Day);
@@ -212,14 +214,17 @@ void TestPaymentRules::paidBillIsKeptAndItsKeyCarriesThePayments()
     addPayment(m_desk, paymentOf(QStringLiteral("B1"), Day, paid("tunai", "300000")));
     addPayment(m_desk, paymentOf(QStringLiteral("B1"), Day, reversed("-100000", "Salah")));
     const QString deleteBill = QStringLiteral("delete from bill where noktp = ? and tanggalcekout = ?");
-    QCOMPARE(thrownFailureNumber([&] { m_desk.execute(deleteBill, {QStringLiteral("B1"), FormatSqlDate(Day)}); }),
+    QCOMPARE(thrownFailureNumber([&] {
+                 m_desk.execute(deleteBill, {QStringLiteral("B1"), FormatSqlDate(Day)});
+             }),
              FailureNumber::PaidBillNotDeleted);
     QVERIFY(asAdministrator(QStringLiteral("delete from bill where noktp = 'B1'")).contains(u"ERROR 45038"));
 
-    QCOMPARE(m_desk.execute(QStringLiteral("update bill set noktp = ?, tanggalcekout = ? where noktp = ? and "
-                                           "tanggalcekout = ?"),
-                            {QStringLiteral("b1-x"), FormatSqlDate(OtherDay), QStringLiteral("B1"), FormatSqlDate(Day)}),
-             1);
+    QCOMPARE(
+        m_desk.execute(QStringLiteral("update bill set noktp = ?, tanggalcekout = ? where noktp = ? and "
+                                      "tanggalcekout = ?"),
+                       {QStringLiteral("b1-x"), FormatSqlDate(OtherDay), QStringLiteral("B1"), FormatSqlDate(Day)}),
+        1);
     QCOMPARE(selectDayPaid(m_desk, Day), (QHash<QString, Amount>()));
     QCOMPARE(paidOn(QStringLiteral("b1-x"), OtherDay), Amount::fromUnits(200000));
     ResultSet rows = m_desk.query(QStringLiteral("select count(*) as n from pembayaran where noktp = 'b1-x' and "
@@ -246,9 +251,10 @@ void TestPaymentRules::closedDayRefusesPaymentsForEveryAccount()
     manager.open(WisnaraConnectionString, deskOptions());
     QCOMPARE(thrownFailureNumber([&] { addPayment(manager, more); }), FailureNumber::DayClosed);
 
-    QVERIFY(asAdministrator(QStringLiteral("call bayar_tambah('B1', '%1', 'tunai', 100000, NULL, NULL)")
-                                .arg(FormatSqlDate(ClosedDay)))
-                .contains(u"ERROR 45010"));
+    QVERIFY(
+        asAdministrator(
+            QStringLiteral("call bayar_tambah('B1', '%1', 'tunai', 100000, NULL, NULL)").arg(FormatSqlDate(ClosedDay)))
+            .contains(u"ERROR 45010"));
     QCOMPARE(paidOn(QStringLiteral("B1"), ClosedDay), Amount::fromUnits(100000));
 }
 
