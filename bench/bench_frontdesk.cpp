@@ -6,7 +6,8 @@
 //
 // Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...] [--history-bills N] [--guest-bills N]
 //   --quick  few runs, for a trial
-//   --only   some of startup, lookup, list, opening, pdf, background, close, memory, scale (for a profiler),
+//   --only   some of startup, lookup, list, opening, pdf, background, payment, close, memory, scale (for a
+//            profiler),
 //            and history, guests and month, which are not run unless named: they seed millions of bills
 //   --bills  other day sizes than 100,1000,32766
 //   --history-bills  bills (and trail rows) under "Riwayat", 5,000,000 unless given
@@ -75,7 +76,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     const QStringList only
-        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,background,close,memory,scale")).split(u',');
+        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,background,payment,close,memory,scale"))
+              .split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
     std::vector<int> dayBills;
     for (const QString &size : option("--bills", QStringLiteral("100,1000,32766")).split(u','))
@@ -92,7 +94,7 @@ int main(int argc, char *argv[])
         std::vector<double> listMedians;
         for (const int bills : dayBills) {
             if (!wanted("list") && !wanted("opening") && !wanted("pdf") && !wanted("background") && !wanted("close")
-                && !wanted("memory"))
+                && !wanted("memory") && !wanted("payment"))
                 break;
             out << "seeding " << bills << " bills\n" << Qt::flush;
             day.seed(bills);
@@ -104,6 +106,8 @@ int main(int argc, char *argv[])
                 measureReportPdf(runs, bills, table);
             if (wanted("background") && bills == dayBills.back())
                 measureBackgroundExport(runs, bills, table);
+            if (wanted("payment") && bills == dayBills.back())
+                measurePayment(runs, day, bills, table);
             if (wanted("close") && bills == dayBills.back()) {
                 measureCloseDay(runs, bills, table);
                 measureClosedDayReads(runs, bills, table);

@@ -97,7 +97,11 @@ void BenchDay::remove()
 {
     removeDayClosings(date(), date());
     // The trail rows the triggers wrote for the day's bills go with them.
-    administerHotel(QStringLiteral("delete from bill where tanggalcekout = '%1';"
+    // Payments are never deleted, and a bill with payments neither: the
+    // payments' table is emptied first (no trigger fires on truncate; only
+    // the benchmarks pay on the benchmark's database).
+    administerHotel(QStringLiteral("truncate table pembayaran;"
+                                   "delete from bill where tanggalcekout = '%1';"
                                    "delete from riwayat where tanggalcekout_lama = '%1' or tanggalcekout_baru = '%1'")
                         .arg(date().toString(Qt::ISODate)));
 }

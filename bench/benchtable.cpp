@@ -81,3 +81,18 @@ QString markdownTable(const std::vector<BenchRow> &rows)
         table += format(cells[line]);
     return table;
 }
+
+BenchRow ratioRow(const QString &what, const QString &bills, const Samples &measured, const QString &baselineName,
+                  const Samples &baseline, double target, std::optional<double> pairedRatio)
+{
+    const double ratio = pairedRatio.value_or(measured.median() / baseline.median());
+    return {what,
+            bills,
+            QString::number(measured.count()),
+            formatDuration(measured.median()),
+            formatDuration(measured.p99()),
+            QStringLiteral("%1 %2").arg(baselineName, formatDuration(baseline.median())),
+            ratio,
+            target > 0 ? QStringLiteral("<= %1x").arg(target) : QString(),
+            target > 0 ? std::optional<bool>(ratio <= target) : std::nullopt};
+}

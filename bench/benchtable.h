@@ -70,5 +70,11 @@ struct BenchRow
 QString formatDuration(double nanoseconds);
 QString formatCount(qint64 count);  // "32,766"
 
+// A measurement beside its baseline, with the ratio of their medians (or
+// one given, of paired rounds) and, when target > 0, whether it is at most
+// that.
+BenchRow ratioRow(const QString &what, const QString &bills, const Samples &measured, const QString &baselineName,
+                  const Samples &baseline, double target, std::optional<double> pairedRatio = std::nullopt);
+
 // The rows as one Markdown table, ready for the documentation.
 QString markdownTable(const std::vector<BenchRow> &rows);

@@ -4,6 +4,8 @@
 #include "dbworker/databaseworker.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -44,4 +46,15 @@ void BenchWindow::check()
     const QStringList shown = failures.take();
     if (!shown.isEmpty())
         throw std::runtime_error("the window showed a failure: " + shown.join(u'\n').toStdString());
+}
+
+void WindowSaves::save(QDate day)
+{
+    m_entry.find<QLineEdit>("KtpText")->setText(QStringLiteral("97%1").arg(++m_saved, 14, 10, QLatin1Char('0')));
+    m_entry.find<QLineEdit>("NamaTamuText")->setText(QStringLiteral("Tamu Simpan"));
+    m_entry.find<QLineEdit>("KodeKamarText")->setText(QStringLiteral("101"));
+    m_entry.find<QLineEdit>("LamaInapText")->setText(QStringLiteral("2"));
+    m_entry.find<QDateEdit>("CheckOutDTPicker")->setDate(day);
+    m_entry.click("SimpanCommand");
+    m_entry.check();
 }

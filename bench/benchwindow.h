@@ -3,6 +3,7 @@
 #include "entry/entryform.h"
 #include "failurecatcher.h"
 
+#include <QDate>
 #include <QEvent>
 #include <QLatin1String>
 #include <QObject>
@@ -39,6 +40,20 @@ public:
 
     FailureCatcher failures;
     std::unique_ptr<EntryForm> window = std::make_unique<EntryForm>();
+};
+
+// Saves through the window: the fields typed, "Simpan" clicked, the day
+// listed again; the bill's number from "97" and fourteen digits up.
+class WindowSaves
+{
+public:
+    explicit WindowSaves(BenchWindow &entry) : m_entry(entry) {}
+    void save(QDate day);
+    qint64 saved() const { return m_saved; }
+
+private:
+    BenchWindow &m_entry;
+    qint64 m_saved = 0;
 };
 
 // Counts the paint events a widget receives.

@@ -96,44 +96,6 @@ void reopenAsAdministrator(QDate day)
     administerHotel(QStringLiteral("call tutuphari_buka('%1', 'benchmark')").arg(day.toString(Qt::ISODate)));
 }
 
-// Saves through the window: the fields typed, "Simpan" clicked, the day
-// listed again; the bill's number from "97" and fourteen digits up.
-class WindowSaves
-{
-public:
-    explicit WindowSaves(BenchWindow &entry) : m_entry(entry) {}
-    void save(QDate day)
-    {
-        m_entry.find<QLineEdit>("KtpText")->setText(QStringLiteral("97%1").arg(++m_saved, 14, 10, QLatin1Char('0')));
-        m_entry.find<QLineEdit>("NamaTamuText")->setText(QStringLiteral("Tamu Simpan"));
-        m_entry.find<QLineEdit>("KodeKamarText")->setText(QStringLiteral("101"));
-        m_entry.find<QLineEdit>("LamaInapText")->setText(QStringLiteral("2"));
-        m_entry.find<QDateEdit>("CheckOutDTPicker")->setDate(day);
-        m_entry.click("SimpanCommand");
-        m_entry.check();
-    }
-    qint64 saved() const { return m_saved; }
-
-private:
-    BenchWindow &m_entry;
-    qint64 m_saved = 0;
-};
-
-BenchRow ratioRow(const QString &what, const QString &bills, const Samples &measured, const QString &baselineName,
-                  const Samples &baseline, double target, std::optional<double> pairedRatio = std::nullopt)
-{
-    const double ratio = pairedRatio.value_or(measured.median() / baseline.median());
-    return {what,
-            bills,
-            QString::number(measured.count()),
-            formatDuration(measured.median()),
-            formatDuration(measured.p99()),
-            QStringLiteral("%1 %2").arg(baselineName, formatDuration(baseline.median())),
-            ratio,
-            target > 0 ? QStringLiteral("<= %1x").arg(target) : QString(),
-            target > 0 ? std::optional<bool>(ratio <= target) : std::nullopt};
-}
-
 // Saves in rounds with the lock and without it, taking turns (with,
 // without, without, with, ...), so that each pair of neighbouring rounds
 // holds one of each. The ratio is the median of the pairs' ratios of

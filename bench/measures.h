@@ -56,6 +56,12 @@ void measureHistory(const Runs &runs, const BenchDay &day, int bills, std::vecto
 // character of a number beside the room's.
 void measureGuestSearch(const Runs &runs, const BenchDay &client, int stays, std::vector<BenchRow> &table);
 
+// "Bayar" of bills spread over the benchmark's day (seeded with that many
+// bills) through the window, its dialog accepted at once, beside "Simpan"
+// in the same window; and bayar_tambah alone beside the insert of a bill.
+// The day is seeded again afterwards.
+void measurePayment(const Runs &runs, BenchDay &day, int bills, std::vector<BenchRow> &table);
+
 // Start-up of bench_startup (the program's own start-up) as a process of its own.
 void measureStartup(const Runs &runs, std::vector<BenchRow> &table);
 

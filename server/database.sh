@@ -6,7 +6,7 @@
 #
 #   prog          the command's name in messages ("scripts/db")
 #   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql,
-#                 tamu.sql, menginap.sql and account.sql
+#                 tamu.sql, menginap.sql, bayar.sql and account.sql
 #   socket        the server's socket
 #   database      the hotel's database unless FRONTDESK_DATABASE names another
 #   tlsdir        the CA, the server's key and certificate
@@ -107,6 +107,7 @@ upgrade_database() {
         admin "$name" <"$sqldir/kamar.sql" &&
         admin "$name" <"$sqldir/tamu.sql" &&
         admin "$name" <"$sqldir/menginap.sql" &&
+        admin "$name" <"$sqldir/bayar.sql" &&
         apply_checks "$name"
 }
 
@@ -678,7 +679,7 @@ backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' 
 
 # The tables whose rows a backup holds and a restore takes, in the order
 # they load; hariditutup is derived from tutuphari, never kept.
-readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar"
+readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar pembayaran"
 # The second line of a backup of this version: after it come rows alone.
 readonly rows_only_marker="-- Rows only: one INSERT with its columns a statement; the schema is sql/'s"
 readonly backup_trailer="-- Dump completed"
@@ -1107,7 +1108,7 @@ unsigned_differences() {
                     AND f.lamainap_baru <=> d.lamainap_baru AND f.tagihan_baru <=> d.tagihan_baru)"
 }
 
-# The largest number a restored row of the trail, the closes or the seals
+# The largest number a restored row of the trail, the closes, the seals or the payments
 # may carry: beyond it the next rows would soon find no number (1467).
 readonly restore_largest_id=1000000000000000
 
@@ -1232,7 +1233,8 @@ GRANT INSERT ON \`$restored\`.* TO '$loader'@'localhost';"
     numbered=$(admin -N -r "$restored" -e "
         SELECT CONCAT('\`', t, '\` ', m) FROM (SELECT 'riwayat' AS t, MAX(idriwayat) AS m FROM riwayat
             UNION ALL SELECT 'tutuphari', MAX(idtutuphari) FROM tutuphari
-            UNION ALL SELECT 'segel', MAX(idsegel) FROM segel) AS largest WHERE m > $restore_largest_id" | paste -sd,)
+            UNION ALL SELECT 'segel', MAX(idsegel) FROM segel
+            UNION ALL SELECT 'pembayaran', MAX(idpembayaran) FROM pembayaran) AS largest WHERE m > $restore_largest_id" | paste -sd,)
     [ -z "$numbered" ] ||
         fail "$file numbers rows past $restore_largest_id (${numbered//,/, }), leaving none for the rows to come; nothing changed"
     # The triggers, the rules, hariditutup (derived from tutuphari) and the

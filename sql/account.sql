@@ -37,3 +37,8 @@ GRANT SELECT ON `@DATABASE@`.kamarpensiun TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.tarifkamar TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.riwayatkamar TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kamar_terapkan_tarif TO '@ACCOUNT@'@'localhost';
+-- Payments are added by the procedure alone, which checks them against the
+-- bill and fills the time, account and desk (sql/bayar.sql); the account
+-- reads them, and may neither change nor delete one.
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.bayar_tambah TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.pembayaran TO '@ACCOUNT@'@'localhost';

@@ -110,5 +110,15 @@
             <numerusform>kamar terjual dua kali untuk malam yang sama, %n kali: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (%2) owes %3</source>
+        <translation>%1 (%2) sisa %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bill(s) not fully paid, %1 owed in all: %2</source>
+        <translation>
+            <numerusform>%n tagihan belum lunas, sisa seluruhnya %1: %2</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

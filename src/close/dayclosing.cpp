@@ -2,6 +2,7 @@
 #include "close/dayclosing.h"
 
 #include "bandreport/reportformat.h"
+#include "conversions/conversions.h"
 #include "db/connection.h"
 #include "seal/reportseal.h"
 #include "stays/staystatements.h"
@@ -66,6 +67,7 @@ CloseReview reviewBeforeClosing(Connection &connection, const ReportLayout &layo
     if (const std::optional<Seal> seal = latestSeal(connection, day))
         review.sealDiffers = seal->digest != printedDay(layout, rows).digest;
     review.roomsSoldTwice = roomsSoldTwiceOn(connection, day);
+    review.owedBills = selectOwedBills(connection, day);
     return review;
 }
 
@@ -93,6 +95,13 @@ QString closeQuestion(const CloseReview &review, QDate day, const QLocale &local
         looks << DayClosingText::tr("a room sold twice for the same night, %n time(s): %1", nullptr,
                                     int(review.roomsSoldTwice.size()))
                      .arg(roomsSoldTwiceText(review.roomsSoldTwice, locale));
+    if (!review.owedBills.empty()) {
+        QStringList bills;
+        for (const OwedBill &bill : review.owedBills)
+            bills << DayClosingText::tr("%1 (%2) owes %3").arg(bill.noktp, bill.namatamu, FormatAmount(bill.owed));
+        looks << DayClosingText::tr("%n bill(s) not fully paid, %1 owed in all: %2", nullptr, int(bills.size()))
+                     .arg(FormatAmount(unpaidBillsOf(review.owedBills).owed), listed(bills));
+    }
     if (review.sealDiffers)
         looks << DayClosingText::tr("the report now differs from the one last printed or exported");
     if (!looks.isEmpty())

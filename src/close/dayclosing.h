@@ -2,6 +2,7 @@
 
 #include "close/closestatements.h"
 #include "db/rowset.h"
+#include "payments/paymentstatements.h"
 #include "stays/nightfigures.h"
 
 #include <QDate>
@@ -24,6 +25,7 @@ struct CloseReview
     std::vector<QDate> openDaysBefore;          // days with bills in the 31 days before that are not closed
     bool sealDiffers = false;                   // the day's last seal shows another report than it now prints
     std::vector<RoomSoldTwice> roomsSoldTwice;  // on the nights of the day's stays (roomsSoldTwiceOn)
+    std::vector<OwedBill> owedBills;            // the day's bills not fully paid (selectOwedBills)
 };
 
 // How many days before the closed one are looked at for days left open.

@@ -274,8 +274,15 @@ Amount NullToZero(const DbValue &value)
 
 Amount TextToAmount(QStringView text, const QLocale &locale)
 {
+    return TextToAmountIfNumber(text, locale).value_or(Amount());
+}
+
+std::optional<Amount> TextToAmountIfNumber(QStringView text, const QLocale &locale)
+{
     const std::optional<QString> plain = plainDecimalText(text, locale);
-    return plain ? Amount::fromDecimalText(*plain) : Amount();
+    if (!plain)
+        return std::nullopt;
+    return Amount::fromDecimalText(*plain);
 }
 
 QString FormatAmount(Amount amount, const QLocale &locale)

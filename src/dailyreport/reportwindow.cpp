@@ -7,6 +7,7 @@
 #include "db/desk.h"
 #include "export/exportdaysdialog.h"
 #include "month/monthwindow.h"
+#include "payments/paymentstatements.h"
 #include "stays/staystatements.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
@@ -65,6 +66,7 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     , m_layout(layout)
     , m_notice(makeLookNotice(QStringLiteral("SealNotice"), this))
     , m_soldTwiceNotice(makeLookNotice(QStringLiteral("SoldTwiceNotice"), this))
+    , m_unpaidNotice(makeLookNotice(QStringLiteral("UnpaidNotice"), this))
     , m_view(new ReportPageView(this))
     , m_pageNumber(new QSpinBox(this))
     , m_pageCountLabel(new QLabel(this))
@@ -85,6 +87,7 @@ ReportWindow::ReportWindow(const ReportLayout &layout, QWidget *parent)
     column->addWidget(m_dayClosing->notice());
     column->addWidget(m_notice);
     column->addWidget(m_soldTwiceNotice);
+    column->addWidget(m_unpaidNotice);
     column->addWidget(m_view, 1);
     setCentralWidget(central);
 
@@ -244,7 +247,7 @@ void ReportWindow::setReport(RowSet rows, const QString &dateHeading, QDate day)
         m_view->setReport(report);
     m_outputs->setShown(std::move(report), day);
     m_dayClosing->setDay(day);
-    readRoomsSoldTwice();
+    readDayNotices();
     updatePageControls();
 }
 
@@ -262,7 +265,7 @@ bool ReportWindow::setFirstRows(RowSet rows, const QString &dateHeading, QDate d
     m_view->setReport(std::move(report));
     m_outputs->setShown(nullptr, {});
     m_dayClosing->setDay({});
-    readRoomsSoldTwice();
+    readDayNotices();
     updatePageControls();
     return true;
 }
@@ -276,7 +279,7 @@ void ReportWindow::dropFirstRows()
     m_view->setReport(before.report);
     m_outputs->setShown(before.report, before.day);
     m_dayClosing->setDay(before.day);
-    readRoomsSoldTwice();
+    readDayNotices();
     updatePageControls();
 }
 
@@ -296,31 +299,48 @@ QString ReportWindow::soldTwiceNotice() const
     return m_soldTwiceNotice->isHidden() ? QString() : m_soldTwiceNotice->text();
 }
 
-void ReportWindow::readRoomsSoldTwice()
+template <typename Read, typename Say>
+void ReportWindow::readLookNotice(QLabel *notice, int &readingsAsked, Read read, Say say)
 {
-    const int reading = ++m_soldTwiceReadingsAsked;
-    m_soldTwiceNotice->clear();
-    m_soldTwiceNotice->hide();
+    const int reading = ++readingsAsked;
+    notice->clear();
+    notice->hide();
     LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
     // First rows leave m_day on the day coming, whose stays are not read yet.
     if (!environment || !m_day.isValid() || m_shownBeforeFirstRows)
         return;
     environment->worker().ask(
-        this,
-        [day = m_day](Connection &connection) { return roomsSoldTwiceOn(openedWindowConnection(connection), day); },
-        [this, reading](Caught<std::vector<RoomSoldTwice>> rooms) {
-            if (reading != m_soldTwiceReadingsAsked)
+        this, [read, day = m_day](Connection &connection) { return read(openedWindowConnection(connection), day); },
+        [this, notice, &readingsAsked, reading, say](auto answer) {
+            if (reading != readingsAsked)
                 return;  // another day is shown meanwhile
             runShowingFailure(this, [&] {
-                const std::vector<RoomSoldTwice> read = rooms.take();
-                if (read.empty())
+                const QString text = say(answer.take());
+                if (text.isEmpty())
                     return;
-                m_soldTwiceNotice->setText(tr("A room is sold twice for the same night: %1. Look at these bills "
-                                              "before the day is closed.")
-                                               .arg(roomsSoldTwiceText(read, speechLocale())));
-                m_soldTwiceNotice->show();
+                notice->setText(text);
+                notice->show();
             });
         });
+}
+
+void ReportWindow::readDayNotices()
+{
+    readLookNotice(m_soldTwiceNotice, m_soldTwiceReadingsAsked, &roomsSoldTwiceOn,
+                   [](const std::vector<RoomSoldTwice> &rooms) {
+                       if (rooms.empty())
+                           return QString();
+                       return tr("A room is sold twice for the same night: %1. Look at these bills before the day "
+                                 "is closed.")
+                           .arg(roomsSoldTwiceText(rooms, speechLocale()));
+                   });
+    readLookNotice(m_unpaidNotice, m_unpaidReadingsAsked, &selectOwedBills,
+                   [](const std::vector<OwedBill> &bills) { return unpaidBillsText(unpaidBillsOf(bills)); });
+}
+
+QString ReportWindow::unpaidNotice() const
+{
+    return m_unpaidNotice->isHidden() ? QString() : m_unpaidNotice->text();
 }
 
 bool ReportWindow::hasReport() const

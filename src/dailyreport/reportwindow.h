@@ -32,7 +32,7 @@ class ReportPageView;
 // "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
 // menu "ExportMenu" of the tool button "ExportButton"; "CloseDay" and
 // "ReopenDay" on a second toolbar, "DayToolBar"; above the page, the labels
-// "ClosedNotice", "SealNotice" and "SoldTwiceNotice".
+// "ClosedNotice", "SealNotice", "SoldTwiceNotice" and "UnpaidNotice".
 //
 // With a data environment and the report's day, "CloseDay" and "ReopenDay"
 // close and reopen the shown day (see DayClosingBar), and ClosedNotice says
@@ -46,7 +46,9 @@ class ReportPageView;
 // With a data environment, once the shown day is read whole, the rooms sold
 // twice on the nights of its stays (roomsSoldTwiceOn) are named in
 // SoldTwiceNotice, under the seal's notice, above the page and not on it:
-// each room, its nights and the bills' identity-card numbers.
+// each room, its nights and the bills' identity-card numbers; under it,
+// UnpaidNotice says how many of the day's bills are not fully paid and
+// what they owe (selectOwedBills), never on the page either.
 //
 // Printing and exports run in the background (see ReportOutputs), each on a
 // copy of what it puts out taken when the clerk starts it: the window may
@@ -103,6 +105,7 @@ public:
     QDate day() const { return m_day; }
     QString closedNotice() const;     // empty when none is shown
     QString soldTwiceNotice() const;  // empty when none is shown
+    QString unpaidNotice() const;     // empty when none is shown
 
     // The work behind the export actions once the file is chosen, started
     // in the background: it shows its progress, seals each day it wrote once
@@ -153,10 +156,15 @@ private:
     void updatePageControls();
     void exportShownDayAs(FileKind kind);  // asks for the file, then exportShownDayTo
     void showNotice(const QString &text);
-    // Asks for the shown day's rooms sold twice (none without a data
-    // environment or a day) and names them in SoldTwiceNotice when they come,
-    // unless another day is shown meanwhile; a failure is shown to the clerk.
-    void readRoomsSoldTwice();
+    // Asks for the shown day's rooms sold twice and its bills not fully
+    // paid (none without a data environment or a day), and says them in
+    // SoldTwiceNotice and UnpaidNotice when they come, unless another day is
+    // shown meanwhile; a failure is shown to the clerk.
+    void readDayNotices();
+    // One of them: read(connection, day) on the data environment's worker,
+    // say(answer) its text (none: the notice stays hidden).
+    template <typename Read, typename Say>
+    void readLookNotice(QLabel *notice, int &readingsAsked, Read read, Say say);
     std::shared_ptr<ReportRenderer> makeReport(RowSet rows, const QString &dateHeading,
                                                ReportRenderer::Rows which) const;
 
@@ -173,6 +181,8 @@ private:
     QLabel *m_notice;
     QLabel *m_soldTwiceNotice;
     int m_soldTwiceReadingsAsked = 0;  // so that only the shown day's rooms are named
+    QLabel *m_unpaidNotice;
+    int m_unpaidReadingsAsked = 0;  // so that only the shown day's bills are counted
     ReportPageView *m_view;
     QSpinBox *m_pageNumber;
     QLabel *m_pageCountLabel;

@@ -3,6 +3,7 @@
 #include "conversions/conversions.h"
 #include "db/connection.h"
 #include "entry/entrystatements.h"
+#include "payments/paymentstatements.h"
 #include "ui/plaintext.h"
 
 #include <QCoreApplication>
@@ -75,8 +76,14 @@ QVariant DayListModel::data(const QModelIndex &index, int role) const
                 whole += (whole.isEmpty() ? QString() : QStringLiteral("\n"))
                          + QCoreApplication::translate("DayListModel", "Room code: %1").arg(code);
         }
+        if (Column(index.column()) == Column::Amount && owesSomething(row))
+            whole
+                += QStringLiteral("\n")
+                   + QCoreApplication::translate("DayListModel", "Not fully paid: %1").arg(formatted(m_rows.owed[row]));
         return whole.isEmpty() ? QVariant() : QVariant(plainToolTip(whole));
     }
+    if (role == Qt::DecorationRole)
+        return Column(index.column()) == Column::Amount && owesSomething(row) ? QVariant(unpaidMark()) : QVariant();
     if (role != Qt::DisplayRole)
         return {};
     if (row == m_rows.bills.size()) {
@@ -97,6 +104,11 @@ QVariant DayListModel::data(const QModelIndex &index, int role) const
     case Column::Amount: return formatted(bill.tagihan);
     }
     return {};
+}
+
+bool DayListModel::owesSomething(std::size_t row) const
+{
+    return row < m_rows.owed.size() && m_rows.owed[row] > Amount();
 }
 
 QString DayListModel::noktp(int row) const
@@ -193,11 +205,33 @@ DayListRows readDayListRows(ResultSet &rows)
     return read;
 }
 
+namespace {
+
+QString noktpOf(const DayListRows &read, const DayListRows::Bill &bill)
+{
+    return QString::fromUtf8(read.texts.constData() + bill.textsStart, qsizetype(bill.textEnds[0] - bill.textsStart));
+}
+
+// What each bill of a day read whole still owes.
+void readOwed(Connection &connection, QDate day, DayListRows &read)
+{
+    if (!read.complete)
+        return;
+    const QHash<QString, Amount> paid = selectDayPaid(connection, day);
+    read.owed.reserve(read.bills.size());
+    for (const DayListRows::Bill &bill : read.bills)
+        read.owed.push_back(owedAfter(bill.tagihan, paid, noktpOf(read, bill)));
+}
+
+}  // namespace
+
 DayListRows readDayList(Connection &connection, QDate day)
 {
     if (dayIsClosed(connection, day)) {
         ResultSet kept = selectClosedDayBills(connection, day);
-        return readDayListRows(kept);
+        DayListRows read = readDayListRows(kept);
+        readOwed(connection, day, read);
+        return read;
     }
     DayListRows read;
     {
@@ -207,12 +241,10 @@ DayListRows readDayList(Connection &connection, QDate day)
     if (!read.complete)
         return read;
     const QHash<QString, QString> codes = selectDayRoomCodes(connection, day);
-    for (std::size_t bill = 0; bill < read.bills.size(); ++bill) {
-        const DayListRows::Bill &listed = read.bills[bill];
-        const QString noktp = QString::fromUtf8(read.texts.constData() + listed.textsStart,
-                                                qsizetype(listed.textEnds[0] - listed.textsStart));
-        read.roomCodes.append(codes.value(noktp).toUtf8());
+    for (const DayListRows::Bill &bill : read.bills) {
+        read.roomCodes.append(codes.value(noktpOf(read, bill)).toUtf8());
         read.roomCodeEnds.push_back(quint32(read.roomCodes.size()));
     }
+    readOwed(connection, day, read);
     return read;
 }

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QColor>
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -38,6 +39,9 @@ struct DayListRows
     QByteArray roomCodes;
     std::vector<quint32> roomCodeEnds;
     Amount total;
+    // What each bill still owes (its amount less what was paid on it), in the
+    // bills' order; none when the day was not read whole.
+    std::vector<Amount> owed;
     bool complete = false;  // the whole day was read: the total row is shown
     // The failure that stopped the reading after the select began; the bills
     // read before it are listed all the same, without the total row.
@@ -58,6 +62,8 @@ DayListRows readDayList(Connection &connection, QDate day);
 // 1, then the total row ("Total Pendapatan" under
 // "Tarif", the day's income under "Tagihan", the "No" cell empty). A cell's text is made when the view asks for it,
 // amounts in the system locale's currency form (FormatAmount), each distinct amount formatted once.
+// A bill not fully paid shows unpaidMark() beside its "Tagihan" and says what it
+// owes in that cell's tooltip.
 class DayListModel : public QAbstractTableModel
 {
 public:
@@ -65,6 +71,10 @@ public:
     // "Kamar", "Tarif", "Lama Inap", "Tagihan".
     enum class Column { Number, IdCardNumber, GuestName, Room, Rate, Nights, Amount };
     static constexpr int ColumnCount = int(Column::Amount) + 1;
+
+    // The mark of a bill not fully paid: a swatch of this colour (the
+    // decoration of its "Tagihan" cell).
+    static QColor unpaidMark() { return {0xE0, 0x6C, 0x00}; }
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -86,7 +96,8 @@ public:
 
 private:
     QString text(const DayListRows::Bill &bill, int which) const;
-    QString roomCode(std::size_t row) const;  // empty when not read
+    QString roomCode(std::size_t row) const;    // empty when not read
+    bool owesSomething(std::size_t row) const;  // a listed bill not fully paid
     const QString &formatted(Amount amount) const;
 
     DayListRows m_rows;

@@ -7,6 +7,10 @@
         <source>Room code: %1</source>
         <translation>Kode kamar: %1</translation>
     </message>
+    <message>
+        <source>Not fully paid: %1</source>
+        <translation>Belum lunas: %1</translation>
+    </message>
 </context>
 <context>
     <name>EntryForm</name>
@@ -173,6 +177,26 @@ Save this bill in the same room all the same (a room shared on purpose)?</source
 %2
 
 Simpan juga tagihan ini di kamar yang sama (kamar yang memang dipakai bersama)?</translation>
+    </message>
+    <message>
+        <source>Pay...</source>
+        <translation>Bayar...</translation>
+    </message>
+    <message>
+        <source>Choose a listed bill first: a payment can then be taken on it.</source>
+        <translation>Pilih dulu tagihan di daftar: pembayarannya lalu dapat diterima.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1 of the bill of %2; still owed %3.</source>
+        <translation>Dibatalkan: %1 dari tagihan %2; sisa tagihan %3.</translation>
+    </message>
+    <message>
+        <source>Paid: %1 on the bill of %2; still owed %3.</source>
+        <translation>Dibayar: %1 untuk tagihan %2; sisa tagihan %3.</translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation>Bayar</translation>
     </message>
 </context>
 </TS>

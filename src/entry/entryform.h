@@ -124,6 +124,7 @@ private:
     void addRoomsAction();        // the same for "Kamar"
     void addKeyChangeAction();    // the same for "Ganti No. KTP / Tanggal"
     void addGuestSearchAction();  // the same for "Cari Tamu"
+    void addPaymentAction();      // the same for "Bayar"
     // Asks the worker to take the rooms' rates whose day has come, and again
     // at the next midnight; a failure is shown without waiting.
     void takeDueRatesNowAndAtMidnight();
@@ -139,6 +140,14 @@ private:
     // dialog; asked first with both pairs shown. With a proposal (the clerk's
     // "Koreksi" found no bill for it) the fields stay as typed afterwards.
     void changeBillKey(const BillKey &from, const std::optional<BillKey> &proposed);
+    // "Bayar": reads the bill's amount and what was paid on it, takes a
+    // payment in the dialog and stores it (sql/bayar.sql), then lists the
+    // bill's day again with the bill as the current row.
+    void payBill(const BillKey &bill);
+    // Whether "Simpan" offers "Bayar" for the bill it saved on the listed
+    // day (the desk's setting entryWindow/offerPaymentAfterSave, on unless
+    // turned off).
+    static bool offersPaymentAfterSave();
     // The listed bill at the list's current row, if one is.
     std::optional<BillKey> currentListedBill() const;
 

@@ -120,7 +120,13 @@ void EntryForm::sayBillSaved(const BillFields &bill, const std::optional<Room> &
                               .arg(bill.namatamu, bill.idkamar, nightsText, FormatAmount(amount),
                                    locale.toString(bill.tanggalcekout, QLocale::LongFormat));
     if (bill.tanggalcekout == listed) {
-        notice().say(saved);
+        if (amount > Amount() && offersPaymentAfterSave()) {
+            notice().sayOffering(saved, tr("Pay"), [this, key = BillKey{bill.noktp, bill.tanggalcekout}] {
+                startAction([this, key] { payBill(key); });
+            });
+        } else {
+            notice().say(saved);
+        }
         return;
     }
     const QDate day = bill.tanggalcekout;

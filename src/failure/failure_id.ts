@@ -199,5 +199,41 @@
         <source>The hotel&apos;s name is 1 to 40 characters, without blanks at its ends and without control characters.</source>
         <translation>Nama hotel terdiri atas 1 sampai 40 karakter, tanpa spasi di ujungnya dan tanpa karakter kendali.</translation>
     </message>
+    <message>
+        <source>This bill is not stored (any more): nothing was paid. Press &quot;Tampil&quot; to see the day&apos;s bills again.</source>
+        <translation>Tagihan ini tidak (lagi) tersimpan: tidak ada yang dibayar. Tekan &quot;Tampil&quot; untuk melihat tagihan hari itu lagi.</translation>
+    </message>
+    <message>
+        <source>Choose how the guest pays: cash, debit card, credit card, transfer, QRIS or other.</source>
+        <translation>Pilih cara tamu membayar: tunai, kartu debit, kartu kredit, transfer, QRIS atau lainnya.</translation>
+    </message>
+    <message>
+        <source>Type the amount paid, in rupiah: it cannot be zero.</source>
+        <translation>Ketik jumlah yang dibayar, dalam rupiah: tidak boleh nol.</translation>
+    </message>
+    <message>
+        <source>A negative amount takes back a payment made in error: say why in the reason.</source>
+        <translation>Jumlah negatif membatalkan pembayaran yang salah: tulis sebabnya di alasan.</translation>
+    </message>
+    <message>
+        <source>This payment is more than the bill still owes: nothing was paid. Take at most what is owed.</source>
+        <translation>Pembayaran ini melebihi sisa tagihan: tidak ada yang dibayar. Terima paling banyak sebesar sisa tagihan.</translation>
+    </message>
+    <message>
+        <source>This takes back more than was paid on the bill: nothing was changed.</source>
+        <translation>Pembatalan ini melebihi yang sudah dibayar untuk tagihan ini: tidak ada yang diubah.</translation>
+    </message>
+    <message>
+        <source>Payments are kept as they were made: they cannot be changed or deleted. Put a mistake right with a negative payment and its reason.</source>
+        <translation>Pembayaran disimpan seperti saat dibuat: tidak dapat diubah atau dihapus. Perbaiki kesalahan dengan pembayaran negatif beserta alasannya.</translation>
+    </message>
+    <message>
+        <source>This bill has payments, so it cannot be deleted: its payments stay with it. Correct the bill with &quot;Koreksi&quot; instead.</source>
+        <translation>Tagihan ini sudah ada pembayarannya, jadi tidak dapat dihapus: pembayarannya tetap bersamanya. Perbaiki tagihan dengan &quot;Koreksi&quot;.</translation>
+    </message>
+    <message>
+        <source>This bill has no room of the hotel, so it has no amount to pay. Correct its room first.</source>
+        <translation>Tagihan ini tidak memakai kamar hotel, jadi belum ada jumlah yang dibayar. Perbaiki kamarnya dulu.</translation>
+    </message>
 </context>
 </TS>

@@ -216,6 +216,38 @@ constexpr std::array Sentences{
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "The hotel's name is 1 to 40 characters, without blanks at its ends and without "
                                      "control characters.")},
+    NumberSentence{PaymentBillUnknown,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This bill is not stored (any more): nothing was paid. Press \"Tampil\" to see "
+                                     "the day's bills again.")},
+    NumberSentence{PaymentMethodUnknown,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "Choose how the guest pays: cash, debit card, credit card, transfer, QRIS or "
+                                     "other.")},
+    NumberSentence{PaymentWithoutAmount,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "Type the amount paid, in rupiah: it cannot be zero.")},
+    NumberSentence{ReversalWithoutReason,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A negative amount takes back a payment made in error: say why in the reason.")},
+    NumberSentence{PaymentBeyondBill,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This payment is more than the bill still owes: nothing was paid. Take at most "
+                                     "what is owed.")},
+    NumberSentence{
+        ReversalBeyondPaid,
+        QT_TRANSLATE_NOOP("ClerkSentence", "This takes back more than was paid on the bill: nothing was changed.")},
+    NumberSentence{PaymentsFixed,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "Payments are kept as they were made: they cannot be changed or deleted. Put a "
+                                     "mistake right with a negative payment and its reason.")},
+    NumberSentence{PaidBillNotDeleted,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This bill has payments, so it cannot be deleted: its payments stay with it. "
+                                     "Correct the bill with \"Koreksi\" instead.")},
+    NumberSentence{PaymentBillWithoutAmount,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This bill has no room of the hotel, so it has no amount to pay. Correct its "
+                                     "room first.")},
 };
 
 }  // namespace

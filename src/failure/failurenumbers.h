@@ -6,7 +6,8 @@
 // Every failure number the program raises or recognises, by name: the
 // program's own, the connector's (from 2000) and the server's (from 1000; the
 // server's own for closing the day from 45010, SIGNALled by
-// sql/tutuphari.sql, and for rooms from 45021, by sql/kamar.sql). Code names them here and nowhere else; tests may
+// sql/tutuphari.sql, for rooms from 45021, by sql/kamar.sql, and for payments
+// from 45031, by sql/bayar.sql). Code names them here and nowhere else; tests may
 // write the numbers out, as a clerk reads them.
 namespace FailureNumber {
 
@@ -130,6 +131,16 @@ constexpr qint64 RateOutsideDatedChange = 45028;
 constexpr qint64 RateWithoutDate = 45029;  // a dated rate without its date
 // The hotel's own name blank, too long or with a control character (sql/schema.sql).
 constexpr qint64 HotelNameInvalid = 45030;
+// Payments (sql/bayar.sql).
+constexpr qint64 PaymentBillUnknown = 45031;        // a payment for a bill that is not there
+constexpr qint64 PaymentMethodUnknown = 45032;      // not one of the methods pembayaran.metode lists
+constexpr qint64 PaymentWithoutAmount = 45033;      // an amount of zero, or none
+constexpr qint64 ReversalWithoutReason = 45034;     // a negative amount without its reason
+constexpr qint64 PaymentBeyondBill = 45035;         // the paid total would exceed the bill's amount
+constexpr qint64 ReversalBeyondPaid = 45036;        // a reversal of more than was paid
+constexpr qint64 PaymentsFixed = 45037;             // a payment changed, deleted, or written past bayar_tambah
+constexpr qint64 PaidBillNotDeleted = 45038;        // deleting a bill that has payments
+constexpr qint64 PaymentBillWithoutAmount = 45039;  // a bill without a known room has no amount to pay
 
 }  // namespace FailureNumber
 

@@ -27,12 +27,16 @@ struct TrailEntry
     QString time;                 // waktu: server time, "yyyy-mm-dd hh:mm:ss.ffffff"
     QString account;              // akun: USER() of the session, account@client host
     std::optional<QString> desk;  // meja: the desk the client declared; Null when none
-    QString action;               // tindakan: "insert", "update" or "delete"; "close" or "reopen" for the day's closing
-    BillValues before;            // the *_lama columns
-    BillValues after;             // the *_baru columns
-    // A close or reopening of the day (action "close"/"reopen", all bill
-    // values Null): what it recorded, as the clerk reads it. Else empty.
+    // tindakan: "insert", "update" or "delete"; "close" or "reopen" for the
+    // day's closing, "payment" for a payment on one of its bills
+    QString action;
+    BillValues before;  // the *_lama columns
+    BillValues after;   // the *_baru columns
+    // A close or reopening of the day, or a payment (action "close",
+    // "reopen", "payment"; all bill values Null): what it recorded, as the
+    // clerk reads it. Else empty.
     QString note;
+    bool paymentTakenBack = false;  // a payment of a negative amount
 };
 
 // Every recorded change of a bill whose check-out date before or after the

@@ -77,6 +77,26 @@
         <source>Action</source>
         <translation>Tindakan</translation>
     </message>
+    <message>
+        <source>Payment taken back</source>
+        <translation>Pembayaran dibatalkan</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>ID Card No. %1: %2, %3</source>
+        <translation>No. KTP %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>reference %1</source>
+        <translation>referensi %1</translation>
+    </message>
+    <message>
+        <source>reason: %1</source>
+        <translation>alasan: %1</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

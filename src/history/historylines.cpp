@@ -77,6 +77,13 @@ std::vector<bool> restores(const std::vector<TrailEntry> &entries)
 }
 
 // What the clerk calls each change.
+// Newest first, as the trail is read; the stamps sort as text.
+void sortNewestFirst(std::vector<TrailEntry> &entries)
+{
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const TrailEntry &one, const TrailEntry &other) { return one.time > other.time; });
+}
+
 QString actionCaption(const TrailEntry &entry, bool restored)
 {
     if (restored)
@@ -91,6 +98,8 @@ QString actionCaption(const TrailEntry &entry, bool restored)
         return HistoryText::tr("Day closed");
     if (entry.action == QLatin1String("reopen"))
         return HistoryText::tr("Day reopened");
+    if (entry.action == QLatin1String("payment"))
+        return entry.paymentTakenBack ? HistoryText::tr("Payment taken back") : HistoryText::tr("Paid");
     return entry.action;
 }
 
@@ -199,9 +208,28 @@ void mergeDayClosings(std::vector<TrailEntry> &entries, const std::vector<DayClo
                                     : HistoryText::tr("Reason: %1").arg(closing.reason);
         entries.push_back(std::move(entry));
     }
-    // Newest first, as the trail is read; the stamps sort as text.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const TrailEntry &one, const TrailEntry &other) { return one.time > other.time; });
+    sortNewestFirst(entries);
+}
+
+void mergeDayPayments(std::vector<TrailEntry> &entries, const std::vector<PaymentRecord> &payments)
+{
+    for (const PaymentRecord &payment : payments) {
+        TrailEntry entry;
+        entry.time = payment.time;
+        entry.account = payment.account;
+        entry.desk = payment.desk;
+        entry.action = QStringLiteral("payment");
+        QStringList parts{HistoryText::tr("ID Card No. %1: %2, %3")
+                              .arg(payment.noktp, FormatAmount(payment.jumlah), paymentMethodCaption(payment.metode))};
+        if (!payment.referensi.isEmpty())
+            parts << HistoryText::tr("reference %1").arg(payment.referensi);
+        if (!payment.alasan.isEmpty())
+            parts << HistoryText::tr("reason: %1").arg(payment.alasan);
+        entry.note = parts.join(QStringLiteral(", "));
+        entry.paymentTakenBack = payment.jumlah < Amount();
+        entries.push_back(std::move(entry));
+    }
+    sortNewestFirst(entries);
 }
 
 std::vector<HistoryLine> historyLines(const std::vector<TrailEntry> &entries, const QLocale &locale)

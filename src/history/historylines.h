@@ -2,6 +2,7 @@
 
 #include "close/closestatements.h"
 #include "history/dayhistory.h"
+#include "payments/paymentstatements.h"
 
 #include <QLocale>
 #include <QString>
@@ -18,7 +19,9 @@ struct HistoryLine
     QString time;     // the long date and the time to the second
     QString account;  // USER() of the session
     QString desk;     // the desk declared; empty when none
-    QString action;   // "Added", "Corrected", "Deleted", "Restored", "Day closed", "Day reopened"
+    // "Added", "Corrected", "Deleted", "Restored", "Day closed", "Day reopened",
+    // "Paid", "Payment taken back"
+    QString action;
     // The bill: a changed field as "old → new", the others plain, values
     // longer than the line allows shortened; a close's or reopening's note.
     QString bill;
@@ -34,6 +37,11 @@ QString billFieldCaption(BillField field);
 // Merges the day's closes and reopenings among its trail entries, newest
 // first, each with its note (count and total, or the reason).
 void mergeDayClosings(std::vector<TrailEntry> &entries, const std::vector<DayClosing> &closings);
+
+// Merges the payments on the day's bills among its trail entries, newest
+// first, each with its note (the bill, the amount, the method, the
+// reference and the reason).
+void mergeDayPayments(std::vector<TrailEntry> &entries, const std::vector<PaymentRecord> &payments);
 
 // The lines of the entries, in their order (newest first). An insert that
 // brought back a deleted bill with the values it had reads "Restored".

@@ -584,8 +584,9 @@ void TestClerksDay::correctionOfATypedOverKeyOffersTheKeyChange()
     QCOMPARE(m_entry->storedBills(Day), QStringList{QStringLiteral("K101|Budi Santoso|201|3")});
 }
 
-// After "Simpan" a line says what was saved; a bill of another day than
-// the listed one says so and offers that day (its button or Ctrl+L).
+// After "Simpan" a line says what was saved and offers "Bayar" for it; a
+// bill of another day than the listed one says so and offers that day (its
+// button or Ctrl+L).
 void TestClerksDay::savedBillIsSaidAndWhereWhenNotListed()
 {
     m_entry->fill(QStringLiteral("S100"), QStringLiteral("Budi <b>Santoso</b>"), QStringLiteral("201"),
@@ -598,7 +599,7 @@ void TestClerksDay::savedBillIsSaidAndWhereWhenNotListed()
     QVERIFY2(text->text().startsWith(QLatin1String("Saved: Budi <b>Santoso</b>, room 201, 2 nights, 900,000.00, "
                                                    "checking out ")),
              qPrintable(text->text()));
-    QVERIFY(notice->findChild<QPushButton *>(QStringLiteral("NoticeOffer"))->isHidden());
+    QCOMPARE(notice->findChild<QPushButton *>(QStringLiteral("NoticeOffer"))->text(), QStringLiteral("Pay (Ctrl+L)"));
     // The line lies over the picture, not over a field.
     QVERIFY(!notice->geometry().intersects(m_entry->text("LamaInapText")->geometry()));
 

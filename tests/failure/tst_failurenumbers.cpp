@@ -102,6 +102,15 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a rate written other than from a date", 45028},
     {"a dated rate without its date", 45029},
     {"a hotel's name that is no name", 45030},
+    {"a payment for a bill that is not there", 45031},
+    {"a payment by an unknown method", 45032},
+    {"a payment of nothing", 45033},
+    {"a reversal without a reason", 45034},
+    {"a payment beyond the bill", 45035},
+    {"a reversal beyond what was paid", 45036},
+    {"a payment changed or deleted", 45037},
+    {"a paid bill deleted", 45038},
+    {"a payment for a bill without a room", 45039},
 };
 
 }  // namespace
@@ -208,7 +217,12 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45023},      {45024},
                                 {45025},      {45026},
                                 {45027},      {45028},
-                                {45029},      {45030}};
+                                {45029},      {45030},
+                                {45031},      {45032},
+                                {45033},      {45034},
+                                {45035},      {45036},
+                                {45037},      {45038},
+                                {45039}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }

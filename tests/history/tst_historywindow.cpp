@@ -15,6 +15,7 @@
 
 #include "db/desk.h"
 #include "history/historywindow.h"
+#include "payments/paymentstatements.h"
 #include "ui/language.h"
 
 #include <QContextMenuEvent>
@@ -53,6 +54,7 @@ private slots:
     void correctionShowsOldAndNewOfTheChangedFieldsOnly_data();
     void correctionShowsOldAndNewOfTheChangedFieldsOnly();
     void deletionAndRestoreReadAsTheyHappened();
+    void paymentsReadAsTheyWereMade();
     void longNamesFitTheScreenWithoutScrollingSideways();
     void markupInValuesShowsAsTextInTheTooltips();
     void noEnglishWordIsShown_data();
@@ -103,6 +105,10 @@ void TestHistoryWindow::cleanup()
     if (!m_entry)
         return;  // skipped in this run's language
     QCOMPARE(m_entry->failures.take(), QStringList());
+    // Payments cannot be deleted, by design: the administrator empties
+    // their table (no trigger fires on truncate) before the bills go.
+    if (QByteArray(QTest::currentTestFunction()) == "paymentsReadAsTheyWereMade")
+        administer(QStringLiteral("truncate table pembayaran"));
     for (QDate day : std::exchange(m_days, {}))
         m_entry->removeBills(day);
     m_entry.reset();
@@ -267,7 +273,8 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     QApplication::sendEvent(view->viewport(), &event);
     m_entry->waitForAnswers();
     QCOMPARE(shown,
-             QStringLiteral("Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;"));
+             QStringLiteral(
+                 "Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;Bayar... Ctrl+B;"));
 
     QVERIFY(history() && history()->isVisible());
     QCOMPARE(history()->day(), listed);
@@ -424,6 +431,38 @@ void TestHistoryWindow::deletionAndRestoreReadAsTheyHappened()
     QVERIFY(!restoreButton()->isEnabled());
 }
 
+// The payments on the day's bills are in its history among the bills'
+// changes, newest first, each with the bill, the amount, the method, the
+// reference and a reversal's reason as they were stored.
+void TestHistoryWindow::paymentsReadAsTheyWereMade()
+{
+    const QDate day(2032, 4, 10);
+    list(day);
+    save(QStringLiteral("K1"), QStringLiteral("Ayu"), QStringLiteral("201"), QStringLiteral("2"), day);
+    addPayment(m_entry->database, {QStringLiteral("K1"),
+                                   day,
+                                   QStringLiteral("transfer"),
+                                   Amount::fromUnits(300000),
+                                   QStringLiteral("<b>TRF</b>"),
+                                   {}});
+    addPayment(m_entry->database, {QStringLiteral("K1"),
+                                   day,
+                                   QStringLiteral("tunai"),
+                                   Amount::fromUnits(-100000),
+                                   {},
+                                   QStringLiteral("Salah ketik")});
+    pressShortcut();
+    QCOMPARE(historyLines(),
+             (QStringList{
+                 QStringLiteral("Pembayaran dibatalkan · No. KTP K1: Rp-100.000,00, Tunai, alasan: Salah ketik"),
+                 QStringLiteral("Dibayar · No. KTP K1: Rp300.000,00, Transfer, referensi <b>TRF</b>"),
+                 QStringLiteral("Tambah · Ayu · Kamar 201 · Lama Inap 2 · Tagihan Rp900.000,00 · No. KTP K1"),
+             }));
+    // The test's own connection declares no desk.
+    QCOMPARE(historyRows().first().section(u'|', 0, 1), Account + u'|');
+    QVERIFY(!restoreButton()->isEnabled());
+}
+
 void TestHistoryWindow::longNamesFitTheScreenWithoutScrollingSideways()
 {
     const QDate day(2032, 4, 4);
@@ -548,7 +587,8 @@ void TestHistoryWindow::windowSpeaksEnglish()
     for (const QAction *action : dayList->actions())
         menu << action->text();
     QCOMPARE(menu, (QStringList{QStringLiteral("History"), QStringLiteral("Rooms"),
-                                QStringLiteral("Change No. KTP / Date..."), QStringLiteral("Find Guest...")}));
+                                QStringLiteral("Change No. KTP / Date..."), QStringLiteral("Find Guest..."),
+                                QStringLiteral("Pay...")}));
     QCOMPARE(dayList->header()->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
     m_entry->waitForAnswers();
