@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -253,7 +254,12 @@ void answerFileChooser(const QString &chosen, QString *suggested)
         timer->deleteLater();
         *suggested
             = QDir(chooser->directory().absolutePath()).filePath(chooser->selectedFiles().value(0).section(u'/', -1));
-        chooser->selectFile(QDir(chooser->directory().absolutePath()).filePath(chosen));
+        // Typed into its file name field as a clerk would: selectFile leaves
+        // the field as it is once the field has the focus.
+        const QString path = QDir(chooser->directory().absolutePath()).filePath(chosen);
+        chooser->selectFile(path);
+        if (auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
         QMetaObject::invokeMethod(chooser, &QDialog::accept);
     });
     timer->start();
