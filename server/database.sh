@@ -6,7 +6,7 @@
 #
 #   prog          the command's name in messages ("scripts/db")
 #   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql,
-#                 tamu.sql, menginap.sql and account.sql
+#                 tamu.sql, menginap.sql, pajak.sql and account.sql
 #   socket        the server's socket
 #   database      the hotel's database unless FRONTDESK_DATABASE names another
 #   tlsdir        the CA, the server's key and certificate
@@ -94,7 +94,7 @@ apply_checks() {
 }
 
 # Schema, procedure, the bills' trail, closing the day, rooms, the indexes of
-# the stays' nights and the rules in one database (made when missing); keeps
+# the stays' nights, the tax settings and the rules in one database (made when missing); keeps
 # its rows, so it also brings a database of an earlier version up to date.
 upgrade_database() {
     local name=$1
@@ -107,6 +107,7 @@ upgrade_database() {
         admin "$name" <"$sqldir/kamar.sql" &&
         admin "$name" <"$sqldir/tamu.sql" &&
         admin "$name" <"$sqldir/menginap.sql" &&
+        admin "$name" <"$sqldir/pajak.sql" &&
         apply_checks "$name"
 }
 
@@ -678,7 +679,7 @@ backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' 
 
 # The tables whose rows a backup holds and a restore takes, in the order
 # they load; hariditutup is derived from tutuphari, never kept.
-readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar"
+readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar pajakhotel"
 # The second line of a backup of this version: after it come rows alone.
 readonly rows_only_marker="-- Rows only: one INSERT with its columns a statement; the schema is sql/'s"
 readonly backup_trailer="-- Dump completed"

@@ -37,3 +37,6 @@ GRANT SELECT ON `@DATABASE@`.kamarpensiun TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.tarifkamar TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.riwayatkamar TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kamar_terapkan_tarif TO '@ACCOUNT@'@'localhost';
+-- The hotel's tax and service settings, which the managers give
+-- (sql/pajak.sql): every desk reads them for the month's tax summary.
+GRANT SELECT ON `@DATABASE@`.pajakhotel TO '@ACCOUNT@'@'localhost';
