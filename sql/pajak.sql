@@ -64,12 +64,12 @@ BEGIN
         ROLLBACK;
         RESIGNAL;
     END;
-    IF in_pajak IS NULL OR NOT in_pajak REGEXP '^[0-9]{1,2}([.][0-9]{1,2})?$'
+    IF in_pajak IS NULL OR NOT in_pajak REGEXP '^[0-9]{1,2}([.][0-9]{1,2})?\\z'
        OR CAST(in_pajak AS DECIMAL(4, 2)) > 10 THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45040,
             MESSAGE_TEXT = 'Tarif PBJT: angka 0 sampai 10 persen, paling banyak dua desimal';
     END IF;
-    IF in_layanan IS NULL OR NOT in_layanan REGEXP '^[0-9]{1,2}([.][0-9]{1,2})?$'
+    IF in_layanan IS NULL OR NOT in_layanan REGEXP '^[0-9]{1,2}([.][0-9]{1,2})?\\z'
        OR CAST(in_layanan AS DECIMAL(4, 2)) > 21 THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45041,
             MESSAGE_TEXT = 'Tarif layanan: angka 0 sampai 21 persen, paling banyak dua desimal';

@@ -102,6 +102,12 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a rate written other than from a date", 45028},
     {"a dated rate without its date", 45029},
     {"a hotel's name that is no name", 45030},
+    {"a PBJT rate that is no percentage up to 10", 45040},
+    {"a service rate that is no percentage up to 21", 45041},
+    {"rates neither included nor on top", 45042},
+    {"a tax setting without its day", 45043},
+    {"a tax setting written by hand", 45044},
+    {"a tax setting back to a closed day", 45045},
 };
 
 }  // namespace
@@ -208,7 +214,10 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45023},      {45024},
                                 {45025},      {45026},
                                 {45027},      {45028},
-                                {45029},      {45030}};
+                                {45029},      {45030},
+                                {45040},      {45041},
+                                {45042},      {45043},
+                                {45044},      {45045}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }
