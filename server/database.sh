@@ -673,6 +673,51 @@ hotel_name() {
     echo "programs show it from their next start"
 }
 
+# --- Tax and service ---
+
+# tax list | set PBJT SERVICE termasuk|tidak --from DATE: the hotel's PBJT
+# and service rates (percent) as settings from a day on, through the
+# managers' procedure, whose checks refuse what is no rate.
+tax() {
+    local what=${1:-list}
+    [ $# -gt 0 ] && shift
+    case "$what" in
+        list)
+            [ $# -eq 0 ] || fail "tax list takes nothing more"
+            start
+            local settings
+            settings=$(room_sql <<'SQL'
+SELECT CONCAT_WS('\t', CONCAT('from ', berlaku), CONCAT('PBJT ', tarifpajak, ' %'),
+                 CONCAT('service ', tariflayanan, ' %'),
+                 IF(termasuk, 'termasuk (room rates include them)', 'tidak (added on top of room rates)'),
+                 CONCAT('given by ', akun, ' on ', waktu))
+  FROM pajakhotel ORDER BY berlaku, idpajakhotel
+SQL
+            )
+            if [ -z "$settings" ]; then echo "no setting: no PBJT and no service"; else printf '%s\n' "$settings"; fi ;;
+        set)
+            local rates=() from=""
+            while [ $# -gt 0 ]; do
+                case "$1" in
+                    --from) [ $# -ge 2 ] || fail "--from takes a date (YYYY-MM-DD)"; from=$2; shift ;;
+                    *) rates+=("$1") ;;
+                esac
+                shift
+            done
+            [ "${#rates[@]}" -eq 3 ] && [ -n "$from" ] || fail "tax set takes PBJT SERVICE termasuk|tidak --from DATE"
+            [[ $from =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] && [ "$(date -d "$from" +%F 2>/dev/null)" = "$from" ] ||
+                fail "--from takes a day as YYYY-MM-DD, not '$from'; nothing changed"
+            start
+            room_sql <<<"CALL pajak_atur('$from', $(sql_text "${rates[0]}"), $(sql_text "${rates[1]}"), $(sql_text "${rates[2]}"))"
+            if [ "${rates[2]}" = termasuk ]; then
+                echo "from $from: PBJT ${rates[0]} %, service ${rates[1]} %, included in room rates"
+            else
+                echo "from $from: PBJT ${rates[0]} %, service ${rates[1]} %, added on top of room rates"
+            fi ;;
+        *) fail "tax takes list or set" ;;
+    esac
+}
+
 # --- Backups ---
 
 backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' "$1" "$(date '+%Y-%m-%d %H:%M:%S %z')"; }

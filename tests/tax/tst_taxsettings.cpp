@@ -55,6 +55,8 @@ private slots:
     void onlyAManagerGivesSettings_data();
     void onlyAManagerGivesSettings();
     void settingsAreKeptAsGiven();
+    void administratorsCommandGivesAndLists_data();
+    void administratorsCommandGivesAndLists();
     void daysAreSplitByTheirOwnSetting();
 
 private:
@@ -206,6 +208,47 @@ void TestTaxSettings::settingsAreKeptAsGiven()
                        {QStringLiteral("2031-03-21"), QStringLiteral("5"), QStringLiteral("5"),
                         QStringLiteral("tidak")}),
              qint64(0));
+}
+
+void TestTaxSettings::administratorsCommandGivesAndLists_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");  // a line of its output
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("a setting") << QStringList{"set", "10", "5", "termasuk", "--from", "2031-04-01"}
+                               << "from 2031-04-01: PBJT 10 %, service 5 %, included in room rates" << true;
+    QTest::newRow("the date first") << QStringList{"set", "--from", "2031-04-01", "7.5", "0", "tidak"}
+                                    << "from 2031-04-01: PBJT 7.5 %, service 0 %, added on top of room rates" << true;
+    QTest::newRow("a rate with a quote")
+        << QStringList{"set", "10'", "5", "termasuk", "--from", "2031-04-01"}
+        << "(45040); nothing changed" << false;
+    QTest::newRow("a service rate as SQL")
+        << QStringList{"set", "10", "5) or (1", "termasuk", "--from", "2031-04-01"}
+        << "(45041); nothing changed" << false;
+    QTest::newRow("a day that does not exist")
+        << QStringList{"set", "10", "5", "tidak", "--from", "2031-02-30"}
+        << "--from takes a day as YYYY-MM-DD, not '2031-02-30'; nothing changed" << false;
+    QTest::newRow("no day") << QStringList{"set", "10", "5", "tidak"}
+                            << "tax set takes PBJT SERVICE termasuk|tidak --from DATE" << false;
+}
+
+// scripts/db tax, as frontdesk-admin tax: the server's checks refuse with
+// their number and nothing is kept; the list shows what was given.
+void TestTaxSettings::administratorsCommandGivesAndLists()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QFETCH(bool, kept);
+    const QStringList onTestDatabase{QStringLiteral("FRONTDESK_DATABASE=hotel_test")};
+    const ScriptRun given = runScript(QStringLiteral("db"), QStringList{QStringLiteral("tax")} + arguments,
+                                      onTestDatabase);
+    QVERIFY2(given.output.contains(said), qPrintable(given.output));
+    QCOMPARE(given.status == 0, kept);
+    const QString listed = runScript(QStringLiteral("db"), {QStringLiteral("tax")}, onTestDatabase).output;
+    QCOMPARE(listed.startsWith(QStringLiteral("from 2031-04-01\tPBJT ")), kept);
+    if (!kept)
+        QCOMPARE(listed.trimmed(), QStringLiteral("no setting: no PBJT and no service"));
 }
 
 // A setting changed in mid-month holds from its day: the days before it
