@@ -29,7 +29,8 @@ class ReportPageView;
 // "PageNumber" and the page count "PageCount" beside it, and the actions
 // "FirstPage", "PreviousPage", "NextPage",
 // "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
-// "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
+// "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", "RekapPajakBulanan"
+// (the month's tax, see MonthTaxWindow), the exports in the
 // menu "ExportMenu" of the tool button "ExportButton"; "CloseDay" and
 // "ReopenDay" on a second toolbar, "DayToolBar"; above the page, the labels
 // "ClosedNotice", "SealNotice" and "SoldTwiceNotice".
@@ -125,6 +126,7 @@ public slots:
     void exportToCsv();
     void exportDays();  // ExportDaysDialog, then QFileDialog
     void showMonth();   // "Bulanan": the shown day's month in a window of its own
+    void showMonthTax();  // "Rekap Pajak Bulanan": the shown day's month's tax, the month window's own
 
 signals:
     // The shown day was reopened: its report is to be read again, priced
@@ -144,7 +146,7 @@ private:
     {
         QAction *firstPage, *previousPage, *nextPage, *lastPage;
         QAction *zoomOut, *zoomIn, *fitWidth;
-        QAction *print, *exportToPdf, *exportToXlsx, *exportToCsv, *exportDays, *month, *rooms;
+        QAction *print, *exportToPdf, *exportToXlsx, *exportToCsv, *exportDays, *month, *monthTax, *rooms;
     };
     Actions makeActions();
     void buildToolBar(const Actions &actions);
@@ -180,5 +182,5 @@ private:
     Actions m_actions;
     ReportOutputs *m_outputs;
     DayClosingBar *m_dayClosing;
-    std::unique_ptr<MonthWindow> m_month;  // made at its first showing
+    std::unique_ptr<MonthWindow> m_month;  // made at its first showing, or its tax summary's
 };
