@@ -169,7 +169,7 @@ void ReportWindow::buildToolBar(const Actions &actions)
     exportButton->setPopupMode(QToolButton::InstantPopup);
     bar->addWidget(exportButton);
     bar->addSeparator();
-    bar->addActions({actions.month, actions.monthTax});
+    bar->addAction(actions.month);
     // Closing and reopening the day on a toolbar of their own, under the
     // first, which has no room left at the window's first size.
     addToolBarBreak();
@@ -179,6 +179,11 @@ void ReportWindow::buildToolBar(const Actions &actions)
     rooms->setMovable(false);
     rooms->setFocusPolicy(Qt::NoFocus);
     rooms->addAction(actions.rooms);
+    QToolBar *tax = QMainWindow::addToolBar(QStringLiteral("Rekap Pajak Bulanan"));
+    tax->setObjectName(QStringLiteral("PajakToolBar"));
+    tax->setMovable(false);
+    tax->setFocusPolicy(Qt::NoFocus);
+    tax->addAction(actions.monthTax);
 }
 
 void ReportWindow::connectActions(const Actions &actions)

@@ -29,10 +29,11 @@ class ReportPageView;
 // "PageNumber" and the page count "PageCount" beside it, and the actions
 // "FirstPage", "PreviousPage", "NextPage",
 // "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
-// "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", "RekapPajakBulanan"
-// (the month's tax, see MonthTaxWindow), the exports in the
+// "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
 // menu "ExportMenu" of the tool button "ExportButton"; "CloseDay" and
-// "ReopenDay" on a second toolbar, "DayToolBar"; above the page, the labels
+// "ReopenDay" on a second toolbar, "DayToolBar", beside it "Kamar"
+// ("KamarToolBar") and "RekapPajakBulanan" (the month's tax, see
+// MonthTaxWindow; "PajakToolBar"); above the page, the labels
 // "ClosedNotice", "SealNotice" and "SoldTwiceNotice".
 //
 // With a data environment and the report's day, "CloseDay" and "ReopenDay"

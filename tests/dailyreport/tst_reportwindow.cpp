@@ -305,7 +305,8 @@ void TestReportWindow::everyActionShownAndReachedByItsShortcut()
     // by shortcut either.
     const QList<std::pair<const char *, bool>> offered = {{"Print", true},        {"ExportToPdf", true},
                                                           {"ExportToXlsx", true}, {"ExportToCsv", true},
-                                                          {"ExportDays", false},  {"Bulanan", false}};
+                                                          {"ExportDays", false},  {"Bulanan", false},
+                                                          {"RekapPajakBulanan", false}};
     for (const auto &[name, enabled] : offered) {
         auto *action = window.findChild<QAction *>(QLatin1String(name));
         QCOMPARE(action->isEnabled(), enabled);
