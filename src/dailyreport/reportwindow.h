@@ -125,8 +125,8 @@ public slots:
     void exportToPdf();   // QFileDialog, then every page to the file
     void exportToXlsx();  // the shown day, to a file chosen in QFileDialog
     void exportToCsv();
-    void exportDays();  // ExportDaysDialog, then QFileDialog
-    void showMonth();   // "Bulanan": the shown day's month in a window of its own
+    void exportDays();    // ExportDaysDialog, then QFileDialog
+    void showMonth();     // "Bulanan": the shown day's month in a window of its own
     void showMonthTax();  // "Rekap Pajak Bulanan": the shown day's month's tax, the month window's own
 
 signals:

@@ -175,8 +175,8 @@ void writeNightsSheet(XlsxSheet &sheet, const std::vector<NightOccupancy> &night
 }
 
 // The tax sheet of the workbook: its columns, in order.
-constexpr QStringView TaxColumnTitles[] = {u"Tanggal",    u"Ditutup", u"Jumlah Tagihan", u"Pendapatan",
-                                           u"DPP",        u"Layanan", u"PBJT",           u"Dibayar Tamu",
+constexpr QStringView TaxColumnTitles[] = {u"Tanggal",    u"Ditutup",       u"Jumlah Tagihan", u"Pendapatan",
+                                           u"DPP",        u"Layanan",       u"PBJT",           u"Dibayar Tamu",
                                            u"Tarif PBJT", u"Tarif Layanan", u"Tarif Termasuk"};
 constexpr double TaxColumnWidths[] = {12, 9, 15, 16, 16, 14, 14, 22, 11, 14, 15};
 

@@ -6,8 +6,9 @@
 // Every failure number the program raises or recognises, by name: the
 // program's own, the connector's (from 2000) and the server's (from 1000; the
 // server's own for closing the day from 45010, SIGNALled by
-// sql/tutuphari.sql, and for rooms from 45021, by sql/kamar.sql, and for the tax settings from 45040, by sql/pajak.sql). Code names them here and nowhere else; tests may
-// write the numbers out, as a clerk reads them.
+// sql/tutuphari.sql, for rooms from 45021, by sql/kamar.sql, and for the tax
+// settings from 45040, by sql/pajak.sql). Code names them here and nowhere
+// else; tests may write the numbers out, as a clerk reads them.
 namespace FailureNumber {
 
 // The program's own.

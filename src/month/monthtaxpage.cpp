@@ -39,12 +39,9 @@ struct TaxColumn
     Qt::Alignment alignment;
 };
 constexpr TaxColumn TaxColumns[] = {
-    {u"Tanggal", 0, 1505, Qt::AlignLeft},
-    {u"Tagihan", 1505, 700, Qt::AlignRight},
-    {u"Pendapatan", 2205, 1300, Qt::AlignRight},
-    {u"DPP", 3505, 1300, Qt::AlignRight},
-    {u"Layanan", 4805, 1200, Qt::AlignRight},
-    {u"PBJT", 6005, 1200, Qt::AlignRight},
+    {u"Tanggal", 0, 1505, Qt::AlignLeft},          {u"Tagihan", 1505, 700, Qt::AlignRight},
+    {u"Pendapatan", 2205, 1300, Qt::AlignRight},   {u"DPP", 3505, 1300, Qt::AlignRight},
+    {u"Layanan", 4805, 1200, Qt::AlignRight},      {u"PBJT", 6005, 1200, Qt::AlignRight},
     {u"Dibayar Tamu", 7205, 1300, Qt::AlignRight},
 };
 

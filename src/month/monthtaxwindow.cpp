@@ -124,8 +124,8 @@ void MonthTaxWindow::showMonth(QDate dayInMonth)
         output->setEnabled(false);
     m_worker->ask(
         [first](Connection &connection) {
-            std::vector<DayTax> days
-                = daysTax(openedWindowConnection(connection), first, first.addMonths(1).addDays(-1));
+            std::vector<DayTax> days = daysTax(openedWindowConnection(connection), first,
+                                               first.addMonths(1).addDays(-1));
             monthTaxSummary(first, days);  // an overflowing month fails here, before anything changes
             return days;
         },

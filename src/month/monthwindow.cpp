@@ -159,8 +159,7 @@ MonthWindow::MonthWindow(QWidget *parent)
     });
     connect(print, &QAction::triggered, this, &MonthWindow::print);
     connect(exportPdf, &QAction::triggered, this, &MonthWindow::exportToPdf);
-    connect(tax, &QAction::triggered, this,
-            [this] { showMonthTax(m_first.isValid() ? m_first : m_month->date()); });
+    connect(tax, &QAction::triggered, this, [this] { showMonthTax(m_first.isValid() ? m_first : m_month->date()); });
 }
 
 MonthWindow::~MonthWindow() = default;

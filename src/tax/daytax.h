@@ -17,8 +17,8 @@ struct DayTax
     qint64 bills = 0;
     bool closed = false;  // split from the amounts its close kept
     TaxRates rates;
-    Amount income;    // the bills' amounts added up, as the day's report's total
-    TaxSplit split;   // the bills' splits added up: income == split.total() for inclusive rates
+    Amount income;   // the bills' amounts added up, as the day's report's total
+    TaxSplit split;  // the bills' splits added up: income == split.total() for inclusive rates
 };
 
 // Every day from `from` to `to` (at most a few years), days without bills

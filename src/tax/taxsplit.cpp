@@ -17,8 +17,7 @@ TaxSplit splitAmount(Amount amount, const TaxRates &rates)
     constexpr std::int64_t Whole = TaxRates::BasisPointsPerWhole;
     Amount base = amount;
     if (rates.inclusive) {
-        base = amount.shareInUnits(Whole * Whole,
-                                   (Whole + rates.serviceBasisPoints) * (Whole + rates.taxBasisPoints));
+        base = amount.shareInUnits(Whole * Whole, (Whole + rates.serviceBasisPoints) * (Whole + rates.taxBasisPoints));
     }
     const Amount service = base.shareInUnits(rates.serviceBasisPoints, Whole);
     const Amount tax = (base + service).shareInUnits(rates.taxBasisPoints, Whole);

@@ -26,8 +26,8 @@ struct TaxSplit
     Amount tax;
 
     Amount total() const { return base + service + tax; }  // throws 6
-    TaxSplit &operator+=(const TaxSplit &other);            // throws 6
-    TaxSplit times(std::int64_t count) const;               // the split of count alike bills; throws 6
+    TaxSplit &operator+=(const TaxSplit &other);           // throws 6
+    TaxSplit times(std::int64_t count) const;              // the split of count alike bills; throws 6
 
     auto operator<=>(const TaxSplit &) const = default;
 };

@@ -122,21 +122,21 @@ void TestMonthTax::daysAreSplitByTheirDaysRates_data()
 
     const QString inclusive = QStringLiteral("PBJT 10%, layanan 10%, termasuk");
     const QString exclusive = QStringLiteral("PBJT 10%, layanan 5%, tidak termasuk");
-    QTest::newRow("a day without bills")
-        << 0 << QStringList{"01/05/2037", "0", "Rp0", "Rp0", "Rp0", "Rp0", "Rp0", inclusive};
+    QTest::newRow("a day without bills") << 0 << QStringList{"01/05/2037", "0",   "Rp0", "Rp0",
+                                                             "Rp0",        "Rp0", "Rp0", inclusive};
     QTest::newRow("a closed day, by its kept amounts")
-        << 2
-        << QStringList{"03/05/2037 (ditutup)", "2",         "Rp1.350.000", "Rp1.115.703", "Rp111.570",
-                       "Rp122.727",           "Rp1.350.000", inclusive};
-    QTest::newRow("the day before the change")
-        << 14 << QStringList{"15/05/2037", "1", "Rp250.000", "Rp206.612", "Rp20.661", "Rp22.727", "Rp250.000", inclusive};
+        << 2 << QStringList{"03/05/2037 (ditutup)", "2",      "Rp1.350.000", "Rp1.115.703", "Rp111.570", "Rp122.727",
+                            "Rp1.350.000",          inclusive};
+    QTest::newRow("the day before the change") << 14 << QStringList{"15/05/2037", "1",        "Rp250.000", "Rp206.612",
+                                                                    "Rp20.661",   "Rp22.727", "Rp250.000", inclusive};
     QTest::newRow("the change's day, a bill without a room among its bills")
-        << 15 << QStringList{"16/05/2037", "2", "Rp250.000", "Rp250.000", "Rp12.500", "Rp26.250", "Rp288.750", exclusive};
+        << 15
+        << QStringList{"16/05/2037", "2", "Rp250.000", "Rp250.000", "Rp12.500", "Rp26.250", "Rp288.750", exclusive};
     QTest::newRow("an open day at the room's rate now")
-        << 30 << QStringList{"31/05/2037", "1", "Rp500.000", "Rp500.000", "Rp25.000", "Rp52.500", "Rp577.500", exclusive};
-    QTest::newRow("the month's total")
-        << 31
-        << QStringList{"Total", "6", "Rp2.350.000", "Rp2.072.315", "Rp169.731", "Rp224.204", "Rp2.466.250", ""};
+        << 30
+        << QStringList{"31/05/2037", "1", "Rp500.000", "Rp500.000", "Rp25.000", "Rp52.500", "Rp577.500", exclusive};
+    QTest::newRow("the month's total") << 31 << QStringList{"Total",     "6",         "Rp2.350.000", "Rp2.072.315",
+                                                            "Rp169.731", "Rp224.204", "Rp2.466.250", ""};
 }
 
 void TestMonthTax::daysAreSplitByTheirDaysRates()
@@ -217,10 +217,10 @@ void TestMonthTax::workbookHasASheetOfTheTax()
                                      "Dibayar Tamu", "Tarif PBJT", "Tarif Layanan", "Tarif Termasuk"}));
     QCOMPARE(values(4), (QStringList{excelDay, "ya", "2", "1350000", "1115703", "111570", "122727", "1350000", "0.1",
                                      "0.1", "termasuk"}));
-    QCOMPARE(values(17).mid(1), (QStringList{"tidak", "2", "250000", "250000", "12500", "26250", "288750", "0.1",
-                                             "0.05", "tidak"}));
-    QCOMPARE(values(33), (QStringList{"Keseluruhan", "", "6", "2350000", "2072315", "169731", "224204", "2466250", "",
-                                      "", ""}));
+    QCOMPARE(values(17).mid(1),
+             (QStringList{"tidak", "2", "250000", "250000", "12500", "26250", "288750", "0.1", "0.05", "tidak"}));
+    QCOMPARE(values(33),
+             (QStringList{"Keseluruhan", "", "6", "2350000", "2072315", "169731", "224204", "2466250", "", "", ""}));
     QVERIFY(sheet.value(33).value(3).bold);
     QCOMPARE(sheet.value(4).value(3).format, sheet.value(4).value(6).format);  // the amounts' format
 }

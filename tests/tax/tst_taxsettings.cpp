@@ -92,25 +92,46 @@ void TestTaxSettings::badSettingsAreRefused_data()
 
     const QString day = QStringLiteral("2031-03-01");
     const QString in = QStringLiteral("termasuk");
-    QTest::newRow("the highest rates") << day << "10" << "21" << in << qint64(0);
-    QTest::newRow("no tax, no service, on top") << day << "0" << "0" << "tidak" << qint64(0);
-    QTest::newRow("tax a hundredth above ten") << day << "10.01" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax with a letter O for zero") << day << "1O" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax with a decimal comma") << day << "7,5" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax below zero") << day << "-1" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax empty") << day << "" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax with a blank") << day << " 5" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax three decimals") << day << "7.505" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax as markup") << day << "<b>5</b>" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax with a quote and a comment") << day << "5'; --" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax with a line break") << day << "5\n" << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("tax as an exponent") << day << "1e1" << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("the highest rates") << day << "10"
+                                       << "21" << in << qint64(0);
+    QTest::newRow("no tax, no service, on top") << day << "0"
+                                                << "0"
+                                                << "tidak" << qint64(0);
+    QTest::newRow("tax a hundredth above ten") << day << "10.01"
+                                               << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax with a letter O for zero") << day << "1O"
+                                                  << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax with a decimal comma") << day << "7,5"
+                                              << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax below zero") << day << "-1"
+                                    << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax empty") << day << ""
+                               << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax with a blank") << day << " 5"
+                                      << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax three decimals") << day << "7.505"
+                                        << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax as markup") << day << "<b>5</b>"
+                                   << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax with a quote and a comment") << day << "5'; --"
+                                                    << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax with a line break") << day << "5\n"
+                                           << "5" << in << FailureNumber::TaxRateInvalid;
+    QTest::newRow("tax as an exponent") << day << "1e1"
+                                        << "5" << in << FailureNumber::TaxRateInvalid;
     QTest::newRow("tax of 200 digits") << day << QString(200, u'1') << "5" << in << FailureNumber::TaxRateInvalid;
-    QTest::newRow("service above 21") << day << "10" << "21.5" << in << FailureNumber::ServiceRateInvalid;
-    QTest::newRow("service in words") << day << "10" << "lima" << in << FailureNumber::ServiceRateInvalid;
-    QTest::newRow("inclusion as yes") << day << "10" << "5" << "ya" << FailureNumber::TaxInclusionInvalid;
-    QTest::newRow("inclusion with a quote") << day << "10" << "5" << "termasuk'" << FailureNumber::TaxInclusionInvalid;
-    QTest::newRow("no day") << QString() << "10" << "5" << in << FailureNumber::TaxSettingWithoutDate;
+    QTest::newRow("service above 21") << day << "10"
+                                      << "21.5" << in << FailureNumber::ServiceRateInvalid;
+    QTest::newRow("service in words") << day << "10"
+                                      << "lima" << in << FailureNumber::ServiceRateInvalid;
+    QTest::newRow("inclusion as yes") << day << "10"
+                                      << "5"
+                                      << "ya" << FailureNumber::TaxInclusionInvalid;
+    QTest::newRow("inclusion with a quote") << day << "10"
+                                            << "5"
+                                            << "termasuk'" << FailureNumber::TaxInclusionInvalid;
+    QTest::newRow("no day") << QString() << "10"
+                            << "5" << in << FailureNumber::TaxSettingWithoutDate;
 }
 
 // A manager's setting that breaks a rule is refused with its number and
@@ -135,12 +156,12 @@ void TestTaxSettings::onlyAManagerGivesSettings_data()
     QTest::addColumn<qint64>("clerksRefusal");
     QTest::addColumn<qint64>("administratorsRefusal");  // the same by hand as the administrator
 
-    QTest::newRow("the procedure")
-        << QStringLiteral("call pajak_atur('2031-03-01', '10', '5', 'termasuk')") << qint64(1370) << qint64(0);
-    QTest::newRow("a setting by hand")
-        << QStringLiteral("insert into pajakhotel (berlaku, tarifpajak, tariflayanan, termasuk, akun, waktu) "
-                          "values ('2031-03-01', 1, 1, 0, 'x', now())")
-        << qint64(1142) << FailureNumber::TaxSettingOutsideProcedure;
+    QTest::newRow("the procedure") << QStringLiteral("call pajak_atur('2031-03-01', '10', '5', 'termasuk')")
+                                   << qint64(1370) << qint64(0);
+    QTest::newRow("a setting by hand") << QStringLiteral(
+        "insert into pajakhotel (berlaku, tarifpajak, tariflayanan, termasuk, akun, waktu) "
+        "values ('2031-03-01', 1, 1, 0, 'x', now())")
+                                       << qint64(1142) << FailureNumber::TaxSettingOutsideProcedure;
     QTest::newRow("a setting moved") << QStringLiteral("update pajakhotel set berlaku = '2000-01-01'") << qint64(1142)
                                      << FailureNumber::TaxSettingOutsideProcedure;
     QTest::newRow("a rate changed") << QStringLiteral("update pajakhotel set tarifpajak = 0") << qint64(1142)
@@ -180,9 +201,9 @@ void TestTaxSettings::onlyAManagerGivesSettings()
 void TestTaxSettings::settingsAreKeptAsGiven()
 {
     m_manager.execute(GiveSetting, {QStringLiteral("2031-03-16"), QStringLiteral("7.5"), QStringLiteral("21"),
-                                  QStringLiteral("tidak")});
+                                    QStringLiteral("tidak")});
     m_manager.execute(GiveSetting, {QStringLiteral("2031-03-01"), QStringLiteral("10"), QStringLiteral("0.25"),
-                                  QStringLiteral("termasuk")});
+                                    QStringLiteral("termasuk")});
     QCOMPARE(administered(QStringLiteral("select akun = user() or akun like 'frontdesk@%' from pajakhotel limit 1")),
              QStringLiteral("1"));
     const std::vector<TaxSetting> settings = taxSettings(m_clerk);
@@ -195,19 +216,19 @@ void TestTaxSettings::settingsAreKeptAsGiven()
     administer(QStringLiteral("insert into bill values ('PJ1', '2031-03-20', 'Tamu Pajak', '201', 1); "
                               "call tutuphari_tutup('2031-03-20', null)"));
     const QString before = settingsNow();
-    QCOMPARE(failureOf(m_manager, GiveSetting,
-                       {QStringLiteral("2031-03-20"), QStringLiteral("5"), QStringLiteral("5"),
-                        QStringLiteral("tidak")}),
-             FailureNumber::TaxSettingAcrossClosedDay);
-    QCOMPARE(failureOf(m_manager, GiveSetting,
-                       {QStringLiteral("2031-03-02"), QStringLiteral("5"), QStringLiteral("5"),
-                        QStringLiteral("tidak")}),
-             FailureNumber::TaxSettingAcrossClosedDay);
+    QCOMPARE(
+        failureOf(m_manager, GiveSetting,
+                  {QStringLiteral("2031-03-20"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("tidak")}),
+        FailureNumber::TaxSettingAcrossClosedDay);
+    QCOMPARE(
+        failureOf(m_manager, GiveSetting,
+                  {QStringLiteral("2031-03-02"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("tidak")}),
+        FailureNumber::TaxSettingAcrossClosedDay);
     QCOMPARE(settingsNow(), before);
-    QCOMPARE(failureOf(m_manager, GiveSetting,
-                       {QStringLiteral("2031-03-21"), QStringLiteral("5"), QStringLiteral("5"),
-                        QStringLiteral("tidak")}),
-             qint64(0));
+    QCOMPARE(
+        failureOf(m_manager, GiveSetting,
+                  {QStringLiteral("2031-03-21"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("tidak")}),
+        qint64(0));
 }
 
 void TestTaxSettings::administratorsCommandGivesAndLists_data()
@@ -220,12 +241,10 @@ void TestTaxSettings::administratorsCommandGivesAndLists_data()
                                << "from 2031-04-01: PBJT 10 %, service 5 %, included in room rates" << true;
     QTest::newRow("the date first") << QStringList{"set", "--from", "2031-04-01", "7.5", "0", "tidak"}
                                     << "from 2031-04-01: PBJT 7.5 %, service 0 %, added on top of room rates" << true;
-    QTest::newRow("a rate with a quote")
-        << QStringList{"set", "10'", "5", "termasuk", "--from", "2031-04-01"}
-        << "(45040); nothing changed" << false;
-    QTest::newRow("a service rate as SQL")
-        << QStringList{"set", "10", "5) or (1", "termasuk", "--from", "2031-04-01"}
-        << "(45041); nothing changed" << false;
+    QTest::newRow("a rate with a quote") << QStringList{"set", "10'", "5", "termasuk", "--from", "2031-04-01"}
+                                         << "(45040); nothing changed" << false;
+    QTest::newRow("a service rate as SQL") << QStringList{"set", "10", "5) or (1", "termasuk", "--from", "2031-04-01"}
+                                           << "(45041); nothing changed" << false;
     QTest::newRow("a day that does not exist")
         << QStringList{"set", "10", "5", "tidak", "--from", "2031-02-30"}
         << "--from takes a day as YYYY-MM-DD, not '2031-02-30'; nothing changed" << false;

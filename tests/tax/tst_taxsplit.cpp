@@ -68,8 +68,8 @@ void TestTaxSplit::splitAmount_data()
     // back the rupiah that rounding left, 3 - 0 - 0.
     QTest::newRow("inclusive 3 rupiah, the remainder on DPP")
         << rupiah("3") << inclusive(1000, 2100) << rupiah("3") << rupiah("0") << rupiah("0");
-    QTest::newRow("inclusive one rupiah") << rupiah("1") << inclusive(1000, 2100) << rupiah("1") << rupiah("0")
-                                          << rupiah("0");
+    QTest::newRow("inclusive one rupiah")
+        << rupiah("1") << inclusive(1000, 2100) << rupiah("1") << rupiah("0") << rupiah("0");
     QTest::newRow("inclusive one ten-thousandth")
         << count(1) << inclusive(1000, 2100) << count(1) << rupiah("0") << rupiah("0");
     QTest::newRow("inclusive zero") << rupiah("0") << inclusive(1000, 2100) << rupiah("0") << rupiah("0")
@@ -83,12 +83,11 @@ void TestTaxSplit::splitAmount_data()
     QTest::newRow("exclusive, tax of half a rupiah")
         << rupiah("5") << exclusive(1000, 0) << rupiah("5") << rupiah("0") << rupiah("1");
     // 0.5 x 0.1 = 0.05 -> 0.
-    QTest::newRow("exclusive half a rupiah") << rupiah("0.5") << exclusive(1000, 0) << rupiah("0.5") << rupiah("0")
-                                             << rupiah("0");
+    QTest::newRow("exclusive half a rupiah")
+        << rupiah("0.5") << exclusive(1000, 0) << rupiah("0.5") << rupiah("0") << rupiah("0");
     // 12345.67891 -> 12346; (123456.7891 + 12346) x 0.1 = 13580.28 -> 13580.
-    QTest::newRow("exclusive amount with decimals")
-        << rupiah("123456.7891") << exclusive(1000, 1000) << rupiah("123456.7891") << rupiah("12346")
-        << rupiah("13580");
+    QTest::newRow("exclusive amount with decimals") << rupiah("123456.7891") << exclusive(1000, 1000)
+                                                    << rupiah("123456.7891") << rupiah("12346") << rupiah("13580");
     // 107500 / 1.075 = 100000 exactly.
     QTest::newRow("inclusive 7.5 % tax, no service")
         << rupiah("107500") << inclusive(750, 0) << rupiah("100000") << rupiah("0") << rupiah("7500");
