@@ -6,6 +6,7 @@
 // summary, its printed page, the workbook's sheet "Pajak", each day against
 // the day's report, and an answer overtaken by another month, in Indonesian.
 #include "entrywindow.h"
+#include "failurenumber.h"
 #include "finishedjob.h"
 #include "openedreport.h"
 #include "pdftext.h"
@@ -22,6 +23,7 @@
 #include "month/monthwindow.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -63,6 +65,7 @@ private slots:
     void workbookHasASheetOfTheTax();
     void monthWindowOpensTheSameSummary();
     void overtakenMonthIsDropped();
+    void monthBeyondTheAmountsRangeIsRefused();
 
 private:
     MonthTaxWindow *shownTax();
@@ -92,7 +95,7 @@ void TestMonthTax::cleanupTestCase()
     m_entry.reset();
     openEveryDayAndAdminister(QStringLiteral("delete from bill where noktp like 'PJ%%'; "
                                              "delete from segel where tanggalcekout between '%1' and '%2'; "
-                                             "delete from kamar where idkamar in ('T1', 'T2'); "
+                                             "delete from kamar where idkamar in ('T1', 'T2', 'TX'); "
                                              "truncate table pajakhotel")
                                   .arg(sqlDay(First), sqlDay(Last)));
 }
@@ -256,6 +259,23 @@ void TestMonthTax::overtakenMonthIsDropped()
     QCOMPARE(tax->days().size(), std::size_t(31));
     QCOMPARE(tax->findChild<QTableWidget *>(QStringLiteral("MonthTaxTable"))->item(2, 2)->text(),
              QStringLiteral("Rp1.350.000"));
+}
+
+// A month whose amounts no amount can hold: the failure (6) shown once,
+// the window left on the month it showed, its outputs still offered.
+void TestMonthTax::monthBeyondTheAmountsRangeIsRefused()
+{
+    MonthTaxWindow *tax = shownTax();
+    administer(QStringLiteral("insert into kamar values ('TX', 'Terlalu Mahal', 999999999999999.9999); "
+                              "insert into bill values ('PJ07', '2037-06-10', 'Tamu Mahal', 'TX', 9)"));
+    tax->showMonth(QDate(2037, 6, 1));
+    m_entry->waitForAnswers();
+    const QStringList messages = m_entry->failures.take();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(shownFailureNumber(messages.first()), FailureNumber::Overflow);
+    QCOMPARE(tax->month(), First);
+    QCOMPARE(tax->findChild<QDateEdit *>(QStringLiteral("Month"))->date(), First);
+    QVERIFY(tax->findChild<QAction *>(QStringLiteral("ExportMonthTaxToPdf"))->isEnabled());
 }
 
 int main(int argc, char *argv[])
