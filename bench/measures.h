@@ -109,6 +109,9 @@ void measureSaveAmongClosedYears(const Runs &runs, std::vector<BenchRow> &table)
 // window's worker, the chart and the table, painted; monthBills is set to
 // the month's bills.
 Samples measureMonthWindow(const Runs &runs, QDate day, qint64 &monthBills);
+// "Rekap Pajak Bulanan" showing the month of the day: its statements through
+// the window's worker and its table, painted.
+Samples measureMonthTaxWindow(const Runs &runs, QDate day);
 
 // "Bulanan" among ten years of bills (BenchYears seeded and removed here):
 // the window showing the measured day's month with each night's occupancy,

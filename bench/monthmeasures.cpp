@@ -1,6 +1,8 @@
 // "Bulanan" among ten years of bills: the month's window as it shows each
 // night's occupancy, and what the nights' read adds to the month's reads,
-// with the month's days open and then closed (their bills' amounts kept).
+// with the month's days open and then closed (their bills' amounts kept);
+// "Rekap Pajak Bulanan" of the same month beside it, under a tax setting
+// changed in mid-month.
 #include "benchday.h"
 #include "measures.h"
 
@@ -9,8 +11,10 @@
 #include "db/desk.h"
 #include "dbworker/databaseworker.h"
 #include "month/monthincome.h"
+#include "month/monthtaxwindow.h"
 #include "month/monthwindow.h"
 #include "stays/staystatements.h"
+#include "tax/daytax.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -37,7 +41,55 @@ Samples measureMonthWindow(const Runs &runs, QDate day, qint64 &monthBills)
     return samples;
 }
 
+Samples measureMonthTaxWindow(const Runs &runs, QDate day)
+{
+    MonthTaxWindow tax;
+    tax.show();
+    const auto *worker = tax.findChild<DatabaseWorker *>(QStringLiteral("RekapPajakWorker"));
+    const auto showMonth = [&] {
+        tax.showMonth(day);
+        while (worker->isBusy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        tax.repaint();
+    };
+    showMonth();
+    Samples samples;
+    for (RunCounter run(runs.openings, runs.budgetMilliseconds); run.more();)
+        samples.time(showMonth);
+    return samples;
+}
+
 namespace {
+
+// Two tax settings for the measured month, inclusive rates from its first
+// day and exclusive ones from its 16th, taken away again (only the
+// administrator can, past the trigger that keeps them) when done.
+class BenchTaxSettings
+{
+public:
+    explicit BenchTaxSettings(QDate day)
+        : m_before(administerHotel(QStringLiteral("select coalesce(max(idpajakhotel), 0) from pajakhotel"),
+                                   {QStringLiteral("-N")})
+                       .trimmed())
+    {
+        const QDate first(day.year(), day.month(), 1);
+        administerHotel(QStringLiteral("call pajak_atur('%1', '10', '10', 'termasuk'); "
+                                       "call pajak_atur('%2', '10', '5', 'tidak')")
+                            .arg(first.toString(Qt::ISODate), first.addDays(15).toString(Qt::ISODate)));
+    }
+    ~BenchTaxSettings()
+    {
+        administerHotel(QStringLiteral("drop trigger if exists pajakhotel_tetap_delete; "
+                                       "delete from pajakhotel where idpajakhotel > %1;\n"
+                                       "source %2/sql/pajak.sql")
+                            .arg(m_before, QLatin1String(FRONTDESK_SOURCE_DIR)));
+    }
+    BenchTaxSettings(const BenchTaxSettings &) = delete;
+    BenchTaxSettings &operator=(const BenchTaxSettings &) = delete;
+
+private:
+    QString m_before;  // the largest setting's number before the bench's
+};
 
 // The rows of one state of the month's days ("open", "closed").
 void measureMonthState(const Runs &runs, const QString &state, std::vector<BenchRow> &table)
@@ -89,6 +141,20 @@ void measureMonthState(const Runs &runs, const QString &state, std::vector<Bench
     table.push_back({QStringLiteral("  of which the nights' read alone (nightsOccupancy)"), bills,
                      formatCount(qint64(nights.count())), formatDuration(nights.median()), formatDuration(nights.p99()),
                      QString(), std::nullopt, QString(), std::nullopt});
+
+    const Samples tax = measureMonthTaxWindow(runs, day);
+    Samples split;
+    for (RunCounter run(runs.openings, runs.budgetMilliseconds); run.more();)
+        split.time([&] { daysTax(connection, first, last); });
+    table.push_back({QStringLiteral("With 5,000,000 bills: Rekap Pajak Bulanan (settings, the days' amounts split, "
+                                    "table), %1")
+                         .arg(days),
+                     bills, formatCount(qint64(tax.count())), formatDuration(tax.median()), formatDuration(tax.p99()),
+                     QStringLiteral("Bulanan of the same month %1").arg(formatDuration(window.median())),
+                     tax.median() / window.median(), QStringLiteral("< 300 ms"), tax.median() < 300e6});
+    table.push_back({QStringLiteral("  of which the days' split read alone (daysTax)"), bills,
+                     formatCount(qint64(split.count())), formatDuration(split.median()), formatDuration(split.p99()),
+                     QString(), std::nullopt, QString(), std::nullopt});
 }
 
 }  // namespace
@@ -102,6 +168,7 @@ void measureMonthOccupancy(const Runs &runs, std::vector<BenchRow> &table)
         << Qt::flush;
     years.seedMeasuredDay();
     years.seedOtherDays();
+    const BenchTaxSettings settings(BenchYears::measuredDay());
     measureMonthState(runs, QStringLiteral("open"), table);
 
     // Closed by the server's own close, which keeps each bill's amount; the

@@ -6,7 +6,7 @@
 #
 #   prog          the command's name in messages ("scripts/db")
 #   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql,
-#                 tamu.sql, menginap.sql, bayar.sql and account.sql
+#                 tamu.sql, menginap.sql, bayar.sql, pajak.sql and account.sql
 #   socket        the server's socket
 #   database      the hotel's database unless FRONTDESK_DATABASE names another
 #   tlsdir        the CA, the server's key and certificate
@@ -94,7 +94,7 @@ apply_checks() {
 }
 
 # Schema, procedure, the bills' trail, closing the day, rooms, the indexes of
-# the stays' nights and the rules in one database (made when missing); keeps
+# the stays' nights, the tax settings and the rules in one database (made when missing); keeps
 # its rows, so it also brings a database of an earlier version up to date.
 upgrade_database() {
     local name=$1
@@ -108,6 +108,7 @@ upgrade_database() {
         admin "$name" <"$sqldir/tamu.sql" &&
         admin "$name" <"$sqldir/menginap.sql" &&
         admin "$name" <"$sqldir/bayar.sql" &&
+        admin "$name" <"$sqldir/pajak.sql" &&
         apply_checks "$name"
 }
 
@@ -673,13 +674,58 @@ hotel_name() {
     echo "programs show it from their next start"
 }
 
+# --- Tax and service ---
+
+# tax list | set PBJT SERVICE termasuk|tidak --from DATE: the hotel's PBJT
+# and service rates (percent) as settings from a day on, through the
+# managers' procedure, whose checks refuse what is no rate.
+tax() {
+    local what=${1:-list}
+    [ $# -gt 0 ] && shift
+    case "$what" in
+        list)
+            [ $# -eq 0 ] || fail "tax list takes nothing more"
+            start
+            local settings
+            settings=$(room_sql <<'SQL'
+SELECT CONCAT_WS('\t', CONCAT('from ', berlaku), CONCAT('PBJT ', tarifpajak, ' %'),
+                 CONCAT('service ', tariflayanan, ' %'),
+                 IF(termasuk, 'termasuk (room rates include them)', 'tidak (added on top of room rates)'),
+                 CONCAT('given by ', akun, ' on ', waktu))
+  FROM pajakhotel ORDER BY berlaku, idpajakhotel
+SQL
+            )
+            if [ -z "$settings" ]; then echo "no setting: no PBJT and no service"; else printf '%s\n' "$settings"; fi ;;
+        set)
+            local rates=() from=""
+            while [ $# -gt 0 ]; do
+                case "$1" in
+                    --from) [ $# -ge 2 ] || fail "--from takes a date (YYYY-MM-DD)"; from=$2; shift ;;
+                    *) rates+=("$1") ;;
+                esac
+                shift
+            done
+            [ "${#rates[@]}" -eq 3 ] && [ -n "$from" ] || fail "tax set takes PBJT SERVICE termasuk|tidak --from DATE"
+            [[ $from =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] && [ "$(date -d "$from" +%F 2>/dev/null)" = "$from" ] ||
+                fail "--from takes a day as YYYY-MM-DD, not '$from'; nothing changed"
+            start
+            room_sql <<<"CALL pajak_atur('$from', $(sql_text "${rates[0]}"), $(sql_text "${rates[1]}"), $(sql_text "${rates[2]}"))"
+            if [ "${rates[2]}" = termasuk ]; then
+                echo "from $from: PBJT ${rates[0]} %, service ${rates[1]} %, included in room rates"
+            else
+                echo "from $from: PBJT ${rates[0]} %, service ${rates[1]} %, added on top of room rates"
+            fi ;;
+        *) fail "tax takes list or set" ;;
+    esac
+}
+
 # --- Backups ---
 
 backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' "$1" "$(date '+%Y-%m-%d %H:%M:%S %z')"; }
 
 # The tables whose rows a backup holds and a restore takes, in the order
 # they load; hariditutup is derived from tutuphari, never kept.
-readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar pembayaran"
+readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar pembayaran pajakhotel"
 # The second line of a backup of this version: after it come rows alone.
 readonly rows_only_marker="-- Rows only: one INSERT with its columns a statement; the schema is sql/'s"
 readonly backup_trailer="-- Dump completed"

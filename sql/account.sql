@@ -42,3 +42,6 @@ GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kamar_terapkan_tarif TO '@ACCOUNT@'@'loc
 -- reads them, and may neither change nor delete one.
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.bayar_tambah TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.pembayaran TO '@ACCOUNT@'@'localhost';
+-- The hotel's tax and service settings, which the managers give
+-- (sql/pajak.sql): every desk reads them for the month's tax summary.
+GRANT SELECT ON `@DATABASE@`.pajakhotel TO '@ACCOUNT@'@'localhost';

@@ -31,12 +31,12 @@ QStringView sealWayOf(ReportOutputs::FileKind kind)
     return {};
 }
 
-// nights: the workbook's sheet of nights, none when empty.
+// nights, taxDays: the workbook's sheets of nights and of tax, none when empty.
 WorkOutcome writeDays(ReportOutputs::FileKind kind, const ReportLayout &layout, const std::vector<ReportDay> &days,
                       const QString &fileName, const WorkProgress &progress,
-                      const std::vector<NightOccupancy> &nights = {})
+                      const std::vector<NightOccupancy> &nights = {}, const std::vector<DayTax> &taxDays = {})
 {
-    return kind == ReportOutputs::FileKind::Xlsx ? exportDaysToXlsx(layout, days, fileName, progress, nights)
+    return kind == ReportOutputs::FileKind::Xlsx ? exportDaysToXlsx(layout, days, fileName, progress, nights, taxDays)
                                                  : exportDaysToCsv(layout, days, fileName, progress);
 }
 
@@ -230,7 +230,10 @@ void ReportOutputs::exportDaysTo(QDate from, QDate to, FileKind kind, const QStr
             // The workbook's second sheet: the nights of the same days.
             const std::vector<NightOccupancy> nights = kind == FileKind::Xlsx ? nightsOccupancy(connection, from, to)
                                                                               : std::vector<NightOccupancy>();
-            const WorkOutcome outcome = writeDays(kind, layout, days, fileName, progress, nights);
+            // And the sheet of the same days' tax and service.
+            const std::vector<DayTax> taxDays = kind == FileKind::Xlsx ? daysTax(connection, from, to)
+                                                                       : std::vector<DayTax>();
+            const WorkOutcome outcome = writeDays(kind, layout, days, fileName, progress, nights, taxDays);
             if (outcome == WorkOutcome::Done) {
                 for (const ReportDay &day : days)
                     sealed->push_back({day.day, printedDay(layout, *day.rows)});

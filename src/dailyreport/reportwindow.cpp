@@ -124,6 +124,8 @@ ReportWindow::Actions ReportWindow::makeActions()
         makeToolAction(this, QStringLiteral("ExportDays"), tr("Export Days..."),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)),
         makeToolAction(this, QStringLiteral("Bulanan"), QStringLiteral("Bulanan"), QKeySequence(Qt::CTRL | Qt::Key_M)),
+        makeToolAction(this, QStringLiteral("RekapPajakBulanan"), QStringLiteral("Rekap Pajak Bulanan"),
+                       MonthWindow::MonthTaxShortcut),
         makeToolAction(this, QStringLiteral("Kamar"), tr("Rooms"), QKeySequence(Qt::CTRL | Qt::Key_K)),
     };
 }
@@ -180,6 +182,11 @@ void ReportWindow::buildToolBar(const Actions &actions)
     rooms->setMovable(false);
     rooms->setFocusPolicy(Qt::NoFocus);
     rooms->addAction(actions.rooms);
+    QToolBar *tax = QMainWindow::addToolBar(QStringLiteral("Rekap Pajak Bulanan"));
+    tax->setObjectName(QStringLiteral("PajakToolBar"));
+    tax->setMovable(false);
+    tax->setFocusPolicy(Qt::NoFocus);
+    tax->addAction(actions.monthTax);
 }
 
 void ReportWindow::connectActions(const Actions &actions)
@@ -204,6 +211,7 @@ void ReportWindow::connectActions(const Actions &actions)
     connect(actions.exportToCsv, &QAction::triggered, this, &ReportWindow::exportToCsv);
     connect(actions.exportDays, &QAction::triggered, this, &ReportWindow::exportDays);
     connect(actions.month, &QAction::triggered, this, &ReportWindow::showMonth);
+    connect(actions.monthTax, &QAction::triggered, this, &ReportWindow::showMonthTax);
     connect(actions.rooms, &QAction::triggered, this, &ReportWindow::roomsRequested);
     connect(m_dayClosing, &DayClosingBar::dayClosed, m_outputs, &ReportOutputs::recheckSeal);
     connect(m_dayClosing, &DayClosingBar::dayReopened, this, &ReportWindow::dayReopened);
@@ -385,6 +393,7 @@ void ReportWindow::updatePageControls()
     const bool withData = m_outputs->dataEnvironment() != nullptr;
     m_actions.exportDays->setEnabled(withData);
     m_actions.month->setEnabled(withData);
+    m_actions.monthTax->setEnabled(withData);
     m_zoomLabel->setText(QStringLiteral("%1%").arg(std::lround(m_view->zoom() * 100)));
 }
 
@@ -459,6 +468,15 @@ void ReportWindow::showMonth()
     bringToFront(*m_month);
 }
 
+void ReportWindow::showMonthTax()
+{
+    if (!m_outputs->dataEnvironment())
+        return;
+    if (!m_month)
+        m_month = std::make_unique<MonthWindow>();
+    m_month->showMonthTax(m_day.isValid() ? m_day : QDate::currentDate());
+}
+
 void ReportWindow::exportShownDayTo(FileKind kind, const QString &fileName)
 {
     m_outputs->exportShownDayTo(
@@ -476,7 +494,7 @@ void ReportWindow::exportDaysTo(QDate from, QDate to, FileKind kind, const QStri
 
 bool ReportWindow::mayClose(QWidget *closing)
 {
-    return m_outputs->jobs()->mayClose(closing) && (!m_month || m_month->jobs()->mayClose(closing));
+    return m_outputs->jobs()->mayClose(closing) && (!m_month || m_month->mayClose(closing));
 }
 
 void ReportWindow::closeEvent(QCloseEvent *event)

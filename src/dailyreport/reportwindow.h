@@ -31,7 +31,9 @@ class ReportPageView;
 // "LastPage", "ZoomIn", "ZoomOut", "FitWidth", "Print", "ExportToPdf",
 // "ExportToXlsx", "ExportToCsv", "ExportDays", "Bulanan", the exports in the
 // menu "ExportMenu" of the tool button "ExportButton"; "CloseDay" and
-// "ReopenDay" on a second toolbar, "DayToolBar"; above the page, the labels
+// "ReopenDay" on a second toolbar, "DayToolBar", beside it "Kamar"
+// ("KamarToolBar") and "RekapPajakBulanan" (the month's tax, see
+// MonthTaxWindow; "PajakToolBar"); above the page, the labels
 // "ClosedNotice", "SealNotice", "SoldTwiceNotice" and "UnpaidNotice".
 //
 // With a data environment and the report's day, "CloseDay" and "ReopenDay"
@@ -126,8 +128,9 @@ public slots:
     void exportToPdf();   // QFileDialog, then every page to the file
     void exportToXlsx();  // the shown day, to a file chosen in QFileDialog
     void exportToCsv();
-    void exportDays();  // ExportDaysDialog, then QFileDialog
-    void showMonth();   // "Bulanan": the shown day's month in a window of its own
+    void exportDays();    // ExportDaysDialog, then QFileDialog
+    void showMonth();     // "Bulanan": the shown day's month in a window of its own
+    void showMonthTax();  // "Rekap Pajak Bulanan": the shown day's month's tax, the month window's own
 
 signals:
     // The shown day was reopened: its report is to be read again, priced
@@ -147,7 +150,7 @@ private:
     {
         QAction *firstPage, *previousPage, *nextPage, *lastPage;
         QAction *zoomOut, *zoomIn, *fitWidth;
-        QAction *print, *exportToPdf, *exportToXlsx, *exportToCsv, *exportDays, *month, *rooms;
+        QAction *print, *exportToPdf, *exportToXlsx, *exportToCsv, *exportDays, *month, *monthTax, *rooms;
     };
     Actions makeActions();
     void buildToolBar(const Actions &actions);
@@ -190,5 +193,5 @@ private:
     Actions m_actions;
     ReportOutputs *m_outputs;
     DayClosingBar *m_dayClosing;
-    std::unique_ptr<MonthWindow> m_month;  // made at its first showing
+    std::unique_ptr<MonthWindow> m_month;  // made at its first showing, or its tax summary's
 };

@@ -174,6 +174,53 @@ void writeNightsSheet(XlsxSheet &sheet, const std::vector<NightOccupancy> &night
     writeNightFigures(sheet, row, addedUp(nights), true);
 }
 
+// The tax sheet of the workbook: its columns, in order.
+constexpr QStringView TaxColumnTitles[] = {u"Tanggal",    u"Ditutup",       u"Jumlah Tagihan", u"Pendapatan",
+                                           u"DPP",        u"Layanan",       u"PBJT",           u"Dibayar Tamu",
+                                           u"Tarif PBJT", u"Tarif Layanan", u"Tarif Termasuk"};
+constexpr double TaxColumnWidths[] = {12, 9, 15, 16, 16, 14, 14, 22, 11, 14, 15};
+
+// A rate in basis points as its fraction: 1000 (10 %) is 0.1, 1,000 ten-thousandths.
+Amount rateFraction(int basisPoints)
+{
+    return Amount::fromTenThousandths(basisPoints);
+}
+
+// One row of the tax sheet from its third column on, to the rates.
+void writeTaxFigures(XlsxSheet &sheet, int row, const DayTax &day, bool bold)
+{
+    using Format = XlsxSheet::NumberFormat;
+    sheet.number(row, 2, Amount::fromUnits(day.bills), Format::WholeNumber, bold);
+    sheet.number(row, 3, day.income, Format::Amount, bold);
+    sheet.number(row, 4, day.split.base, Format::Amount, bold);
+    sheet.number(row, 5, day.split.service, Format::Amount, bold);
+    sheet.number(row, 6, day.split.tax, Format::Amount, bold);
+    sheet.number(row, 7, day.split.total(), Format::Amount, bold);
+}
+
+void writeTaxSheet(XlsxSheet &sheet, const std::vector<DayTax> &days)
+{
+    const DayTax total = addedUp(days);  // throws before the sheet begins
+    sheet.addSheet(QStringLiteral("Pajak"));
+    for (std::size_t column = 0; column < std::size(TaxColumnTitles); ++column) {
+        sheet.text(0, int(column), TaxColumnTitles[column], true);
+        sheet.setColumnWidth(int(column), TaxColumnWidths[column]);
+    }
+    sheet.freezeHeader();
+    int row = 1;
+    for (const DayTax &day : days) {
+        sheet.date(row, 0, day.day);
+        sheet.text(row, 1, day.closed ? u"ya" : u"tidak");
+        writeTaxFigures(sheet, row, day, false);
+        sheet.number(row, 8, rateFraction(day.rates.taxBasisPoints), XlsxSheet::NumberFormat::Percent);
+        sheet.number(row, 9, rateFraction(day.rates.serviceBasisPoints), XlsxSheet::NumberFormat::Percent);
+        sheet.text(row, 10, day.rates.inclusive ? u"termasuk" : u"tidak");
+        ++row;
+    }
+    sheet.text(row, 0, NightsTotalLabel, true);
+    writeTaxFigures(sheet, row, total, true);
+}
+
 // Puts the bytes of a finished file in place under fileName, through a
 // temporary file beside it.
 void putInPlace(const QString &fileName, QIODevice &source)
@@ -208,7 +255,8 @@ QString plainDecimal(Amount amount)
 }
 
 WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
-                             const WorkProgress &progress, const std::vector<NightOccupancy> &nights)
+                             const WorkProgress &progress, const std::vector<NightOccupancy> &nights,
+                             const std::vector<DayTax> &taxDays)
 {
     const auto [cells, bound, total] = planExport(layout, days);
     // Where the day totals and the grand total stand: their label in the
@@ -271,6 +319,8 @@ WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<Repor
         return WorkOutcome::Cancelled;
     if (!nights.empty())
         writeNightsSheet(sheet, nights);
+    if (!taxDays.empty())
+        writeTaxSheet(sheet, taxDays);
     sheet.close();
     QFile written(scratch.fileName());
     if (!written.open(QIODevice::ReadOnly))

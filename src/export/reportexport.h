@@ -4,6 +4,7 @@
 #include "db/rowset.h"
 #include "money/amount.h"
 #include "stays/nightfigures.h"
+#include "tax/daytax.h"
 #include "ui/workprogress.h"
 
 #include <QDate>
@@ -46,10 +47,17 @@ struct ReportDay
 // are), and the rooms sold twice that night ("101: A100, B200", "dan N
 // lainnya" for more bills); a figure without its divisor is an empty cell;
 // then a bold row "Keseluruhan" with the nights added up.
+// With taxDays (not empty), a sheet "Pajak" after those, one row per day
+// (daytax.h): the day, "ya" for a closed day ("Ditutup"), the bills, the
+// income, DPP, service, PBJT and their total, "Dibayar Tamu" (to the ten-thousandth, shown
+// as the amounts are), the day's PBJT and service rates (their fractions,
+// shown as percentages) and "termasuk" or "tidak"; then a bold row
+// "Keseluruhan" with the days added up.
 // Throws Failure 6 for an amount that a spreadsheet number (a double) cannot
 // hold to the ten-thousandth, rather than write another amount.
 WorkOutcome exportDaysToXlsx(const ReportLayout &layout, const std::vector<ReportDay> &days, const QString &fileName,
-                             const WorkProgress &progress = {}, const std::vector<NightOccupancy> &nights = {});
+                             const WorkProgress &progress = {}, const std::vector<NightOccupancy> &nights = {},
+                             const std::vector<DayTax> &taxDays = {});
 
 // CSV (see CsvWriter): a header row, then one record per bill and nothing
 // else; amounts and numbers as plain decimals with '.' and at most four

@@ -235,5 +235,29 @@
         <source>This bill has no room of the hotel, so it has no amount to pay. Correct its room first.</source>
         <translation>Tagihan ini tidak memakai kamar hotel, jadi belum ada jumlah yang dibayar. Perbaiki kamarnya dulu.</translation>
     </message>
+    <message>
+        <source>The PBJT rate is a number of percent from 0 to 10, with at most two decimals after a point (10, 7.5); nothing was changed.</source>
+        <translation>Tarif PBJT adalah angka persen dari 0 sampai 10, paling banyak dua desimal setelah titik (10, 7.5); tidak ada yang diubah.</translation>
+    </message>
+    <message>
+        <source>The service rate is a number of percent from 0 to 21, with at most two decimals after a point (5, 10.5); nothing was changed.</source>
+        <translation>Tarif layanan adalah angka persen dari 0 sampai 21, paling banyak dua desimal setelah titik (5, 10.5); tidak ada yang diubah.</translation>
+    </message>
+    <message>
+        <source>Say whether room rates include tax and service: &apos;termasuk&apos; (included) or &apos;tidak&apos; (added on top); nothing was changed.</source>
+        <translation>Sebutkan apakah tarif kamar sudah termasuk pajak dan layanan: &apos;termasuk&apos; atau &apos;tidak&apos; (ditambahkan di atasnya); tidak ada yang diubah.</translation>
+    </message>
+    <message>
+        <source>Give the date from which the tax setting applies.</source>
+        <translation>Isi tanggal mulai berlakunya setelan pajak.</translation>
+    </message>
+    <message>
+        <source>Tax and service rates are only given as a setting from a date on, by a manager or the administrator; a setting given is never changed or deleted.</source>
+        <translation>Tarif pajak dan layanan hanya diberikan sebagai setelan sejak suatu tanggal, oleh manajer atau administrator; setelan yang sudah diberikan tidak pernah diubah atau dihapus.</translation>
+    </message>
+    <message>
+        <source>This setting reaches back to a day that is closed: a closed day keeps the rates it was closed under. Date the setting after the last closed day.</source>
+        <translation>Setelan ini mundur sampai hari yang sudah ditutup: hari yang ditutup tetap memakai tarif saat ditutup. Beri tanggal setelan sesudah hari terakhir yang ditutup.</translation>
+    </message>
 </context>
 </TS>

@@ -248,6 +248,28 @@ constexpr std::array Sentences{
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "This bill has no room of the hotel, so it has no amount to pay. Correct its "
                                      "room first.")},
+    NumberSentence{TaxRateInvalid,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The PBJT rate is a number of percent from 0 to 10, with at most two decimals "
+                                     "after a point (10, 7.5); nothing was changed.")},
+    NumberSentence{ServiceRateInvalid,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The service rate is a number of percent from 0 to 21, with at most two decimals "
+                                     "after a point (5, 10.5); nothing was changed.")},
+    NumberSentence{TaxInclusionInvalid,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "Say whether room rates include tax and service: 'termasuk' (included) or "
+                                     "'tidak' (added on top); nothing was changed.")},
+    NumberSentence{TaxSettingWithoutDate,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "Give the date from which the tax setting applies.")},
+    NumberSentence{TaxSettingOutsideProcedure,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "Tax and service rates are only given as a setting from a date on, by a manager "
+                                     "or the administrator; a setting given is never changed or deleted.")},
+    NumberSentence{TaxSettingAcrossClosedDay,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This setting reaches back to a day that is closed: a closed day keeps the rates "
+                                     "it was closed under. Date the setting after the last closed day.")},
 };
 
 }  // namespace

@@ -6,9 +6,10 @@
 // Every failure number the program raises or recognises, by name: the
 // program's own, the connector's (from 2000) and the server's (from 1000; the
 // server's own for closing the day from 45010, SIGNALled by
-// sql/tutuphari.sql, for rooms from 45021, by sql/kamar.sql, and for payments
-// from 45031, by sql/bayar.sql). Code names them here and nowhere else; tests may
-// write the numbers out, as a clerk reads them.
+// sql/tutuphari.sql, for rooms from 45021, by sql/kamar.sql, for payments
+// from 45031, by sql/bayar.sql, and for the tax settings from 45040, by
+// sql/pajak.sql). Code names them here and nowhere else; tests may write the
+// numbers out, as a clerk reads them.
 namespace FailureNumber {
 
 // The program's own.
@@ -141,6 +142,13 @@ constexpr qint64 ReversalBeyondPaid = 45036;        // a reversal of more than w
 constexpr qint64 PaymentsFixed = 45037;             // a payment changed, deleted, or written past bayar_tambah
 constexpr qint64 PaidBillNotDeleted = 45038;        // deleting a bill that has payments
 constexpr qint64 PaymentBillWithoutAmount = 45039;  // a bill without a known room has no amount to pay
+// The hotel's tax and service settings (sql/pajak.sql).
+constexpr qint64 TaxRateInvalid = 45040;              // PBJT not 0 to 10 %, at most two decimals
+constexpr qint64 ServiceRateInvalid = 45041;          // service not 0 to 21 %, at most two decimals
+constexpr qint64 TaxInclusionInvalid = 45042;         // neither 'termasuk' nor 'tidak'
+constexpr qint64 TaxSettingWithoutDate = 45043;       // a setting without its day
+constexpr qint64 TaxSettingOutsideProcedure = 45044;  // written other than by pajak_atur, changed, deleted
+constexpr qint64 TaxSettingAcrossClosedDay = 45045;   // from a day on or before a closed day
 
 }  // namespace FailureNumber
 

@@ -159,6 +159,15 @@ Amount Amount::dividedBy(std::int64_t count) const
     return Amount(checked(dividedRounded(m_count, count)));
 }
 
+Amount Amount::shareInUnits(std::int64_t numerator, std::int64_t denominator) const
+{
+    Q_ASSERT(denominator > 0);
+    // Both below 2^63 in magnitude: the product fits in 127 bits, and the
+    // whole units it gives, times Scale again, in fewer.
+    const Int128 units = dividedRounded(Int128(m_count) * numerator, Int128(denominator) * Scale);
+    return Amount(checked(units * Scale));
+}
+
 Amount::Division Amount::dividedWithRemainder(std::int64_t count) const
 {
     Q_ASSERT(count > 0);

@@ -59,6 +59,13 @@ public:
     // nights. Never out of range.
     Amount dividedBy(std::int64_t count) const;
 
+    // The amount times numerator / denominator (> 0), rounded by the
+    // program's one rounding to whole units: a tax or a service charge of
+    // an amount at a rate, to the rupiah. Exact through a 128-bit
+    // intermediate for |numerator| up to 2^63; throws 6 when the result is
+    // out of range.
+    Amount shareInUnits(std::int64_t numerator, std::int64_t denominator) const;
+
     // The amount in count (> 0) equal shares of whole ten-thousandths: the
     // quotient cut toward zero and what is left, of the amount's sign and
     // smaller than count ten-thousandths, so that quotient * count +

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID" sourcelanguage="en">
 <context>
+    <name>MonthTaxWindow</name>
+    <message>
+        <source>Previous Month</source>
+        <translation>Bulan Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Bulan Berikutnya</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Cetak...</translation>
+    </message>
+    <message>
+        <source>Export to PDF...</source>
+        <translation>Ekspor ke PDF...</translation>
+    </message>
+    <message>
+        <source>Printing the tax summary of %1</source>
+        <translation>Mencetak rekap pajak %1</translation>
+    </message>
+    <message>
+        <source>Exporting the tax summary of %1 to PDF</source>
+        <translation>Mengekspor rekap pajak %1 ke PDF</translation>
+    </message>
+</context>
+<context>
     <name>MonthWindow</name>
     <message>
         <source>Previous Month</source>

@@ -1,5 +1,6 @@
 #include "month/monthwindow.h"
 #include "month/monthpage.h"
+#include "month/monthtaxwindow.h"
 
 #include "close/closestatements.h"
 #include "db/desk.h"
@@ -7,6 +8,7 @@
 
 #include "bandreport/reportformat.h"
 #include "month/amountaxis.h"
+#include "ui/bringtofront.h"
 #include "ui/datetyping.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
@@ -107,6 +109,10 @@ MonthWindow::MonthWindow(QWidget *parent)
     exportPdf->setObjectName(QStringLiteral("ExportMonthToPdf"));
     exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     m_outputs = {print, exportPdf};
+    bar->addSeparator();
+    QAction *tax = bar->addAction(QStringLiteral("Rekap Pajak Bulanan"));
+    tax->setObjectName(QStringLiteral("RekapPajakBulanan"));
+    tax->setShortcut(MonthTaxShortcut);
 
     m_summary->setObjectName(QStringLiteral("MonthSummary"));
     m_summary->setTextFormat(Qt::PlainText);
@@ -153,6 +159,7 @@ MonthWindow::MonthWindow(QWidget *parent)
     });
     connect(print, &QAction::triggered, this, &MonthWindow::print);
     connect(exportPdf, &QAction::triggered, this, &MonthWindow::exportToPdf);
+    connect(tax, &QAction::triggered, this, [this] { showMonthTax(m_first.isValid() ? m_first : m_month->date()); });
 }
 
 MonthWindow::~MonthWindow() = default;
@@ -384,6 +391,19 @@ void MonthWindow::exportTo(const QString &fileName)
             return exportPagesToPdf(document, fileName, defaultReportPageLayout(), progress);
         },
         {}, fileName);
+}
+
+void MonthWindow::showMonthTax(QDate dayInMonth)
+{
+    if (!m_tax)
+        m_tax = std::make_unique<MonthTaxWindow>();
+    m_tax->showMonth(dayInMonth);
+    bringToFront(*m_tax);
+}
+
+bool MonthWindow::mayClose(QWidget *closing)
+{
+    return m_jobs->mayClose(closing) && (!m_tax || m_tax->jobs()->mayClose(closing));
 }
 
 void MonthWindow::closeEvent(QCloseEvent *event)

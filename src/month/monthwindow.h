@@ -4,12 +4,14 @@
 #include "month/monthincome.h"
 #include "stays/nightfigures.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 
 #include <memory>
 
 class JobRunner;
+class MonthTaxWindow;
 class QAction;
 struct MonthPage;
 class QBarSet;
@@ -30,7 +32,8 @@ class QTableWidget;
 //
 // Object names: the window "Bulanan", the month picker "Month", the actions
 // "PreviousMonth", "NextMonth", "PrintMonth", "ExportMonthToPdf", the label
-// "MonthSummary", the chart view "MonthChart" (its bar set "Pendapatan" and
+// "MonthSummary", "RekapPajakBulanan" (the month's tax in a window of its
+// own, MonthTaxWindow, made at its first showing), the chart view "MonthChart" (its bar set "Pendapatan" and
 // its line "Hunian"), the table "MonthTable" (monthColumnTitles(): a closed
 // day's date followed by "(ditutup)"; a night with a room sold twice marked
 // after its rooms occupied, each of its cells' tooltip naming the rooms and
@@ -52,6 +55,9 @@ public:
     explicit MonthWindow(QWidget *parent = nullptr);
     ~MonthWindow() override;
 
+    // "Rekap Pajak Bulanan"'s shortcut, here and in the report window.
+    static inline const QKeySequence MonthTaxShortcut{Qt::CTRL | Qt::SHIFT | Qt::Key_P};
+
     // Asks for the month of that day, read afresh, and shows it when it
     // comes unless another month was asked for meanwhile. A failure is shown
     // as one message over the window, which stays on the month it showed.
@@ -67,6 +73,13 @@ public:
     // failure to the user.
     void exportTo(const QString &fileName);
     JobRunner *jobs() const { return m_jobs; }
+
+    // "Rekap Pajak Bulanan" of the month of that day, brought to the front.
+    void showMonthTax(QDate dayInMonth);
+    MonthTaxWindow *monthTax() const { return m_tax.get(); }  // nullptr until first shown
+    // Whether the program may close now, asked of this window's jobs and
+    // its tax summary's (see JobRunner::mayClose).
+    bool mayClose(QWidget *closing);
 
 public slots:
     void print();
@@ -100,4 +113,5 @@ private:
     // Print and export: they put out the month shown, so they are off until
     // one is and while another is being read.
     QList<QAction *> m_outputs;
+    std::unique_ptr<MonthTaxWindow> m_tax;
 };

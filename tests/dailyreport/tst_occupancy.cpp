@@ -262,7 +262,7 @@ void TestOccupancy::workbookHasASheetOfTheNights()
     QCOMPARE(finishedJob(report->outputs().jobs(),
                          [&] { report->exportDaysTo(First, Last, ReportWindow::FileKind::Xlsx, file); }),
              WorkOutcome::Done);
-    QCOMPARE(xlsxSheetNames(file), (QStringList{"Laporan", "Hunian"}));
+    QCOMPARE(xlsxSheetNames(file), (QStringList{"Laporan", "Hunian", "Pajak"}));
     const XlsxRows sheet = readXlsxSheet(file, 2);
     QCOMPARE(sheet.size(), 1 + 31 + 1);
     QStringList heads;

@@ -303,9 +303,9 @@ void TestReportWindow::everyActionShownAndReachedByItsShortcut()
 
     // Without a data environment several days and the month are not offered,
     // by shortcut either.
-    const QList<std::pair<const char *, bool>> offered = {{"Print", true},        {"ExportToPdf", true},
-                                                          {"ExportToXlsx", true}, {"ExportToCsv", true},
-                                                          {"ExportDays", false},  {"Bulanan", false}};
+    const QList<std::pair<const char *, bool>> offered = {
+        {"Print", true},       {"ExportToPdf", true}, {"ExportToXlsx", true},      {"ExportToCsv", true},
+        {"ExportDays", false}, {"Bulanan", false},    {"RekapPajakBulanan", false}};
     for (const auto &[name, enabled] : offered) {
         auto *action = window.findChild<QAction *>(QLatin1String(name));
         QCOMPARE(action->isEnabled(), enabled);

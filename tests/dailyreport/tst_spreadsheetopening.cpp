@@ -1,6 +1,7 @@
 // The exports opened by a real spreadsheet: a day of bills with
 // identity-card numbers and names that a spreadsheet likes to turn into
-// numbers, dates or formulas is exported to XLSX and CSV, LibreOffice Calc
+// numbers, dates or formulas is exported to XLSX (with its tax sheet) and
+// CSV, LibreOffice Calc
 // (soffice --headless) opens each file once and saves what it read as XLSX,
 // and every identity-card number, name and amount read back is compared
 // with the report's own row. The CSV is opened with the import settings a
@@ -105,6 +106,7 @@ private slots:
     void xlsxOpensWithEveryValueExact();
     void csvOpensWithAmountsAsNumbersAndNoFormula_data();
     void csvOpensWithAmountsAsNumbersAndNoFormula();
+    void taxSheetOpensWithEveryAmountExact();
 
 private:
     void billRows();
@@ -115,7 +117,13 @@ private:
     RowSet m_rows;
     QTemporaryDir m_files;
     XlsxRows m_xlsxInCalc;
+    XlsxRows m_taxInCalc;  // the workbook's second sheet, "Pajak"
     XlsxRows m_csvInCalc;
+    // The tax sheet's two days: amounts to the ten-thousandth, a rate of a
+    // half percent.
+    std::vector<DayTax> m_taxDays{
+        {OpenedDay, 1, false, {1000, 2100, false}, Amount::fromDecimalText(u"123456.7891"), {}},
+        {OpenedDay.addDays(1), 2, true, {750, 0, true}, Amount::fromDecimalText(u"-50000.5"), {}}};
 };
 
 void TestSpreadsheetOpening::initTestCase()
@@ -136,7 +144,9 @@ void TestSpreadsheetOpening::initTestCase()
     const std::vector<ReportDay> days{{OpenedDay, &m_rows}};
     const QString xlsx = m_files.filePath(QStringLiteral("laporan.xlsx"));
     const QString csv = m_files.filePath(QStringLiteral("laporan.csv"));
-    QCOMPARE(exportDaysToXlsx(laporanDataReportLayout(), days, xlsx), WorkOutcome::Done);
+    for (DayTax &day : m_taxDays)
+        day.split = splitAmount(day.income, day.rates);
+    QCOMPARE(exportDaysToXlsx(laporanDataReportLayout(), days, xlsx, {}, {}, m_taxDays), WorkOutcome::Done);
     QCOMPARE(exportDaysToCsv(laporanDataReportLayout(), days, csv), WorkOutcome::Done);
 
     // One start of LibreOffice per file; each its own output folder, as both
@@ -149,6 +159,7 @@ void TestSpreadsheetOpening::initTestCase()
     failure = convertWithCalc(csv, fromCsv, profile, CalcDoubleClickImport);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     m_xlsxInCalc = readXlsxSheet(fromXlsx + QStringLiteral("/laporan.xlsx"));
+    m_taxInCalc = readXlsxSheet(fromXlsx + QStringLiteral("/laporan.xlsx"), 2);
     m_csvInCalc = readXlsxSheet(fromCsv + QStringLiteral("/laporan.xlsx"));
 }
 
@@ -235,6 +246,28 @@ void TestSpreadsheetOpening::csvOpensWithAmountsAsNumbersAndNoFormula()
         QEXPECT_FAIL("", "Calc 7.4's CSV import makes it a number or a date, or keeps the guard's apostrophe",
                      Continue);
     QCOMPARE(cells.value(KtpColumn).value, ktp);
+}
+
+// Calc reads the tax sheet's amounts and rates back exactly, as numbers.
+void TestSpreadsheetOpening::taxSheetOpensWithEveryAmountExact()
+{
+    for (std::size_t i = 0; i < m_taxDays.size(); ++i) {
+        const DayTax &day = m_taxDays[i];
+        const QMap<int, XlsxCell> cells = m_taxInCalc.value(int(i) + 2);
+        const QList<std::pair<int, Amount>> amounts{{3, day.income},
+                                                    {4, day.split.base},
+                                                    {5, day.split.service},
+                                                    {6, day.split.tax},
+                                                    {7, day.split.total()},
+                                                    {8, Amount::fromTenThousandths(day.rates.taxBasisPoints)},
+                                                    {9, Amount::fromTenThousandths(day.rates.serviceBasisPoints)}};
+        for (const auto &[column, amount] : amounts) {
+            QVERIFY2(cells.value(column).isNumber, qPrintable(cells.value(column).value));
+            QCOMPARE(Amount::fromDecimalText(cells.value(column).value), amount);
+        }
+        QCOMPARE(cells.value(1).value, day.closed ? QStringLiteral("ya") : QStringLiteral("tidak"));
+        QCOMPARE(cells.value(10).value, day.rates.inclusive ? QStringLiteral("termasuk") : QStringLiteral("tidak"));
+    }
 }
 
 QTEST_MAIN(TestSpreadsheetOpening)

@@ -111,6 +111,12 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a payment changed or deleted", 45037},
     {"a paid bill deleted", 45038},
     {"a payment for a bill without a room", 45039},
+    {"a PBJT rate that is no percentage up to 10", 45040},
+    {"a service rate that is no percentage up to 21", 45041},
+    {"rates neither included nor on top", 45042},
+    {"a tax setting without its day", 45043},
+    {"a tax setting written by hand", 45044},
+    {"a tax setting back to a closed day", 45045},
 };
 
 }  // namespace
@@ -222,7 +228,10 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45033},      {45034},
                                 {45035},      {45036},
                                 {45037},      {45038},
-                                {45039}};
+                                {45039},      {45040},
+                                {45041},      {45042},
+                                {45043},      {45044},
+                                {45045}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }

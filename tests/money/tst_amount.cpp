@@ -31,6 +31,8 @@ private slots:
     void dividedWithRemainder();
     void roundedProportion_data();
     void roundedProportion();
+    void shareInUnits_data();
+    void shareInUnits();
 };
 
 void TestAmount::fromDecimalText_data()
@@ -289,6 +291,42 @@ void TestAmount::roundedProportion()
     QFETCH(qint64, scale);
     QFETCH(qint64, expected);
     QCOMPARE(::roundedProportion(numerator, denominator, scale), expected);
+}
+
+void TestAmount::shareInUnits_data()
+{
+    QTest::addColumn<Amount>("amount");
+    QTest::addColumn<qint64>("numerator");
+    QTest::addColumn<qint64>("denominator");
+    QTest::addColumn<Amount>("expected");  // ignored where overflow
+    QTest::addColumn<bool>("overflow");
+
+    // A share to whole units: 10 % of 5 is 0.5, half a unit, up to 1.
+    QTest::newRow("half a unit truncated") << count(50000) << qint64(1000) << qint64(10000) << count(10000) << false;
+    QTest::newRow("just under half kept") << count(49999) << qint64(1000) << qint64(10000) << count(0) << false;
+    QTest::newRow("negative half toward zero")
+        << count(-50000) << qint64(1000) << qint64(10000) << count(-10000) << false;
+    QTest::newRow("ten-thousandths of the amount ignored")
+        << count(4499999) << qint64(1000) << qint64(10000) << count(450000) << false;
+    // The largest amount over 1.331, as an inclusive DPP is taken: the
+    // product passes 64 bits on the way.
+    QTest::newRow("product beyond 64 bits wrapped")
+        << count(Maximum) << qint64(100000000) << qint64(133100000) << Amount::fromUnits(692965592551073) << false;
+    QTest::newRow("a share above the range kept") << count(Maximum) << qint64(2) << qint64(1) << count(0) << true;
+}
+
+void TestAmount::shareInUnits()
+{
+    QFETCH(Amount, amount);
+    QFETCH(qint64, numerator);
+    QFETCH(qint64, denominator);
+    QFETCH(Amount, expected);
+    QFETCH(bool, overflow);
+    if (overflow) {
+        QCOMPARE(thrownFailureNumber([&] { amount.shareInUnits(numerator, denominator); }), qint64(6));
+        return;
+    }
+    QCOMPARE(amount.shareInUnits(numerator, denominator), expected);
 }
 
 QTEST_APPLESS_MAIN(TestAmount)

@@ -1,0 +1,232 @@
+#include "month/monthtaxwindow.h"
+#include "month/monthtaxpage.h"
+
+#include "db/desk.h"
+
+#include "bandreport/reportformat.h"
+#include "ui/datetyping.h"
+#include "ui/failuremessage.h"
+#include "ui/jobrunner.h"
+#include "ui/language.h"
+#include "ui/savefile.h"
+#include "ui/serverwait.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString monthName(QDate first)
+{
+    static const QLocale indonesian(QLocale::Indonesian, QLocale::Indonesia);
+    return indonesian.toString(first, QStringLiteral("MMMM yyyy"));
+}
+
+// The month in the clerk's language, for the window's own texts.
+QString spokenMonthName(QDate first)
+{
+    return speechLocale().toString(first, QStringLiteral("MMMM yyyy"));
+}
+
+// The window's table: the page's columns, then the day's rates.
+QStringList tableTitles()
+{
+    return monthTaxColumnTitles() << QStringLiteral("Tarif");
+}
+
+}  // namespace
+
+MonthTaxWindow::MonthTaxWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_worker(new DatabaseWorker(this))
+    , m_month(new QDateEdit(this))
+    , m_summary(new QLabel(this))
+    , m_table(new QTableWidget(this))
+    , m_jobs(new JobRunner(this))
+{
+    setObjectName(QStringLiteral("RekapPajakBulanan"));
+    m_worker->setObjectName(QStringLiteral("RekapPajakWorker"));
+    new ServerWait(this, m_worker, QStringLiteral("Rekap Pajak Bulanan"));
+    QToolBar *bar = addToolBar(QStringLiteral("Rekap Pajak Bulanan"));
+    bar->setMovable(false);
+    QAction *previous = bar->addAction(tr("Previous Month"));
+    previous->setObjectName(QStringLiteral("PreviousMonth"));
+    previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    m_month->setObjectName(QStringLiteral("Month"));
+    m_month->setDisplayFormat(QStringLiteral("MM/yyyy"));
+    typeDatesAsWhole(m_month);
+    bar->addWidget(m_month);
+    QAction *next = bar->addAction(tr("Next Month"));
+    next->setObjectName(QStringLiteral("NextMonth"));
+    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    bar->addSeparator();
+    QAction *print = bar->addAction(tr("Print..."));
+    print->setObjectName(QStringLiteral("PrintMonthTax"));
+    print->setShortcut(QKeySequence::Print);
+    QAction *exportPdf = bar->addAction(tr("Export to PDF..."));
+    exportPdf->setObjectName(QStringLiteral("ExportMonthTaxToPdf"));
+    exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_outputs = {print, exportPdf};
+    for (QAction *output : std::as_const(m_outputs))
+        output->setEnabled(false);
+
+    m_summary->setObjectName(QStringLiteral("MonthTaxSummary"));
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
+    m_summary->setMargin(6);
+    m_table->setObjectName(QStringLiteral("MonthTaxTable"));
+    const QStringList titles = tableTitles();
+    m_table->setColumnCount(int(titles.size()));
+    m_table->setHorizontalHeaderLabels(titles);
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(int(titles.size()) - 1, QHeaderView::ResizeToContents);
+
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->addWidget(m_summary);
+    column->addWidget(m_table, 1);
+    setCentralWidget(central);
+    resize(1100, 760);
+
+    connect(previous, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(-1)); });
+    connect(next, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(1)); });
+    connect(m_month, &QDateEdit::dateChanged, this, [this](QDate date) {
+        if (date.year() != m_first.year() || date.month() != m_first.month())
+            showMonth(date);
+    });
+    connect(print, &QAction::triggered, this, &MonthTaxWindow::print);
+    connect(exportPdf, &QAction::triggered, this, &MonthTaxWindow::exportToPdf);
+}
+
+MonthTaxWindow::~MonthTaxWindow() = default;
+
+void MonthTaxWindow::showMonth(QDate dayInMonth)
+{
+    const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
+    {
+        const QSignalBlocker blocker(m_month);
+        m_month->setDate(first);  // the month asked for, the paging's next step from it
+    }
+    const int reading = ++m_readingsAsked;
+    for (QAction *output : std::as_const(m_outputs))
+        output->setEnabled(false);
+    m_worker->ask(
+        [first](Connection &connection) {
+            std::vector<DayTax> days = daysTax(openedWindowConnection(connection), first,
+                                               first.addMonths(1).addDays(-1));
+            monthTaxSummary(first, days);  // an overflowing month fails here, before anything changes
+            return days;
+        },
+        [this, reading, first](Caught<std::vector<DayTax>> days) {
+            if (days.failure()) {
+                showFailure(this, *days.failure());
+                if (reading == m_readingsAsked && m_first.isValid()) {
+                    const QSignalBlocker blocker(m_month);
+                    m_month->setDate(m_first);  // the window stays on the month it shows
+                }
+            } else if (reading == m_readingsAsked) {
+                showDays(first, days.take());
+            }
+            if (reading == m_readingsAsked) {
+                for (QAction *output : std::as_const(m_outputs))
+                    output->setEnabled(m_first.isValid());
+            }
+        });
+}
+
+void MonthTaxWindow::showDays(QDate first, std::vector<DayTax> days)
+{
+    m_first = first;
+    m_days = std::move(days);
+    m_summary->setText(monthTaxSummary(m_first, m_days));
+    m_table->setRowCount(int(m_days.size()) + 1);
+    const auto showRow = [this](int row, const QStringList &cells, bool bold) {
+        for (int column = 0; column < int(cells.size()); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column > 0 && column < int(cells.size()) - 1)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (bold) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            m_table->setItem(row, column, item);
+        }
+    };
+    for (int row = 0; row < int(m_days.size()); ++row) {
+        const DayTax &day = m_days[std::size_t(row)];
+        showRow(row, monthTaxCells(day) << taxRatesText(day.rates), false);
+    }
+    showRow(int(m_days.size()), monthTaxTotalCells(addedUp(m_days)) << QString(), true);
+}
+
+QString MonthTaxWindow::title() const
+{
+    return QStringLiteral("Rekap Pajak Bulanan %1").arg(monthName(m_first));
+}
+
+std::shared_ptr<const MonthTaxPage> MonthTaxWindow::page() const
+{
+    auto page = std::make_shared<MonthTaxPage>();
+    page->title = title();
+    page->heading = QStringLiteral("Rekap Pajak Bulanan, %1").arg(monthName(m_first));
+    page->summary = monthTaxSummary(m_first, m_days);
+    page->days = m_days;
+    return page;
+}
+
+void MonthTaxWindow::print()
+{
+    if (!m_first.isValid())
+        return;
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageLayout(defaultReportPageLayout());
+    printer->setDocName(title());
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_jobs->start(tr("Printing the tax summary of %1").arg(spokenMonthName(m_first)),
+                  [printer, document = monthTaxDocument(page(), objectName())](const WorkProgress &progress) {
+                      return printPages(document, *printer, progress);
+                  });
+}
+
+void MonthTaxWindow::exportToPdf()
+{
+    if (!m_first.isValid())
+        return;
+    const QString fileName = chooseSaveFile(this, SavedFileKind::Pdf, title());
+    if (!fileName.isEmpty())
+        exportTo(fileName);
+}
+
+void MonthTaxWindow::exportTo(const QString &fileName)
+{
+    m_jobs->start(
+        tr("Exporting the tax summary of %1 to PDF").arg(spokenMonthName(m_first)),
+        [fileName, document = monthTaxDocument(page(), objectName())](const WorkProgress &progress) {
+            return exportPagesToPdf(document, fileName, defaultReportPageLayout(), progress);
+        },
+        {}, fileName);
+}
+
+void MonthTaxWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_jobs->mayClose(this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

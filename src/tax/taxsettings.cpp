@@ -1,0 +1,49 @@
+#include "tax/taxsettings.h"
+
+#include "db/connection.h"
+#include "failure/failure.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString SelectTaxSettings = QStringLiteral(
+    "select berlaku, tarifpajak, tariflayanan, termasuk from pajakhotel order by berlaku, idpajakhotel");
+
+}  // namespace
+
+int basisPointsOfPercent(QStringView percent)
+{
+    // A percentage in ten-thousandths of a percent, exact; a basis point is
+    // a hundred of them.
+    const std::int64_t tenThousandths = Amount::fromDecimalText(percent).tenThousandths();
+    constexpr std::int64_t PerBasisPoint = Amount::Scale / 100;
+    if (tenThousandths % PerBasisPoint != 0 || tenThousandths < 0
+        || tenThousandths > std::int64_t(TaxRates::BasisPointsPerWhole) * PerBasisPoint)
+        throw Failure::typeMismatch();
+    return int(tenThousandths / PerBasisPoint);
+}
+
+std::vector<TaxSetting> taxSettings(Connection &connection)
+{
+    std::vector<TaxSetting> settings;
+    ResultSet rows = connection.query(SelectTaxSettings, {});
+    while (rows.next()) {
+        const QDate from = QDate::fromString(rows.value(u"berlaku").text.value_or(QString()), Qt::ISODate);
+        if (!from.isValid())
+            throw Failure::typeMismatch();
+        settings.push_back({from,
+                            {basisPointsOfPercent(rows.value(u"tarifpajak").text.value_or(QString())),
+                             basisPointsOfPercent(rows.value(u"tariflayanan").text.value_or(QString())),
+                             rows.value(u"termasuk").text.value_or(QString()) != u"0"}});
+    }
+    return settings;
+}
+
+TaxRates ratesOn(const std::vector<TaxSetting> &settings, QDate day)
+{
+    // The first setting from a later day; the one before it holds.
+    const auto later = std::upper_bound(settings.cbegin(), settings.cend(), day,
+                                        [](QDate asked, const TaxSetting &setting) { return asked < setting.from; });
+    return later == settings.cbegin() ? TaxRates{} : std::prev(later)->rates;
+}
