@@ -40,3 +40,9 @@ GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kamar_terapkan_tarif TO '@ACCOUNT@'@'loc
 -- Payments are added through bayar_tambah alone (sql/bayar.sql).
 GRANT SELECT ON `@DATABASE@`.pembayaran TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.bayar_tambah TO '@ACCOUNT@'@'localhost';
+-- The clerks' shifts (sql/shift.sql): a desk asks for a sign-in ticket, a
+-- clerk's session opens and closes its shift; every account reads them.
+GRANT SELECT ON `@DATABASE@`.shift TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_tiket TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_buka TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_tutup TO '@ACCOUNT@'@'localhost';
