@@ -590,6 +590,9 @@ read_clerk_password() {
     fi
     [ "${#password}" -ge 8 ] || fail "a clerk's password has at least 8 characters; nothing changed"
     [[ $password =~ [[:cntrl:]] ]] && fail "a clerk's password holds no control characters; nothing changed"
+    # The data source drops blanks at a password's ends as it signs in.
+    [[ $password =~ ^[[:space:]]|[[:space:]]$ ]] &&
+        fail "a clerk's password neither begins nor ends with a blank; nothing changed"
     printf '%s' "$password"
 }
 

@@ -44,6 +44,13 @@ CREATE TABLE IF NOT EXISTS shifttiket (
     KEY shifttiket_dibuat (dibuat)
 ) ENGINE = InnoDB DEFAULT CHARSET = ascii COLLATE = ascii_bin;
 
+-- The desks that asked for a ticket, one row each: the row an opening at
+-- the desk locks for its turn (shift_buka).
+CREATE TABLE IF NOT EXISTS shiftmeja (
+    meja VARCHAR(80) NOT NULL,
+    PRIMARY KEY (meja)
+) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_bin;
+
 -- One row per shift. akun is USER() of the clerk's session that opened it,
 -- kasir that account's user name, meja the desk that issued the ticket;
 -- dibuka, ditutup and akuntutup are the server's time and the closing
@@ -98,6 +105,20 @@ CREATE OR REPLACE FUNCTION shift_pemulihan() RETURNS BOOLEAN
     SQL SECURITY DEFINER
     RETURN EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) //
 
+-- Refuses opening a shift where the clerk (45052) or the desk (45051) has
+-- one open now.
+CREATE OR REPLACE PROCEDURE shift_sudah_terbuka(IN in_meja VARCHAR(80), IN in_kasir VARCHAR(80))
+    READS SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    IF EXISTS (SELECT 1 FROM shiftterbuka WHERE kasir = in_kasir) THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45052, MESSAGE_TEXT = 'Kasir ini masih memiliki shift terbuka';
+    END IF;
+    IF EXISTS (SELECT 1 FROM shiftterbuka WHERE meja = in_meja) THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45051, MESSAGE_TEXT = 'Meja ini masih memiliki shift terbuka';
+    END IF;
+END //
+
 -- A ticket for a clerk's sign-in at the asking desk, as one row (kode).
 CREATE OR REPLACE PROCEDURE shift_tiket()
     MODIFIES SQL DATA
@@ -112,6 +133,7 @@ BEGIN
             MESSAGE_TEXT = 'Tiket masuk shift hanya diminta oleh akun meja';
     END IF;
     DELETE FROM shifttiket WHERE dibuat < NOW(6) - INTERVAL 2 MINUTE;
+    INSERT IGNORE INTO shiftmeja (meja) VALUES (shift_akun_sesi());
     INSERT INTO shifttiket (kode, meja, dibuat) VALUES (v_kode, shift_akun_sesi(), NOW(6));
     SELECT v_kode AS kode;
 END //
@@ -126,6 +148,7 @@ BEGIN
     DECLARE v_meja VARCHAR(80);
     DECLARE v_kasir VARCHAR(80) DEFAULT shift_akun_sesi();
     DECLARE v_idshift BIGINT UNSIGNED;
+    DECLARE v_giliran INT;
     DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_meja = NULL;
     DECLARE EXIT HANDLER FOR SQLEXCEPTION
     BEGIN
@@ -133,14 +156,14 @@ BEGIN
         ROLLBACK;
         RESIGNAL;
     END;
-    -- The loser of two sessions racing meets a key of shiftterbuka.
-    DECLARE EXIT HANDLER FOR 1062
+    -- An opening that got past the turns (another node of a cluster) meets
+    -- a key of shiftterbuka, or the server undoes it in the collision: the
+    -- shift open there is named.
+    DECLARE EXIT HANDLER FOR 1062, 1213
     BEGIN
         ROLLBACK;
-        IF EXISTS (SELECT 1 FROM shiftterbuka WHERE kasir = v_kasir) THEN
-            SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45052, MESSAGE_TEXT = 'Kasir ini masih memiliki shift terbuka';
-        END IF;
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45051, MESSAGE_TEXT = 'Meja ini masih memiliki shift terbuka';
+        CALL shift_sudah_terbuka(v_meja, v_kasir);
+        RESIGNAL;
     END;
     IF EXISTS (SELECT 1 FROM pemulihan LOCK IN SHARE MODE) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
@@ -151,6 +174,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM akunkasir WHERE nama = v_kasir) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45056, MESSAGE_TEXT = 'Shift hanya dibuka oleh akun kasir';
     END IF;
+    SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
     START TRANSACTION;
     SELECT meja INTO v_meja FROM shifttiket
      WHERE kode = CAST(in_kode AS CHAR CHARACTER SET ascii) AND dibuat >= NOW(6) - INTERVAL 2 MINUTE FOR UPDATE;
@@ -159,13 +183,14 @@ BEGIN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45050, MESSAGE_TEXT = 'Tiket masuk shift tidak berlaku';
     END IF;
     DELETE FROM shifttiket WHERE kode = CAST(in_kode AS CHAR CHARACTER SET ascii);
-    -- Checked before the shift's number is taken; the keys decide a race.
-    IF EXISTS (SELECT 1 FROM shiftterbuka WHERE kasir = v_kasir) THEN
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45052, MESSAGE_TEXT = 'Kasir ini masih memiliki shift terbuka';
-    END IF;
-    IF EXISTS (SELECT 1 FROM shiftterbuka WHERE meja = v_meja) THEN
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45051, MESSAGE_TEXT = 'Meja ini masih memiliki shift terbuka';
-    END IF;
+    -- Openings at one desk, or of one clerk, take their turns on the desk's
+    -- and the clerk's rows (always in this order), and each sees the
+    -- shifts the one before committed (READ COMMITTED, which also takes no
+    -- gap locks that two openings at two desks could collide on); the
+    -- keys of shiftterbuka hold whatever gets past.
+    SELECT 1 INTO v_giliran FROM shiftmeja WHERE meja = v_meja FOR UPDATE;
+    SELECT 1 INTO v_giliran FROM akunkasir WHERE nama = v_kasir FOR UPDATE;
+    CALL shift_sudah_terbuka(v_meja, v_kasir);
     SET @frontdesk_shift_menulis = CONNECTION_ID();
     INSERT INTO shift (meja, akun, kasir, dibuka, kasawal) VALUES (v_meja, USER(), v_kasir, NOW(6), in_kasawal);
     SET v_idshift = LAST_INSERT_ID();
