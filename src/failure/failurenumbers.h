@@ -6,8 +6,8 @@
 // Every failure number the program raises or recognises, by name: the
 // program's own, the connector's (from 2000) and the server's (from 1000; the
 // server's own for closing the day from 45010, SIGNALled by
-// sql/tutuphari.sql, and for rooms from 45021, by sql/kamar.sql). Code names them here and nowhere else; tests may
-// write the numbers out, as a clerk reads them.
+// sql/tutuphari.sql, and for rooms from 45021, by sql/kamar.sql; for shifts from 45050, by sql/shift.sql). Code names
+// them here and nowhere else; tests may write the numbers out, as a clerk reads them.
 namespace FailureNumber {
 
 // The program's own.
@@ -130,6 +130,19 @@ constexpr qint64 RateOutsideDatedChange = 45028;
 constexpr qint64 RateWithoutDate = 45029;  // a dated rate without its date
 // The hotel's own name blank, too long or with a control character (sql/schema.sql).
 constexpr qint64 HotelNameInvalid = 45030;
+// The clerks' shifts (sql/shift.sql).
+// A desk's sign-in ticket unknown, claimed already, or older than two minutes.
+constexpr qint64 ShiftTicketInvalid = 45050;
+constexpr qint64 DeskShiftOpen = 45051;   // opening a shift at a desk that has one open
+constexpr qint64 ClerkShiftOpen = 45052;  // opening a shift for a clerk who has one open
+constexpr qint64 NoOpenShift = 45053;     // closing a shift where the clerk has none open
+// Changing or deleting a closed shift or one of its payments, or a shift
+// other than by opening and closing it.
+constexpr qint64 ShiftRecordsFixed = 45054;
+constexpr qint64 CashAmountInvalid = 45055;  // opening or counted cash missing or below zero
+// A sign-in ticket asked for by a clerk's account, or a shift opened by an
+// account that is not a clerk's.
+constexpr qint64 ShiftNotAtDesk = 45056;
 
 }  // namespace FailureNumber
 

@@ -102,6 +102,13 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a rate written other than from a date", 45028},
     {"a dated rate without its date", 45029},
     {"a hotel's name that is no name", 45030},
+    {"a sign-in ticket not valid", 45050},
+    {"a second open shift at a desk", 45051},
+    {"a second open shift of a clerk", 45052},
+    {"no open shift to close", 45053},
+    {"a closed shift changed", 45054},
+    {"cash missing or below zero", 45055},
+    {"a shift not at a desk", 45056},
 };
 
 }  // namespace
@@ -208,7 +215,11 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45023},      {45024},
                                 {45025},      {45026},
                                 {45027},      {45028},
-                                {45029},      {45030}};
+                                {45029},      {45030},
+                                {45050},      {45051},
+                                {45052},      {45053},
+                                {45054},      {45055},
+                                {45056}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }
