@@ -278,6 +278,14 @@ Amount TextToAmount(QStringView text, const QLocale &locale)
     return plain ? Amount::fromDecimalText(*plain) : Amount();
 }
 
+std::optional<Amount> TypedAmount(QStringView text, const QLocale &locale)
+{
+    const std::optional<QString> plain = plainDecimalText(text, locale);
+    if (!plain)
+        return std::nullopt;
+    return Amount::fromDecimalText(*plain);
+}
+
 QString FormatAmount(Amount amount, const QLocale &locale)
 {
     // The pattern and grouping of the last locale asked for, kept per

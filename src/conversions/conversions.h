@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // Conversions the entry window shares between database values, control texts
 // and statement text. They depend only on their arguments: the regional
 // settings come in as a QLocale, the system one by default.
@@ -54,6 +56,10 @@ Amount NullToZero(const DbValue &value);
 // text, "abc", "3 abc", "2.5" where '.' separates groups.
 // Throws Failure::overflow() (6) for a number beyond the range of amounts.
 Amount TextToAmount(QStringView text, const QLocale &locale = QLocale::system());
+
+// The same for a field where the clerk must type an amount (the drawer's
+// cash): std::nullopt where TextToAmount finds no number and gives 0.
+std::optional<Amount> TypedAmount(QStringView text, const QLocale &locale = QLocale::system());
 
 // The amount in the locale's currency form (see above), rounded half away from
 // zero to the locale's number of currency decimals, exact over the whole range:
