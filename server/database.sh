@@ -644,9 +644,20 @@ password_clerk_account() {
     return 1
 }
 
-# The clerks who sign in with a password, one user name a line.
+# The clerks who sign in with a password, one user name a line: those of
+# akunkasir whose accounts are there (one dropped otherwise is none).
 password_clerks() {
-    admin -N "$(hotel_database)" -e "SELECT nama FROM akunkasir ORDER BY nama" 2>/dev/null || true
+    admin -N "$(hotel_database)" -e "SELECT nama FROM akunkasir
+                                     WHERE nama IN (SELECT user FROM mysql.user) ORDER BY nama" 2>/dev/null || true
+}
+
+# Their accounts, "USER@HOST" a line.
+password_clerk_accounts() {
+    local clerk
+    for clerk in $(password_clerks); do
+        admin -N -e "SELECT CONCAT(user, '@', host) FROM mysql.user WHERE user = '$clerk'
+                     AND host IN ('$(password_clerk_hosts | sed "s/ /', '/g")')"
+    done
 }
 
 # Drops a password clerk's accounts and ends their connections; their

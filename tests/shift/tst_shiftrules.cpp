@@ -107,7 +107,8 @@ void dropAccounts()
 {
     administer(QStringLiteral("drop user if exists '%1'@'localhost', '%2'@'localhost', '%3'@'localhost', "
                               "'%3'@'%', '%4'@'localhost', '%4'@'%'")
-                   .arg(DeskA.name, DeskB.name, ClerkAni.name, ClerkBudi.name));
+                   .arg(DeskA.name, DeskB.name, ClerkAni.name, ClerkBudi.name)
+               + QStringLiteral("; delete from akunkasir"));
 }
 
 struct Payment
