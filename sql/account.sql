@@ -46,3 +46,4 @@ GRANT SELECT ON `@DATABASE@`.shift TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_tiket TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_buka TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_tutup TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON FUNCTION `@DATABASE@`.shift_ada_kasir TO '@ACCOUNT@'@'localhost';

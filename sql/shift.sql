@@ -99,6 +99,13 @@ CREATE OR REPLACE FUNCTION shift_akun_sesi() RETURNS VARCHAR(80) CHARSET utf8mb4
     SQL SECURITY DEFINER
     RETURN LEFT(SUBSTRING_INDEX(USER(), '@', 1), 80) //
 
+-- Whether the hotel has clerks who sign in with a password: the program
+-- then offers "Mulai Shift" as it starts.
+CREATE OR REPLACE FUNCTION shift_ada_kasir() RETURNS BOOLEAN
+    READS SQL DATA
+    SQL SECURITY DEFINER
+    RETURN EXISTS (SELECT 1 FROM akunkasir) //
+
 -- Whether the restore's own copy is writing (schema.sql, pemulihan).
 CREATE OR REPLACE FUNCTION shift_pemulihan() RETURNS BOOLEAN
     READS SQL DATA

@@ -5,8 +5,10 @@
 #include "close/dayclosingbar.h"
 #include "dailyreport/laporandataenvironment.h"
 #include "db/desk.h"
+#include "dbworker/databaseworker.h"
 #include "export/exportdaysdialog.h"
 #include "month/monthwindow.h"
+#include "shift/shiftreportwindow.h"
 #include "stays/staystatements.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
@@ -177,6 +179,14 @@ void ReportWindow::buildToolBar(const Actions &actions)
     rooms->setMovable(false);
     rooms->setFocusPolicy(Qt::NoFocus);
     rooms->addAction(actions.rooms);
+    QAction *shifts = makeToolAction(this, QStringLiteral("LaporanShift"), tr("Shift Report..."),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    rooms->addAction(shifts);
+    connect(shifts, &QAction::triggered, this, [this] {
+        if (!m_shiftWorker)
+            m_shiftWorker = new DatabaseWorker(this);
+        chooseShiftToShow(*m_shiftWorker, this);
+    });
 }
 
 void ReportWindow::connectActions(const Actions &actions)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class DatabaseWorker;
 class DayClosingBar;
 class LaporanDataEnvironment;
 class MonthWindow;
@@ -181,4 +182,7 @@ private:
     ReportOutputs *m_outputs;
     DayClosingBar *m_dayClosing;
     std::unique_ptr<MonthWindow> m_month;  // made at its first showing
+    // "Laporan Shift" (LaporanShift, Ctrl+Shift+L): the past shifts' list is
+    // read on a worker of its own, made at its first use, a child of the window.
+    DatabaseWorker *m_shiftWorker = nullptr;
 };

@@ -174,5 +174,17 @@ Save this bill in the same room all the same (a room shared on purpose)?</source
 
 Simpan juga tagihan ini di kamar yang sama (kamar yang memang dipakai bersama)?</translation>
     </message>
+    <message>
+        <source>Start Shift...</source>
+        <translation>Mulai Shift...</translation>
+    </message>
+    <message>
+        <source>Close Shift...</source>
+        <translation>Tutup Shift...</translation>
+    </message>
+    <message>
+        <source>Shift %1: %2 at %3</source>
+        <translation>Shift %1: %2 di %3</translation>
+    </message>
 </context>
 </TS>
