@@ -128,8 +128,10 @@ private:
     // "Mulai Shift" (MulaiShiftAction, Ctrl+Shift+M) and "Tutup Shift"
     // (TutupShiftAction, Ctrl+Shift+T): the clerk signs in for a shift on
     // the window's connection, which is then the clerk's until the shift
-    // closes (see shiftsignin.h); one of them enabled at a time. A closed
-    // shift's page ("Laporan Shift") opens in a window of its own.
+    // closes (see shiftsignin.h). "Mulai Shift" also signs a clerk in again
+    // (a lost connection: the open shift is taken up); "Tutup Shift" is
+    // enabled while one is signed in. A closed shift's page ("Laporan
+    // Shift") opens in a window of its own.
     void addShiftActions();
     void startShift();
     void closeShiftAsked();

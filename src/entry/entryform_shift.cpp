@@ -11,7 +11,6 @@
 #include "ui/failuremessage.h"
 
 #include <QAction>
-#include <QTimer>
 
 void EntryForm::addShiftActions()
 {
@@ -29,15 +28,17 @@ void EntryForm::offerShiftAtStart()
     m_worker->ask(
         this, [](Connection &connection) { return hotelHasShiftClerks(connection); },
         [this](Caught<bool> clerks) {
-            // A database of an earlier version has no shifts: the desk works as before.
+            // A database of an earlier version has no shifts: the desk works
+            // as before. An answer comes with the event loop, once the
+            // window is shown.
             if (!clerks.failure() && clerks.take() && !m_shift)
-                QTimer::singleShot(0, this, &EntryForm::startShift);
+                startShift();
         });
 }
 
 void EntryForm::startShift()
 {
-    if (m_shift || m_actionUnderWay)
+    if (m_actionUnderWay)
         return;
     ShiftSignInDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
@@ -47,7 +48,12 @@ void EntryForm::startShift()
     startAction([this, account = dialog.account(), password, cash = dialog.openingCash()] {
         askAsStep([account, password,
                    cash](Connection &connection) { return signInForShift(connection, account, *password, cash); },
-                  [this](Caught<Shift> shift) { showShift(shift.take()); });
+                  [this](Caught<Shift> shift) {
+                      // Refused, the connection is the desk's again.
+                      if (shift.failure())
+                          showShift(std::nullopt);
+                      showShift(shift.take());
+                  });
     });
 }
 
@@ -73,7 +79,6 @@ void EntryForm::closeShiftAsked()
 void EntryForm::showShift(std::optional<Shift> shift)
 {
     m_shift = std::move(shift);
-    m_startShift->setEnabled(!m_shift);
     m_closeShift->setEnabled(m_shift.has_value());
     showTitle();
 }

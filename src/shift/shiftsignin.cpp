@@ -30,9 +30,11 @@ void backToDesk(Connection &connection)
 Shift signInForShift(Connection &connection, const QString &account, QString &password, Amount openingCash)
 {
     try {
-        Connection &desk = openedWindowConnection(connection);
-        const QString ticket = signInTicket(desk);
-        const QString deskName = accountName(desk);
+        // The desk's own account again, whatever the connection was (a
+        // clerk's lost one, or one signed in still).
+        openWindowConnection(connection);
+        const QString ticket = signInTicket(connection);
+        const QString deskName = accountName(connection);
         openClerkConnection(connection, account, password);
         if (std::optional<Shift> open = openShiftOfClerk(connection); open && open->desk == deskName)
             return *open;
@@ -51,7 +53,7 @@ Shift signInForShift(Connection &connection, const QString &account, QString &pa
 Shift closeShiftAndReturnToDesk(Connection &connection, Amount countedCash)
 {
     try {
-        const Shift closed = closeShift(connection, countedCash);
+        Shift closed = closeShift(connection, countedCash);
         openWindowConnection(connection);
         return closed;
     } catch (const Failure &failure) {

@@ -12,11 +12,11 @@ class Connection;
 // clerk signs in, the clerk's for the shift, and the desk's again after it.
 
 // Signs the clerk in on the connection: the desk's account (the connection
-// as it is, opened first when closed) asks for a sign-in ticket, then the
+// opened anew, whatever it was) asks for a sign-in ticket, then the
 // connection is opened anew with the clerk's account and password (wiped
 // here, whatever happens) and opens the shift with the drawer's opening
 // cash; the clerk's shift that is open at this desk already (the program
-// started again) is taken up instead. The shift as it is. A refusal (a
+// started again, a connection lost) is taken up instead. The shift as it is. A refusal (a
 // wrong password: 1045; a shift open elsewhere: 45051, 45052) is thrown
 // with the connection back on the desk's account.
 Shift signInForShift(Connection &connection, const QString &account, QString &password, Amount openingCash);

@@ -39,7 +39,7 @@ QString onlyField(ResultSet rows, QStringView column)
 {
     if (!rows.next())
         throw Failure(FailureNumber::WithoutDescription, QStringLiteral("The server answered with no row"));
-    const QString field = textOf(rows.value(column));
+    QString field = textOf(rows.value(column));
     while (rows.next()) {}
     return field;
 }

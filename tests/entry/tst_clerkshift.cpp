@@ -187,7 +187,17 @@ void TestClerkShift::shiftWorksOnTheClerksAccountAndPrintsItsPage()
     QVERIFY(!id.isEmpty());
     QVERIFY2(m_entry->window->windowTitle().contains(QStringLiteral("Shift %1: %2 di frontdesk").arg(id, Clerk)),
              qPrintable(m_entry->window->windowTitle()));
-    QVERIFY(!m_entry->window->findChild<QAction *>(QStringLiteral("MulaiShiftAction"))->isEnabled());
+    QVERIFY(m_entry->window->findChild<QAction *>(QStringLiteral("TutupShiftAction"))->isEnabled());
+    // Signed in again (a connection lost, the program started again): the
+    // shift open at this desk is taken up, the opening cash as it was.
+    {
+        DialogAnswer again(QStringLiteral("MulaiShiftDialog"), signIn(Clerk, Password, QStringLiteral("5")));
+        trigger("MulaiShiftAction");
+        QVERIFY(again.answered());
+    }
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    QCOMPARE(administered(QStringLiteral("select group_concat(concat(idshift, ':', kasawal)) from shift")),
+             id + QStringLiteral(":1500000.0000"));
 
     // A bill saved and payments taken on the window's connection name the clerk.
     m_entry->fill(QStringLiteral("SHIFT2"), QStringLiteral("Tamu <i>Shift</i>"), QStringLiteral("101"),

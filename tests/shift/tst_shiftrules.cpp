@@ -9,6 +9,7 @@
 #include "projectscripts.h"
 
 #include "db/connection.h"
+#include "db/desk.h"
 #include "failure/failurenumbers.h"
 #include "shift/shiftstatements.h"
 
@@ -32,17 +33,15 @@ const Account DeskA{QStringLiteral("desk_shifta"), QStringLiteral("meja-a-rahasi
 const Account DeskB{QStringLiteral("desk_shiftb"), QStringLiteral("meja-b-rahasia")};
 // A password a shell or an option file could take apart.
 const Account ClerkAni{QStringLiteral("shift_ani"), QStringLiteral("kata'sandi \"ani\" \\ $HOME;")};
-const Account ClerkBudi{QStringLiteral("shift_budi"), QStringLiteral("budi-1234-sandi")};
+// One the connection string would take apart unless braced.
+const Account ClerkBudi{QStringLiteral("shift_budi"), QStringLiteral("budi}1234;sandi={x}")};
 
-QString connectionString(const Account &account)
-{
-    return WisnaraConnectionString + QStringLiteral(";UID=%1;PWD={%2}").arg(account.name, account.password);
-}
-
+// Connected as the program connects a clerk (openClerkConnection).
 std::unique_ptr<Connection> connectAs(const Account &account)
 {
     auto connection = std::make_unique<Connection>();
-    connection->open(connectionString(account));
+    QString password = account.password;
+    openClerkConnection(*connection, account.name, password);
     return connection;
 }
 
@@ -202,10 +201,14 @@ void TestShiftRules::wrongPasswordIsRefusedAlike_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("password");
-    QTest::newRow("a clerk's wrong password") << ClerkBudi.name << QStringLiteral("budi-1234-sandI");
+    QTest::newRow("a clerk's wrong password") << ClerkBudi.name << QStringLiteral("budi}1234;sandi={X}");
     QTest::newRow("another clerk's password") << ClerkBudi.name << ClerkAni.password;
     QTest::newRow("an empty password") << ClerkBudi.name << QString();
     QTest::newRow("an account that does not exist") << QStringLiteral("shift_nobody") << ClerkBudi.password;
+    QTest::newRow("an account name that goes on as the program's")
+        << QStringLiteral("x};UID=frontdesk;PWD={") << QStringLiteral("x");
+    QTest::newRow("a password that goes on as another account")
+        << ClerkBudi.name << QStringLiteral("x};UID=frontdesk;DSN=wisnara;PWD={");
 }
 
 void TestShiftRules::wrongPasswordIsRefusedAlike()
@@ -213,10 +216,11 @@ void TestShiftRules::wrongPasswordIsRefusedAlike()
     QFETCH(QString, name);
     QFETCH(QString, password);
     Connection connection;
-    const std::optional<Failure> failure = thrownFailure([&] { connection.open(connectionString({name, password})); });
+    const std::optional<Failure> failure = thrownFailure([&] { openClerkConnection(connection, name, password); });
     QVERIFY2(failure, "signed in with a wrong password");
     QCOMPARE(failure->number(), FailureNumber::AccessDenied);
     QVERIFY(!connection.isOpen());
+    QVERIFY2(password.isEmpty(), "the password was kept");
 }
 
 qint64 TestShiftRules::open(Connection &clerk, Connection &desk, Amount cash)
