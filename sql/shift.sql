@@ -168,6 +168,7 @@ BEGIN
     -- shift open there is named.
     DECLARE EXIT HANDLER FOR 1062, 1213
     BEGIN
+        SET @frontdesk_shift_menulis = NULL;
         ROLLBACK;
         CALL shift_sudah_terbuka(v_meja, v_kasir);
         RESIGNAL;
