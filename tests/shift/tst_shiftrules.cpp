@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <latch>
@@ -141,6 +142,7 @@ private slots:
     void closedShiftAndItsPaymentsNeverChange_data();
     void closedShiftAndItsPaymentsNeverChange();
     void noPaymentLandsInAClosedShift();
+    void backupAndRestoreKeepTheShifts();
 
 private:
     // Opens a shift of the clerk at the desk; its number.
@@ -451,6 +453,31 @@ void TestShiftRules::noPaymentLandsInAClosedShift()
     QCOMPARE(asAdministrator(QStringLiteral("select count(*), count(idshift) from pembayaran")),
              QStringLiteral("2\t0"));
     QCOMPARE(readShiftPayments(*m_ani, id).size(), std::size_t(0));
+}
+
+// A backup holds the shifts and the open ones; its restore brings them back
+// as they were, and a closed shift restored is as fixed as before.
+void TestShiftRules::backupAndRestoreKeepTheShifts()
+{
+    open(*m_ani, *m_deskA, rupiah(100));
+    closeShift(*m_ani, rupiah(90));
+    open(*m_budi, *m_deskB, rupiah(7));
+    const QString select = QStringLiteral(
+        "select (select group_concat(concat_ws(',', idshift, meja, akun, kasir, dibuka, kasawal, ditutup, kasdihitung, "
+        "kasseharusnya, selisih, akuntutup) order by idshift) from shift), "
+        "(select group_concat(concat_ws(',', idshift, meja, kasir)) from shiftterbuka)");
+    const QString before = asAdministrator(select);
+    QTemporaryDir folder;
+    const QStringList database{QStringLiteral("FRONTDESK_DATABASE=hotel_test")};
+    const QString file = mustRun(QStringLiteral("db"), {QStringLiteral("backup"), folder.path()}, database).trimmed();
+    cleanup();
+    QCOMPARE(asAdministrator(QStringLiteral("select count(*) from shift")), QStringLiteral("0"));
+    mustRun(QStringLiteral("db"), {QStringLiteral("restore"), file.section(u'\n', -1)}, database);
+    QCOMPARE(asAdministrator(select), before);
+    QCOMPARE(administratorRefusal(QStringLiteral("update shift set kasawal = 0 where ditutup is not null")),
+             FailureNumber::ShiftRecordsFixed);
+    // The open shift goes on after the restore.
+    QCOMPARE(closeShift(*m_budi, rupiah(7)).difference, Amount());
 }
 
 QTEST_GUILESS_MAIN(TestShiftRules)
