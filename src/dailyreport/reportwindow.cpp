@@ -180,7 +180,7 @@ void ReportWindow::buildToolBar(const Actions &actions)
     rooms->setFocusPolicy(Qt::NoFocus);
     rooms->addAction(actions.rooms);
     QAction *shifts = makeToolAction(this, QStringLiteral("LaporanShift"), tr("Shift Report..."),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     rooms->addAction(shifts);
     connect(shifts, &QAction::triggered, this, [this] {
         if (!m_shiftWorker)

@@ -182,7 +182,7 @@ private:
     ReportOutputs *m_outputs;
     DayClosingBar *m_dayClosing;
     std::unique_ptr<MonthWindow> m_month;  // made at its first showing
-    // "Laporan Shift" (LaporanShift, Ctrl+Shift+L): the past shifts' list is
+    // "Laporan Shift" (LaporanShift, Ctrl+Shift+S): the past shifts' list is
     // read on a worker of its own, made at its first use, a child of the window.
     DatabaseWorker *m_shiftWorker = nullptr;
 };
