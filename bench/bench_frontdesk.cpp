@@ -8,7 +8,8 @@
 //   --quick  few runs, for a trial
 //   --only   some of startup, lookup, list, opening, pdf, background, payment, close, memory, scale (for a
 //            profiler),
-//            and history, guests and month, which are not run unless named: they seed millions of bills
+//            and history, guests and month, which are not run unless named: they seed millions of bills;
+//            shift (Laporan Shift of 2,000 payments), also only when named
 //   --bills  other day sizes than 100,1000,32766
 //   --history-bills  bills (and trail rows) under "Riwayat", 5,000,000 unless given
 //   --guest-bills  stays among which "Cari Tamu" searches, 5,000,000 unless given
@@ -139,6 +140,8 @@ int main(int argc, char *argv[])
             measureScale(runs, table);
         if (wanted("month"))
             measureMonthOccupancy(runs, table);
+        if (wanted("shift"))
+            measureShiftPage(runs, table);
         if (wanted("history")) {
             out << "seeding the trail of many bills (minutes)\n" << Qt::flush;
             measureHistory(runs, day, option("--history-bills", QStringLiteral("5000000")).toInt(), table);

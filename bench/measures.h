@@ -121,6 +121,11 @@ Samples measureMonthTaxWindow(const Runs &runs, QDate day);
 // server's close (their bills' amounts kept, as a closed day is read).
 void measureMonthOccupancy(const Runs &runs, std::vector<BenchRow> &table);
 
+// "Laporan Shift" of a closed shift of 2,000 payments (seeded by a clerk of
+// its own on the program's desk, removed afterwards): the shift read, laid
+// out and its first page drawn as the window shows it, and every page to PDF.
+void measureShiftPage(const Runs &runs, std::vector<BenchRow> &table);
+
 // What such a process does: measures the four actions on the day and
 // prints every sample, a line an action.
 void printDayActions(const Runs &runs, QDate day);

@@ -6,7 +6,7 @@
 #
 #   prog          the command's name in messages ("scripts/db")
 #   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql,
-#                 tamu.sql, menginap.sql, bayar.sql, pajak.sql and account.sql
+#                 tamu.sql, menginap.sql, bayar.sql, pajak.sql, shift.sql and account.sql
 #   socket        the server's socket
 #   database      the hotel's database unless FRONTDESK_DATABASE names another
 #   tlsdir        the CA, the server's key and certificate
@@ -38,6 +38,8 @@
 #   clerk_account USER HOST
 #                          whether the account is a clerk's that the tool made
 #                          (none where there are no clerks)
+#   password_clerk_hosts   the hosts of a clerk's accounts that sign in with
+#                          a password, "%" among them for the desks
 #   after_server_certificate
 #                          called when the server's key and certificate are new
 # shellcheck shell=bash disable=SC2154 # the includer sets what is described above
@@ -109,6 +111,7 @@ upgrade_database() {
         admin "$name" <"$sqldir/menginap.sql" &&
         admin "$name" <"$sqldir/bayar.sql" &&
         admin "$name" <"$sqldir/pajak.sql" &&
+        admin "$name" <"$sqldir/shift.sql" &&
         apply_checks "$name"
 }
 
@@ -563,6 +566,109 @@ list_desks() {
     desk_accounts | sed 's/^desk_//'
 }
 
+# --- Clerks who sign in at a desk with a password ---
+
+clerk_name() {
+    [[ ${1:-} =~ ^[a-z_][a-z0-9_-]{0,31}$ ]] ||
+        fail "a clerk is named by 1 to 32 lower-case letters, digits, '_' or '-' (an operating-system user's name)"
+    case "$1" in
+        root | mysql | mariadb.sys | desk_* | frontdesk_*) fail "$1 cannot be a clerk: the name belongs to the server" ;;
+    esac
+}
+
+# A clerk's password, from the terminal (asked twice, never echoed) or the
+# first line of standard input; at least 8 characters, none a control
+# character. Printed on standard output for the caller's $(...) alone:
+# it never reaches a command's arguments or the environment.
+read_clerk_password() {
+    local password again
+    if [ -t 0 ]; then
+        IFS= read -r -s -p "Password for the clerk $1: " password </dev/tty; echo >/dev/tty
+        IFS= read -r -s -p "The same password again: " again </dev/tty; echo >/dev/tty
+        [ "$password" = "$again" ] || fail "the two passwords differ; nothing changed"
+    else
+        IFS= read -r password || [ -n "$password" ] || fail "no password on standard input; nothing changed"
+    fi
+    [ "${#password}" -ge 8 ] || fail "a clerk's password has at least 8 characters; nothing changed"
+    [[ $password =~ [[:cntrl:]] ]] && fail "a clerk's password holds no control characters; nothing changed"
+    # The data source drops blanks at a password's ends as it signs in.
+    [[ $password =~ ^[[:space:]]|[[:space:]]$ ]] &&
+        fail "a clerk's password neither begins nor ends with a blank; nothing changed"
+    printf '%s' "$password"
+}
+
+# The server's digest of a password (mysql_native_password), made here from
+# standard input, so that the password itself reaches no statement the
+# server shows (the process list, a log) and no command's arguments.
+password_digest() {
+    printf '*%s' "$(openssl dgst -sha1 -binary | openssl dgst -sha1 -r | cut -c1-40 | tr '[:lower:]' '[:upper:]')"
+}
+
+# A clerk's own accounts for signing in at a desk ("Mulai Shift"): NAME at
+# each host of password_clerk_hosts (TLS required from the network, as a
+# desk's), with the password read by read_clerk_password, the program's
+# rights, and the name among the hotel's clerks (akunkasir, sql/shift.sql).
+add_password_clerk() {
+    local user=$1 name password digest host
+    name=$(hotel_database)
+    start
+    [ -n "$(admin -N -e "SELECT 1 FROM information_schema.schemata WHERE schema_name = '$name'")" ] ||
+        fail "no database $name on this server"
+    [ -z "$(admin -N -e "SELECT 1 FROM mysql.user WHERE user = '$user'")" ] ||
+        fail "an account $user exists already; left alone"
+    password=$(read_clerk_password "$user")
+    # printf is the shell's own: the password is in no process's arguments.
+    digest=$(printf '%s' "$password" | password_digest)
+    password=""
+    for host in $(password_clerk_hosts); do
+        if [ "$host" = % ]; then
+            admin <<<"CREATE USER '$user'@'%' IDENTIFIED BY PASSWORD '$digest' REQUIRE SSL;"
+        else
+            admin <<<"CREATE USER '$user'@'$host' IDENTIFIED BY PASSWORD '$digest';"
+        fi
+        grant_rights "$user" "$host" "$name"
+    done
+    admin "$name" -e "INSERT IGNORE INTO akunkasir (nama) VALUES ('$user')"
+    echo "$user is a clerk of $name who signs in at a desk with a password (\"Mulai Shift\")"
+}
+
+# Whether USER HOST is a clerk's account that add_password_clerk made.
+password_clerk_account() {
+    local host
+    for host in $(password_clerk_hosts); do
+        [ "$2" = "$host" ] || continue
+        [ -n "$(admin -N -e "SELECT 1 FROM mysql.user WHERE user = '$1' AND host = '$2'
+                             AND plugin = 'mysql_native_password'")" ] &&
+            [ -n "$(admin -N "$(hotel_database)" -e "SELECT 1 FROM akunkasir WHERE nama = '$1'" 2>/dev/null)" ] &&
+            return 0
+    done
+    return 1
+}
+
+# The clerks who sign in with a password, one user name a line: those of
+# akunkasir whose accounts are there (one dropped otherwise is none).
+password_clerks() {
+    admin -N "$(hotel_database)" -e "SELECT nama FROM akunkasir
+                                     WHERE nama IN (SELECT user FROM mysql.user) ORDER BY nama" 2>/dev/null || true
+}
+
+# Their accounts, "USER@HOST" a line.
+password_clerk_accounts() {
+    local clerk
+    for clerk in $(password_clerks); do
+        admin -N -e "SELECT CONCAT(user, '@', host) FROM mysql.user WHERE user = '$clerk'
+                     AND host IN ('$(password_clerk_hosts | sed "s/ /', '/g")')"
+    done
+}
+
+# Drops a password clerk's accounts and ends their connections; their
+# shifts stay as they were kept.
+remove_password_clerk() {
+    local host
+    for host in $(password_clerk_hosts); do drop_account "$1" "$host"; done
+    admin "$(hotel_database)" -e "DELETE FROM akunkasir WHERE nama = '$1'"
+}
+
 # --- Rooms ---
 
 # A text for SQL as the hex literal of its UTF-8 bytes, in a statement on
@@ -725,7 +831,7 @@ backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' 
 
 # The tables whose rows a backup holds and a restore takes, in the order
 # they load; hariditutup is derived from tutuphari, never kept.
-readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar pembayaran pajakhotel"
+readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar pembayaran pajakhotel shift shiftterbuka"
 # The second line of a backup of this version: after it come rows alone.
 readonly rows_only_marker="-- Rows only: one INSERT with its columns a statement; the schema is sql/'s"
 readonly backup_trailer="-- Dump completed"

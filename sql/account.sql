@@ -45,3 +45,10 @@ GRANT SELECT ON `@DATABASE@`.pembayaran TO '@ACCOUNT@'@'localhost';
 -- The hotel's tax and service settings, which the managers give
 -- (sql/pajak.sql): every desk reads them for the month's tax summary.
 GRANT SELECT ON `@DATABASE@`.pajakhotel TO '@ACCOUNT@'@'localhost';
+-- The clerks' shifts (sql/shift.sql): a desk asks for a sign-in ticket, a
+-- clerk's session opens and closes its shift; every account reads them.
+GRANT SELECT ON `@DATABASE@`.shift TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_tiket TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_buka TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_tutup TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON FUNCTION `@DATABASE@`.shift_ada_kasir TO '@ACCOUNT@'@'localhost';

@@ -285,6 +285,14 @@ std::optional<Amount> TextToAmountIfNumber(QStringView text, const QLocale &loca
     return Amount::fromDecimalText(*plain);
 }
 
+std::optional<Amount> TypedAmount(QStringView text, const QLocale &locale)
+{
+    const std::optional<QString> plain = plainDecimalText(text, locale);
+    if (!plain)
+        return std::nullopt;
+    return Amount::fromDecimalText(*plain);
+}
+
 QString FormatAmount(Amount amount, const QLocale &locale)
 {
     // The pattern and grouping of the last locale asked for, kept per

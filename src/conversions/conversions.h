@@ -61,6 +61,10 @@ Amount TextToAmount(QStringView text, const QLocale &locale = QLocale::system())
 // is sent.
 std::optional<Amount> TextToAmountIfNumber(QStringView text, const QLocale &locale = QLocale::system());
 
+// The same for a field where the clerk must type an amount (the drawer's
+// cash): std::nullopt where TextToAmount finds no number and gives 0.
+std::optional<Amount> TypedAmount(QStringView text, const QLocale &locale = QLocale::system());
+
 // The amount in the locale's currency form (see above), rounded half away from
 // zero to the locale's number of currency decimals, exact over the whole range:
 // "Rp450.000,00" in id_ID, "($750.00)" in en_US, "￥450,000" in ja_JP. An

@@ -87,5 +87,9 @@
         <source>A room is sold twice for the same night: %1. Look at these bills before the day is closed.</source>
         <translation>Ada kamar yang terjual dua kali untuk malam yang sama: %1. Periksa tagihan-tagihan itu sebelum hari ditutup.</translation>
     </message>
+    <message>
+        <source>Shift Report...</source>
+        <translation>Laporan Shift...</translation>
+    </message>
 </context>
 </TS>

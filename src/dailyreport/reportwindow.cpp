@@ -5,9 +5,11 @@
 #include "close/dayclosingbar.h"
 #include "dailyreport/laporandataenvironment.h"
 #include "db/desk.h"
+#include "dbworker/databaseworker.h"
 #include "export/exportdaysdialog.h"
 #include "month/monthwindow.h"
 #include "payments/paymentstatements.h"
+#include "shift/shiftreportwindow.h"
 #include "stays/staystatements.h"
 #include "ui/bringtofront.h"
 #include "ui/failuremessage.h"
@@ -187,6 +189,14 @@ void ReportWindow::buildToolBar(const Actions &actions)
     tax->setMovable(false);
     tax->setFocusPolicy(Qt::NoFocus);
     tax->addAction(actions.monthTax);
+    QAction *shifts = makeToolAction(this, QStringLiteral("LaporanShift"), tr("Shift Report..."),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    rooms->addAction(shifts);
+    connect(shifts, &QAction::triggered, this, [this] {
+        if (!m_shiftWorker)
+            m_shiftWorker = new DatabaseWorker(this);
+        chooseShiftToShow(*m_shiftWorker, this);
+    });
 }
 
 void ReportWindow::connectActions(const Actions &actions)

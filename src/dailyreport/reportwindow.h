@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class DatabaseWorker;
 class DayClosingBar;
 class LaporanDataEnvironment;
 class MonthWindow;
@@ -194,4 +195,7 @@ private:
     ReportOutputs *m_outputs;
     DayClosingBar *m_dayClosing;
     std::unique_ptr<MonthWindow> m_month;  // made at its first showing, or its tax summary's
+    // "Laporan Shift" (LaporanShift, Ctrl+Shift+S): the past shifts' list is
+    // read on a worker of its own, made at its first use, a child of the window.
+    DatabaseWorker *m_shiftWorker = nullptr;
 };

@@ -26,9 +26,11 @@ void Connection::open(const QString &connectionString, Options options)
         d->connect();
     } catch (const Failure &) {
         d->disconnect();
-        d->connectionString.clear();
+        d->forgetConnectionString();
         throw;
     }
+    if (d->options.forgetsConnectionString)
+        d->forgetConnectionString();
 }
 
 bool Connection::isOpen() const

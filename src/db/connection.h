@@ -17,6 +17,33 @@ class ResultSet;
 // windows' connections open it, with no user name or password of their own.
 inline const QString WisnaraConnectionString = QStringLiteral("DSN=wisnara");
 
+// How a Connection connects (Connection::Options).
+struct ConnectionOptions
+{
+    // The connect's wait for the server, also for its greeting (the
+    // driver's CONN_TIMEOUT: the login time-out alone does not end the
+    // wait for a server that accepted the socket but hangs). Unset: the
+    // driver's default, which waits for a hung server without end.
+    std::optional<int> loginTimeoutSeconds;
+    // A statement's limit: the driver's wait for any answer of the
+    // server (READ_TIMEOUT, WRITE_TIMEOUT), after which the connection
+    // counts as lost (2013), whether the server hangs, the link dropped
+    // or the statement runs long. Also asked as ODBC's query time-out,
+    // which Connector/ODBC 3.1.15 declines (01S02, no limit). Unset: no
+    // limit.
+    std::optional<int> queryTimeoutSeconds;
+    // The desk this program declares to the server, e.g. thisDesk():
+    // right after every connect (the first and each reconnect) it runs
+    // "set @frontdesk_desk = ?" with this text, which the bills' trail
+    // records beside the account. Unset: nothing is declared.
+    std::optional<QString> desk;
+    // For a connection string that holds a password (a clerk's
+    // sign-in): the string is wiped and forgotten once connected, so
+    // the connection is never made again by itself; once lost it stays
+    // closed (3709) until it is opened anew.
+    bool forgetsConnectionString = false;
+};
+
 // One ODBC connection (unixODBC C API). Every failure throws Failure carrying
 // the data source's native error number, SQLSTATE and text. Statements are
 // prepared once per text and kept for the connection's life; values are
@@ -24,26 +51,7 @@ inline const QString WisnaraConnectionString = QStringLiteral("DSN=wisnara");
 class Connection
 {
 public:
-    struct Options
-    {
-        // The connect's wait for the server, also for its greeting (the
-        // driver's CONN_TIMEOUT: the login time-out alone does not end the
-        // wait for a server that accepted the socket but hangs). Unset: the
-        // driver's default, which waits for a hung server without end.
-        std::optional<int> loginTimeoutSeconds;
-        // A statement's limit: the driver's wait for any answer of the
-        // server (READ_TIMEOUT, WRITE_TIMEOUT), after which the connection
-        // counts as lost (2013), whether the server hangs, the link dropped
-        // or the statement runs long. Also asked as ODBC's query time-out,
-        // which Connector/ODBC 3.1.15 declines (01S02, no limit). Unset: no
-        // limit.
-        std::optional<int> queryTimeoutSeconds;
-        // The desk this program declares to the server, e.g. thisDesk():
-        // right after every connect (the first and each reconnect) it runs
-        // "set @frontdesk_desk = ?" with this text, which the bills' trail
-        // records beside the account. Unset: nothing is declared.
-        std::optional<QString> desk;
-    };
+    using Options = ConnectionOptions;
 
     Connection();
     ~Connection();

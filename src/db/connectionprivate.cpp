@@ -1,6 +1,8 @@
 // The connection's policy (see connectionprivate.h).
 #include "db/connectionprivate.h"
 
+#include <algorithm>
+
 // The connection string with the driver's own waits added: the connection
 // string's keywords win over the data source's.
 static QString withClientTimeouts(const QString &connectionString, const Connection::Options &options)
@@ -26,10 +28,14 @@ void Connection::Private::connect()
                                 reinterpret_cast<SQLPOINTER>(SQLULEN(*options.loginTimeoutSeconds)), 0),
               connection);
     }
-    std::u16string text = withClientTimeouts(connectionString, options).toStdU16String();
-    check(SQLDriverConnectW(connection.get(), nullptr, reinterpret_cast<SQLWCHAR *>(text.data()),
-                            SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT),
-          connection);
+    QString full = withClientTimeouts(connectionString, options);
+    std::u16string text = full.toStdU16String();
+    full.fill(QChar(0));
+    const SQLRETURN connected = SQLDriverConnectW(connection.get(), nullptr, reinterpret_cast<SQLWCHAR *>(text.data()),
+                                                  SQLSMALLINT(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    // The copy may hold a password: gone before anything else can fail.
+    std::fill(text.begin(), text.end(), u'\0');
+    check(connected, connection);
     statements = std::make_shared<StatementCache>(connection.get(), options.queryTimeoutSeconds);
     if (options.desk)
         declareDesk(*options.desk);
@@ -41,6 +47,12 @@ void Connection::Private::declareDesk(const QString &desk)
     statement.bindTexts(QStringList{desk});
     statement.execute();
     statement.closeCursor();
+}
+
+void Connection::Private::forgetConnectionString()
+{
+    connectionString.fill(QChar(0));
+    connectionString.clear();
 }
 
 void Connection::Private::disconnect()

@@ -38,6 +38,8 @@ struct Connection::Private
     // Whether the server still answers; the driver pings it to tell.
     bool answers() const;
     bool canReconnect() const { return !connectionString.isEmpty(); }
+    // Overwrites the connection string (a password in it) and empties it.
+    void forgetConnectionString();
 
     // The statement prepared for this text (see StatementCache::prepared);
     // throws Failure 3709 when the connection is not open.

@@ -1,6 +1,7 @@
 #include "db/desk.h"
 
 #include "db/connection.h"
+#include "failure/failure.h"
 
 #include <QSysInfo>
 
@@ -22,6 +23,29 @@ void openWindowConnection(Connection &connection)
     connection.open(WisnaraConnectionString, Connection::Options{.loginTimeoutSeconds = LoginTimeoutSeconds,
                                                                  .queryTimeoutSeconds = StatementTimeoutSeconds,
                                                                  .desk = thisDesk()});
+}
+
+void openClerkConnection(Connection &connection, const QString &account, QString &password)
+{
+    // Braced, with a closing brace doubled: any character of the account
+    // and the password reaches the driver as it is.
+    const auto braced = [](const QString &value) {
+        return QStringLiteral("{") + QString(value).replace(u'}', QStringLiteral("}}")) + u'}';
+    };
+    QString text = WisnaraConnectionString + QStringLiteral(";UID=") + braced(account) + QStringLiteral(";PWD=")
+                   + braced(password);
+    password.fill(QChar(0));
+    password.clear();
+    try {
+        connection.open(text, Connection::Options{.loginTimeoutSeconds = LoginTimeoutSeconds,
+                                                  .queryTimeoutSeconds = StatementTimeoutSeconds,
+                                                  .desk = thisDesk(),
+                                                  .forgetsConnectionString = true});
+    } catch (const Failure &) {
+        text.fill(QChar(0));
+        throw;
+    }
+    text.fill(QChar(0));
 }
 
 Connection &openedWindowConnection(Connection &connection)

@@ -34,3 +34,11 @@ Connection &openedWindowConnection(Connection &connection);
 // frontdesk_manager, enabled (directly or through another role): what it
 // takes to reopen a closed day and to change rooms. Throws Failure.
 bool sessionIsManager(Connection &connection);
+
+// A clerk's own connection for a shift ("Mulai Shift"): "wisnara" opened
+// with the clerk's account and password in place of the desk's, with the
+// time-outs above and this desk declared. The password is wiped as soon as
+// the connection is made or refused, and never kept: the connection does
+// not reconnect by itself (Connection::Options::forgetsConnectionString). A wrong
+// password and an unknown account are refused alike (1045). Throws Failure.
+void openClerkConnection(Connection &connection, const QString &account, QString &password);

@@ -198,5 +198,17 @@ Simpan juga tagihan ini di kamar yang sama (kamar yang memang dipakai bersama)?<
         <source>Pay</source>
         <translation>Bayar</translation>
     </message>
+    <message>
+        <source>Start Shift...</source>
+        <translation>Mulai Shift...</translation>
+    </message>
+    <message>
+        <source>Close Shift...</source>
+        <translation>Tutup Shift...</translation>
+    </message>
+    <message>
+        <source>Shift %1: %2 at %3</source>
+        <translation>Shift %1: %2 di %3</translation>
+    </message>
 </context>
 </TS>

@@ -149,6 +149,7 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     addKeyChangeAction();
     addGuestSearchAction();
     addPaymentAction();
+    addShiftActions();
     m_midnight.setSingleShot(true);
     connect(&m_midnight, &QTimer::timeout, this, &EntryForm::takeDueRatesNowAndAtMidnight);
 

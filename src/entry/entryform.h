@@ -3,6 +3,7 @@
 #include "dbworker/databaseworker.h"
 #include "entry/daylistmodel.h"
 #include "entry/entrystatements.h"
+#include "shift/shift.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -125,6 +126,21 @@ private:
     void addKeyChangeAction();    // the same for "Ganti No. KTP / Tanggal"
     void addGuestSearchAction();  // the same for "Cari Tamu"
     void addPaymentAction();      // the same for "Bayar"
+    // "Mulai Shift" (MulaiShiftAction, Ctrl+Shift+M) and "Tutup Shift"
+    // (TutupShiftAction, Ctrl+Shift+T): the clerk signs in for a shift on
+    // the window's connection, which is then the clerk's until the shift
+    // closes (see shiftsignin.h). "Mulai Shift" also signs a clerk in again
+    // (a lost connection: the open shift is taken up); "Tutup Shift" is
+    // enabled while one is signed in. A closed shift's page ("Laporan
+    // Shift") opens in a window of its own.
+    void addShiftActions();
+    void startShift();
+    void closeShiftAsked();
+    // As the window starts: "Mulai Shift" offered where the hotel has
+    // clerks who sign in with a password.
+    void offerShiftAtStart();
+    void showShift(std::optional<Shift> shift);
+    QString shiftNote() const;
     // Asks the worker to take the rooms' rates whose day has come, and again
     // at the next midnight; a failure is shown without waiting.
     void takeDueRatesNowAndAtMidnight();
@@ -268,6 +284,9 @@ private:
     QString m_guestStaysOf;
     QString m_filledName;            // the name the window filled in from the latest stay
     FormScaler *m_scaler = nullptr;  // the window's scale, a child of it
+    std::optional<Shift> m_shift;    // the clerk's shift the connection is signed in for
+    QAction *m_startShift = nullptr;
+    QAction *m_closeShift = nullptr;
 
     // A long hotel name shrinks the heading's font from its scaled size
     // until it fits: when the name is shown and after each scaling.

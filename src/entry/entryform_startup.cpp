@@ -37,6 +37,7 @@ void EntryForm::load()
         });
     runAction([this] { ResetEntry(); });
     askClosedDays();
+    offerShiftAtStart();
 }
 
 void EntryForm::showHotelName(const QString &name)
@@ -168,7 +169,7 @@ void EntryForm::showTitle()
         setWindowTitle(tr("%1 (not connected)").arg(m_caption));
     } else {
         QStringList notes;
-        for (const QString &note : {closedDaysNote(), m_roomNote}) {
+        for (const QString &note : {shiftNote(), closedDaysNote(), m_roomNote}) {
             if (!note.isEmpty())
                 notes << note;
         }

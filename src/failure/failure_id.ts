@@ -259,5 +259,33 @@
         <source>This setting reaches back to a day that is closed: a closed day keeps the rates it was closed under. Date the setting after the last closed day.</source>
         <translation>Setelan ini mundur sampai hari yang sudah ditutup: hari yang ditutup tetap memakai tarif saat ditutup. Beri tanggal setelan sesudah hari terakhir yang ditutup.</translation>
     </message>
+    <message>
+        <source>The sign-in at this desk took too long or was used already. Start the shift again (&quot;Mulai Shift&quot;).</source>
+        <translation>Masuk shift di meja ini terlalu lama atau sudah dipakai. Mulai shift lagi (&quot;Mulai Shift&quot;).</translation>
+    </message>
+    <message>
+        <source>This desk has a shift open already: the clerk of that shift closes it first (&quot;Tutup Shift&quot;).</source>
+        <translation>Meja ini masih memiliki shift terbuka: kasir shift itu menutupnya lebih dulu (&quot;Tutup Shift&quot;).</translation>
+    </message>
+    <message>
+        <source>You have a shift open already, at this desk or another: close it there first (&quot;Tutup Shift&quot;).</source>
+        <translation>Anda masih memiliki shift terbuka, di meja ini atau di meja lain: tutup dulu di sana (&quot;Tutup Shift&quot;).</translation>
+    </message>
+    <message>
+        <source>There is no open shift of yours to close: it was closed already, perhaps at another desk.</source>
+        <translation>Tidak ada shift terbuka milik Anda untuk ditutup: shift itu sudah ditutup, mungkin di meja lain.</translation>
+    </message>
+    <message>
+        <source>A closed shift and its payments are kept as they were closed: they cannot be changed or deleted. A shift changes only as it is opened and closed.</source>
+        <translation>Shift yang sudah ditutup dan pembayarannya disimpan seperti saat ditutup: tidak dapat diubah atau dihapus. Shift hanya berubah saat dibuka dan ditutup.</translation>
+    </message>
+    <message>
+        <source>The drawer&apos;s cash is required and cannot be below zero.</source>
+        <translation>Kas laci wajib diisi dan tidak boleh di bawah nol.</translation>
+    </message>
+    <message>
+        <source>A shift is started at a desk with a clerk&apos;s own account, not with a desk&apos;s. Check the account name, or ask the administrator for a clerk&apos;s account.</source>
+        <translation>Shift dimulai di meja dengan akun kasir sendiri, bukan dengan akun meja. Periksa nama akun, atau minta akun kasir kepada administrator.</translation>
+    </message>
 </context>
 </TS>

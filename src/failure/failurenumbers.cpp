@@ -270,6 +270,29 @@ constexpr std::array Sentences{
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "This setting reaches back to a day that is closed: a closed day keeps the rates "
                                      "it was closed under. Date the setting after the last closed day.")},
+    NumberSentence{ShiftTicketInvalid,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "The sign-in at this desk took too long or was used already. Start the shift "
+                                     "again (\"Mulai Shift\").")},
+    NumberSentence{DeskShiftOpen,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "This desk has a shift open already: the clerk of that shift "
+                                                      "closes it first (\"Tutup Shift\").")},
+    NumberSentence{ClerkShiftOpen,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "You have a shift open already, at this desk or another: "
+                                                      "close it there first (\"Tutup Shift\").")},
+    NumberSentence{NoOpenShift,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "There is no open shift of yours to close: it was closed "
+                                                      "already, perhaps at another desk.")},
+    NumberSentence{ShiftRecordsFixed,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A closed shift and its payments are kept as they were closed: they cannot be "
+                                     "changed or deleted. A shift changes only as it is opened and closed.")},
+    NumberSentence{CashAmountInvalid,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "The drawer's cash is required and cannot be below zero.")},
+    NumberSentence{ShiftNotAtDesk,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A shift is started at a desk with a clerk's own account, not with a desk's. "
+                                     "Check the account name, or ask the administrator for a clerk's account.")},
 };
 
 }  // namespace

@@ -7,9 +7,10 @@
 // program's own, the connector's (from 2000) and the server's (from 1000; the
 // server's own for closing the day from 45010, SIGNALled by
 // sql/tutuphari.sql, for rooms from 45021, by sql/kamar.sql, for payments
-// from 45031, by sql/bayar.sql, and for the tax settings from 45040, by
-// sql/pajak.sql). Code names them here and nowhere else; tests may write the
-// numbers out, as a clerk reads them.
+// from 45031, by sql/bayar.sql, for the tax settings from 45040, by
+// sql/pajak.sql, and for shifts from 45050, by sql/shift.sql). Code names
+// them here and nowhere else; tests may write the numbers out, as a clerk
+// reads them.
 namespace FailureNumber {
 
 // The program's own.
@@ -149,6 +150,19 @@ constexpr qint64 TaxInclusionInvalid = 45042;         // neither 'termasuk' nor 
 constexpr qint64 TaxSettingWithoutDate = 45043;       // a setting without its day
 constexpr qint64 TaxSettingOutsideProcedure = 45044;  // written other than by pajak_atur, changed, deleted
 constexpr qint64 TaxSettingAcrossClosedDay = 45045;   // from a day on or before a closed day
+// The clerks' shifts (sql/shift.sql).
+// A desk's sign-in ticket unknown, claimed already, or older than two minutes.
+constexpr qint64 ShiftTicketInvalid = 45050;
+constexpr qint64 DeskShiftOpen = 45051;   // opening a shift at a desk that has one open
+constexpr qint64 ClerkShiftOpen = 45052;  // opening a shift for a clerk who has one open
+constexpr qint64 NoOpenShift = 45053;     // closing a shift where the clerk has none open
+// Changing or deleting a closed shift or one of its payments, or a shift
+// other than by opening and closing it.
+constexpr qint64 ShiftRecordsFixed = 45054;
+constexpr qint64 CashAmountInvalid = 45055;  // opening or counted cash missing or below zero
+// A sign-in ticket asked for by a clerk's account, or a shift opened by an
+// account that is not a clerk's.
+constexpr qint64 ShiftNotAtDesk = 45056;
 
 }  // namespace FailureNumber
 

@@ -56,6 +56,8 @@ private slots:
     void textToAmount();
     void textToAmountOverflow_data();
     void textToAmountOverflow();
+    void typedAmount_data();
+    void typedAmount();
     void formatAmount_data();
     void formatAmount();
     void roundTrip_data();
@@ -222,6 +224,32 @@ void TestConversions::textToAmountOverflow()
     QFETCH(QString, text);
     QFETCH(QLocale, locale);
     QCOMPARE(thrownFailureNumber([&] { TextToAmount(text, locale); }), qint64(6));
+}
+
+// Where the clerk must type an amount, no number is told from a typed zero.
+void TestConversions::typedAmount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<std::optional<Amount>>("expected");
+    const QLocale id("id_ID");
+    QTest::newRow("nothing typed") << "" << id << std::optional<Amount>();
+    QTest::newRow("words") << "lima ratus ribu" << id << std::optional<Amount>();
+    QTest::newRow("markup") << "<b>500</b>" << id << std::optional<Amount>();
+    QTest::newRow("a zero typed") << "0" << id << std::optional<Amount>(Amount());
+    QTest::newRow("rupiah with groups and cents")
+        << "Rp1.500.000,50" << id << std::optional<Amount>(decimal(u"1500000.5"));
+    QTest::newRow("a German drawer") << "1.500,00" + NoBreak + Euro << QLocale("de_DE")
+                                     << std::optional<Amount>(Amount::fromUnits(1500));
+    QTest::newRow("the C locale") << "1,500.25" << QLocale::c() << std::optional<Amount>(decimal(u"1500.25"));
+}
+
+void TestConversions::typedAmount()
+{
+    QFETCH(QString, text);
+    QFETCH(QLocale, locale);
+    QFETCH(std::optional<Amount>, expected);
+    QCOMPARE(TypedAmount(text, locale), expected);
 }
 
 void TestConversions::formatAmount_data()

@@ -117,6 +117,13 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a tax setting without its day", 45043},
     {"a tax setting written by hand", 45044},
     {"a tax setting back to a closed day", 45045},
+    {"a sign-in ticket not valid", 45050},
+    {"a second open shift at a desk", 45051},
+    {"a second open shift of a clerk", 45052},
+    {"no open shift to close", 45053},
+    {"a closed shift changed", 45054},
+    {"cash missing or below zero", 45055},
+    {"a shift not at a desk", 45056},
 };
 
 }  // namespace
@@ -231,7 +238,10 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45039},      {45040},
                                 {45041},      {45042},
                                 {45043},      {45044},
-                                {45045}};
+                                {45045},      {45050},
+                                {45051},      {45052},
+                                {45053},      {45054},
+                                {45055},      {45056}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }

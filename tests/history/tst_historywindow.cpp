@@ -272,9 +272,8 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     QContextMenuEvent event(QContextMenuEvent::Mouse, where, view->viewport()->mapToGlobal(where));
     QApplication::sendEvent(view->viewport(), &event);
     m_entry->waitForAnswers();
-    QCOMPARE(shown,
-             QStringLiteral(
-                 "Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;Bayar... Ctrl+B;"));
+    QCOMPARE(shown, QStringLiteral("Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;"
+                                   "Bayar... Ctrl+B;Mulai Shift... Ctrl+Shift+M;Tutup Shift... Ctrl+Shift+T;"));
 
     QVERIFY(history() && history()->isVisible());
     QCOMPARE(history()->day(), listed);
@@ -588,7 +587,8 @@ void TestHistoryWindow::windowSpeaksEnglish()
         menu << action->text();
     QCOMPARE(menu, (QStringList{QStringLiteral("History"), QStringLiteral("Rooms"),
                                 QStringLiteral("Change No. KTP / Date..."), QStringLiteral("Find Guest..."),
-                                QStringLiteral("Pay...")}));
+                                QStringLiteral("Pay..."), QStringLiteral("Start Shift..."),
+                                QStringLiteral("Close Shift...")}));
     QCOMPARE(dayList->header()->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
     m_entry->waitForAnswers();
