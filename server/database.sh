@@ -107,6 +107,7 @@ upgrade_database() {
         admin "$name" <"$sqldir/kamar.sql" &&
         admin "$name" <"$sqldir/tamu.sql" &&
         admin "$name" <"$sqldir/menginap.sql" &&
+        admin "$name" <"$sqldir/bayar.sql" &&
         apply_checks "$name"
 }
 

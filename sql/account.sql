@@ -37,3 +37,6 @@ GRANT SELECT ON `@DATABASE@`.kamarpensiun TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.tarifkamar TO '@ACCOUNT@'@'localhost';
 GRANT SELECT ON `@DATABASE@`.riwayatkamar TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kamar_terapkan_tarif TO '@ACCOUNT@'@'localhost';
+-- A bill's payments, added through their procedure alone (sql/bayar.sql).
+GRANT SELECT ON `@DATABASE@`.pembayaran TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.bayar_tambah TO '@ACCOUNT@'@'localhost';
