@@ -40,3 +40,9 @@ GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kamar_terapkan_tarif TO '@ACCOUNT@'@'loc
 -- A bill's payments, added through their procedure alone (sql/bayar.sql).
 GRANT SELECT ON `@DATABASE@`.pembayaran TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.bayar_tambah TO '@ACCOUNT@'@'localhost';
+-- Receipts: the account prints them (the procedures number them and record
+-- each print) and reads them; it may not write either table (sql/kuitansi.sql).
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kuitansi_lihat TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kuitansi_cetak TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.kuitansi TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.kuitansicetak TO '@ACCOUNT@'@'localhost';
