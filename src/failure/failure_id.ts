@@ -199,5 +199,17 @@
         <source>The hotel&apos;s name is 1 to 40 characters, without blanks at its ends and without control characters.</source>
         <translation>Nama hotel terdiri atas 1 sampai 40 karakter, tanpa spasi di ujungnya dan tanpa karakter kendali.</translation>
     </message>
+    <message>
+        <source>A printed receipt stays as it was printed: it cannot be changed or deleted.</source>
+        <translation>Kuitansi yang sudah dicetak tetap seperti saat dicetak: tidak dapat diubah atau dihapus.</translation>
+    </message>
+    <message>
+        <source>This bill is no longer stored (another desk may have changed or deleted it): list the day again and choose the bill.</source>
+        <translation>Tagihan ini sudah tidak tersimpan (mungkin diubah atau dihapus oleh meja lain): tampilkan lagi harinya lalu pilih tagihannya.</translation>
+    </message>
+    <message>
+        <source>Receipt numbers are given by the server; nothing was written.</source>
+        <translation>Nomor kuitansi diberikan oleh server; tidak ada yang ditulis.</translation>
+    </message>
 </context>
 </TS>

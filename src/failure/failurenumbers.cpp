@@ -216,6 +216,16 @@ constexpr std::array Sentences{
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "The hotel's name is 1 to 40 characters, without blanks at its ends and without "
                                      "control characters.")},
+    NumberSentence{ReceiptsFixed,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A printed receipt stays as it was printed: it cannot be changed or deleted.")},
+    NumberSentence{ReceiptOfNoBill,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This bill is no longer stored (another desk may have changed or deleted it): "
+                                     "list the day again and choose the bill.")},
+    NumberSentence{ReceiptNumbersAreTheServers,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "Receipt numbers are given by the server; nothing was written.")},
 };
 
 }  // namespace
