@@ -174,5 +174,13 @@ Save this bill in the same room all the same (a room shared on purpose)?</source
 
 Simpan juga tagihan ini di kamar yang sama (kamar yang memang dipakai bersama)?</translation>
     </message>
+    <message>
+        <source>Receipt...</source>
+        <translation>Kuitansi...</translation>
+    </message>
+    <message>
+        <source>Choose a listed bill first: its receipt can then be printed.</source>
+        <translation>Pilih dulu tagihan di daftar: kuitansinya lalu dapat dicetak.</translation>
+    </message>
 </context>
 </TS>

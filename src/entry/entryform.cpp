@@ -148,6 +148,7 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     addRoomsAction();
     addKeyChangeAction();
     addGuestSearchAction();
+    addReceiptAction();
     m_midnight.setSingleShot(true);
     connect(&m_midnight, &QTimer::timeout, this, &EntryForm::takeDueRatesNowAndAtMidnight);
 

@@ -102,6 +102,9 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a rate written other than from a date", 45028},
     {"a dated rate without its date", 45029},
     {"a hotel's name that is no name", 45030},
+    {"a printed receipt changed or deleted", 45060},
+    {"a receipt of a bill that is not there", 45061},
+    {"a receipt's number written by a client", 45062},
 };
 
 }  // namespace
@@ -208,7 +211,9 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45023},      {45024},
                                 {45025},      {45026},
                                 {45027},      {45028},
-                                {45029},      {45030}};
+                                {45029},      {45030},
+                                {45060},      {45061},
+                                {45062}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }
