@@ -16,7 +16,7 @@
 --
 -- The server's error numbers for receipts:
 --   45060  changing or deleting a receipt (kuitansi) or a print of one
---         (kuitansicetak), by any account
+--         (kuitansicetak), by any account (a restore alone replaces them)
 --   45061  a receipt of a bill that is not there
 --   45062  a receipt's or a print's number written by a client (the server
 --         gives them; only the administrator, root, may)
@@ -93,15 +93,26 @@ kuitansicetak_dari_server: BEGIN
     SET NEW.waktu = NOW(6), NEW.akun = USER(), NEW.meja = LEFT(@frontdesk_desk, 255);
 END //
 
--- Receipts and their prints stay as written, for every account.
+-- Receipts and their prints stay as written, for every account; only a
+-- restore, which replaces every row with a backup's (the session holding
+-- the restore's marker, see pemulihan in schema.sql), deletes them.
+CREATE OR REPLACE PROCEDURE kuitansi_tetap(IN in_pulih BOOLEAN)
+    READS SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    IF NOT in_pulih OR NOT EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45060, MESSAGE_TEXT = 'Kuitansi tidak dapat diubah atau dihapus';
+    END IF;
+END //
+
 CREATE OR REPLACE TRIGGER kuitansi_tetap_update BEFORE UPDATE ON kuitansi FOR EACH ROW
-    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45060, MESSAGE_TEXT = 'Kuitansi tidak dapat diubah atau dihapus' //
+    CALL kuitansi_tetap(FALSE) //
 CREATE OR REPLACE TRIGGER kuitansi_tetap_delete BEFORE DELETE ON kuitansi FOR EACH ROW
-    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45060, MESSAGE_TEXT = 'Kuitansi tidak dapat diubah atau dihapus' //
+    CALL kuitansi_tetap(TRUE) //
 CREATE OR REPLACE TRIGGER kuitansicetak_tetap_update BEFORE UPDATE ON kuitansicetak FOR EACH ROW
-    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45060, MESSAGE_TEXT = 'Kuitansi tidak dapat diubah atau dihapus' //
+    CALL kuitansi_tetap(FALSE) //
 CREATE OR REPLACE TRIGGER kuitansicetak_tetap_delete BEFORE DELETE ON kuitansicetak FOR EACH ROW
-    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45060, MESSAGE_TEXT = 'Kuitansi tidak dapat diubah atau dihapus' //
+    CALL kuitansi_tetap(TRUE) //
 
 -- The receipt of a bill: one result row per payment counted (one row with
 -- empty payment columns for none), each with the receipt's columns. With

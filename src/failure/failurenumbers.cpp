@@ -224,8 +224,7 @@ constexpr std::array Sentences{
                                      "This bill is no longer stored (another desk may have changed or deleted it): "
                                      "list the day again and choose the bill.")},
     NumberSentence{ReceiptNumbersAreTheServers,
-                   QT_TRANSLATE_NOOP("ClerkSentence",
-                                     "Receipt numbers are given by the server; nothing was written.")},
+                   QT_TRANSLATE_NOOP("ClerkSentence", "Receipt numbers are given by the server; nothing was written.")},
 };
 
 }  // namespace

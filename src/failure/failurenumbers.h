@@ -131,8 +131,8 @@ constexpr qint64 RateWithoutDate = 45029;  // a dated rate without its date
 // The hotel's own name blank, too long or with a control character (sql/schema.sql).
 constexpr qint64 HotelNameInvalid = 45030;
 // Receipts (sql/kuitansi.sql).
-constexpr qint64 ReceiptsFixed = 45060;             // changing or deleting a receipt or a print of one
-constexpr qint64 ReceiptOfNoBill = 45061;           // a receipt of a bill that is not there
+constexpr qint64 ReceiptsFixed = 45060;                // changing or deleting a receipt or a print of one
+constexpr qint64 ReceiptOfNoBill = 45061;              // a receipt of a bill that is not there
 constexpr qint64 ReceiptNumbersAreTheServers = 45062;  // a receipt's or a print's number written by a client
 
 }  // namespace FailureNumber

@@ -30,8 +30,9 @@ struct TrailEntry
     QString action;               // tindakan: "insert", "update" or "delete"; "close" or "reopen" for the day's closing
     BillValues before;            // the *_lama columns
     BillValues after;             // the *_baru columns
-    // A close or reopening of the day (action "close"/"reopen", all bill
-    // values Null): what it recorded, as the clerk reads it. Else empty.
+    // A close or reopening of the day (action "close"/"reopen"), or a print
+    // of a receipt ("receipt"), all bill values Null: what it recorded, as
+    // the clerk reads it. Else empty.
     QString note;
 };
 
@@ -39,3 +40,17 @@ struct TrailEntry
 // change is that day, newest first (a change of one day into another shows
 // once). Throws Failure with the data source's number and text.
 std::vector<TrailEntry> readDayHistory(Connection &connection, QDate day);
+
+// One print of a receipt of a bill of the day (the table kuitansicetak).
+struct ReceiptPrint
+{
+    QString time;                 // waktu, as TrailEntry's
+    QString account;              // akun
+    std::optional<QString> desk;  // meja
+    qint64 number = 0;            // nokuitansi
+    QString noktp;
+    bool copy = false;  // salinan: a reprint of a receipt issued before
+};
+
+// The prints of receipts of the day's bills, newest first. Throws Failure.
+std::vector<ReceiptPrint> readDayReceiptPrints(Connection &connection, QDate day);

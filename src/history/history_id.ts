@@ -77,6 +77,18 @@
         <source>Action</source>
         <translation>Tindakan</translation>
     </message>
+    <message>
+        <source>Receipt printed</source>
+        <translation>Kuitansi dicetak</translation>
+    </message>
+    <message>
+        <source>Receipt %1, copy (Salinan), No. KTP %2</source>
+        <translation>Kuitansi %1, salinan, No. KTP %2</translation>
+    </message>
+    <message>
+        <source>Receipt %1, original, No. KTP %2</source>
+        <translation>Kuitansi %1, asli, No. KTP %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

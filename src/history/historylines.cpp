@@ -77,6 +77,13 @@ std::vector<bool> restores(const std::vector<TrailEntry> &entries)
 }
 
 // What the clerk calls each change.
+// Newest first, as the trail is read; the stamps sort as text.
+void sortNewestFirst(std::vector<TrailEntry> &entries)
+{
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const TrailEntry &one, const TrailEntry &other) { return one.time > other.time; });
+}
+
 QString actionCaption(const TrailEntry &entry, bool restored)
 {
     if (restored)
@@ -91,6 +98,8 @@ QString actionCaption(const TrailEntry &entry, bool restored)
         return HistoryText::tr("Day closed");
     if (entry.action == QLatin1String("reopen"))
         return HistoryText::tr("Day reopened");
+    if (entry.action == QLatin1String("receipt"))
+        return HistoryText::tr("Receipt printed");
     return entry.action;
 }
 
@@ -199,9 +208,24 @@ void mergeDayClosings(std::vector<TrailEntry> &entries, const std::vector<DayClo
                                     : HistoryText::tr("Reason: %1").arg(closing.reason);
         entries.push_back(std::move(entry));
     }
-    // Newest first, as the trail is read; the stamps sort as text.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const TrailEntry &one, const TrailEntry &other) { return one.time > other.time; });
+    sortNewestFirst(entries);
+}
+
+void mergeReceiptPrints(std::vector<TrailEntry> &entries, const std::vector<ReceiptPrint> &prints)
+{
+    for (const ReceiptPrint &print : prints) {
+        TrailEntry entry;
+        entry.time = print.time;
+        entry.account = print.account;
+        entry.desk = print.desk;
+        entry.action = QStringLiteral("receipt");
+        const QString number = QStringLiteral("%1").arg(print.number, 6, 10, QLatin1Char('0'));
+        entry.note = (print.copy ? HistoryText::tr("Receipt %1, copy (Salinan), No. KTP %2")
+                                 : HistoryText::tr("Receipt %1, original, No. KTP %2"))
+                         .arg(number, print.noktp);
+        entries.push_back(std::move(entry));
+    }
+    sortNewestFirst(entries);
 }
 
 std::vector<HistoryLine> historyLines(const std::vector<TrailEntry> &entries, const QLocale &locale)

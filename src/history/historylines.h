@@ -18,7 +18,7 @@ struct HistoryLine
     QString time;     // the long date and the time to the second
     QString account;  // USER() of the session
     QString desk;     // the desk declared; empty when none
-    QString action;   // "Added", "Corrected", "Deleted", "Restored", "Day closed", "Day reopened"
+    QString action;   // "Added", "Corrected", "Deleted", "Restored", "Day closed", "Day reopened", "Receipt printed"
     // The bill: a changed field as "old → new", the others plain, values
     // longer than the line allows shortened; a close's or reopening's note.
     QString bill;
@@ -34,6 +34,11 @@ QString billFieldCaption(BillField field);
 // Merges the day's closes and reopenings among its trail entries, newest
 // first, each with its note (count and total, or the reason).
 void mergeDayClosings(std::vector<TrailEntry> &entries, const std::vector<DayClosing> &closings);
+
+// Merges the prints of the day's receipts among the entries the same way,
+// each with its number, the bill's identity-card number and whether it was
+// a copy.
+void mergeReceiptPrints(std::vector<TrailEntry> &entries, const std::vector<ReceiptPrint> &prints);
 
 // The lines of the entries, in their order (newest first). An insert that
 // brought back a deleted bill with the values it had reads "Restored".

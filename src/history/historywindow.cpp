@@ -163,13 +163,14 @@ void HistoryWindow::open(QDate day)
 
 namespace {
 
-// The day's trail with its closings and reopenings, on a connection opened
+// The day's trail with its closings, reopenings and receipts printed, on a connection opened
 // at the first reading.
 std::vector<TrailEntry> readTrail(Connection &connection, QDate day)
 {
     openedWindowConnection(connection);
     std::vector<TrailEntry> entries = readDayHistory(connection, day);
     mergeDayClosings(entries, readDayClosings(connection, day));
+    mergeReceiptPrints(entries, readDayReceiptPrints(connection, day));
     return entries;
 }
 

@@ -73,8 +73,8 @@ Receipt printReceipt(Connection &connection, const BillKey &bill)
 QString paymentMethodName(QStringView metode)
 {
     static const std::pair<QStringView, QStringView> Names[] = {
-        {u"tunai", u"Tunai"},        {u"debit", u"Kartu Debit"}, {u"kredit", u"Kartu Kredit"},
-        {u"transfer", u"Transfer"},  {u"qris", u"QRIS"},         {u"lainnya", u"Lainnya"},
+        {u"tunai", u"Tunai"},       {u"debit", u"Kartu Debit"}, {u"kredit", u"Kartu Kredit"},
+        {u"transfer", u"Transfer"}, {u"qris", u"QRIS"},         {u"lainnya", u"Lainnya"},
     };
     for (const auto &[method, name] : Names)
         if (method == metode)

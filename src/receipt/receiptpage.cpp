@@ -6,8 +6,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLocale>
-#include <QPainter>
 #include <QPageSize>
+#include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -52,8 +52,8 @@ QString printable(const QString &text)
 {
     QString shown = text;
     for (QChar &character : shown)
-        if (character.category() == QChar::Other_Control || character.category() == QChar::Separator_Line ||
-            character.category() == QChar::Separator_Paragraph)
+        if (character.category() == QChar::Other_Control || character.category() == QChar::Separator_Line
+            || character.category() == QChar::Separator_Paragraph)
             character = QLatin1Char(' ');
     return shown;
 }
@@ -102,16 +102,11 @@ LineFonts fontsOf(const PaperStyle &style)
 const QFont &fontOf(const LineFonts &fonts, ReceiptLine::Kind kind)
 {
     switch (kind) {
-    case ReceiptLine::Kind::Title:
-        return fonts.title;
-    case ReceiptLine::Kind::Heading:
-        return fonts.heading;
-    case ReceiptLine::Kind::Total:
-        return fonts.bold;
-    case ReceiptLine::Kind::Note:
-        return fonts.note;
-    default:
-        return fonts.body;
+    case ReceiptLine::Kind::Title: return fonts.title;
+    case ReceiptLine::Kind::Heading: return fonts.heading;
+    case ReceiptLine::Kind::Total: return fonts.bold;
+    case ReceiptLine::Kind::Note: return fonts.note;
+    default: return fonts.body;
     }
 }
 
@@ -163,19 +158,16 @@ QRectF valueBox(const PaperStyle &style, const ReceiptLine &line)
     const int width = style.paperWidth - 2 * style.margin;
     switch (line.kind) {
     case ReceiptLine::Kind::Title:
-    case ReceiptLine::Kind::Heading:
-        return QRectF(style.margin, 0, width, 0);
+    case ReceiptLine::Kind::Heading: return QRectF(style.margin, 0, width, 0);
     case ReceiptLine::Kind::Note:
         return QRectF(style.margin + style.labelWidth / 2, 0, width - style.labelWidth / 2, 0);
-    default:
-        return QRectF(style.margin + style.labelWidth, 0, width - style.labelWidth, 0);
+    default: return QRectF(style.margin + style.labelWidth, 0, width - style.labelWidth, 0);
     }
 }
 
 QString boxedText(const ReceiptLine &line)
 {
-    return line.kind == ReceiptLine::Kind::Title || line.kind == ReceiptLine::Kind::Heading ? line.label
-                                                                                              : line.value;
+    return line.kind == ReceiptLine::Kind::Title || line.kind == ReceiptLine::Kind::Heading ? line.label : line.value;
 }
 
 std::vector<PlacedLine> layOut(const std::vector<ReceiptLine> &lines, const PaperStyle &style, const LineFonts &fonts)
@@ -218,14 +210,9 @@ void drawLine(QPainter &painter, const PaperStyle &style, const LineFonts &fonts
     box.setHeight(placed.height);
     switch (line.kind) {
     case ReceiptLine::Kind::Title:
-    case ReceiptLine::Kind::Heading:
-        painter.drawText(box, line.label, wrapped(Qt::AlignHCenter));
-        return;
-    case ReceiptLine::Kind::Note:
-        painter.drawText(box, line.value, wrapped(Qt::AlignLeft));
-        return;
-    default:
-        break;
+    case ReceiptLine::Kind::Heading: painter.drawText(box, line.label, wrapped(Qt::AlignHCenter)); return;
+    case ReceiptLine::Kind::Note: painter.drawText(box, line.value, wrapped(Qt::AlignLeft)); return;
+    default: break;
     }
     painter.drawText(QRectF(style.margin, placed.top, style.labelWidth, placed.height), Qt::AlignLeft | Qt::AlignTop,
                      line.label);
@@ -244,9 +231,9 @@ std::vector<ReceiptLine> receiptLines(const Receipt &receipt)
     };
     if (receipt.salinan)
         lines.push_back({Kind::Heading, QStringLiteral("Salinan"), {}});
-    lines.push_back({Kind::Field, QStringLiteral("No. Kuitansi"),
-                     receipt.nokuitansi ? receiptNumber(*receipt.nokuitansi)
-                                        : QStringLiteral("(diberikan saat dicetak)")});
+    lines.push_back(
+        {Kind::Field, QStringLiteral("No. Kuitansi"),
+         receipt.nokuitansi ? receiptNumber(*receipt.nokuitansi) : QStringLiteral("(diberikan saat dicetak)")});
     lines.push_back({Kind::Field, QStringLiteral("Tanggal"), spokenTime(receipt.waktu)});
     lines.push_back({Kind::Rule, {}, {}});
     lines.push_back({Kind::Field, QStringLiteral("Tamu"), printable(receipt.namatamu)});

@@ -122,8 +122,9 @@ void ReceiptWindow::showPreview()
     m_previewPrinter->setPageLayout(receiptPageLayout(lines, m_paper));
     m_preview->updatePreview();
     if (m_receipt)
-        setWindowTitle(tr("Receipt: %1, checking out %2")
-                           .arg(m_receipt->namatamu, QLocale().toString(m_receipt->bill.tanggalcekout, QLocale::ShortFormat)));
+        setWindowTitle(
+            tr("Receipt: %1, checking out %2")
+                .arg(m_receipt->namatamu, QLocale().toString(m_receipt->bill.tanggalcekout, QLocale::ShortFormat)));
 }
 
 void ReceiptWindow::enableOutputs()
@@ -183,8 +184,8 @@ void ReceiptWindow::print()
 
 void ReceiptWindow::exportToPdf()
 {
-    const QString fileName =
-        chooseSaveFile(this, SavedFileKind::Pdf, m_receipt ? receiptTitle(*m_receipt) : QStringLiteral("Kuitansi"));
+    const QString fileName = chooseSaveFile(this, SavedFileKind::Pdf,
+                                            m_receipt ? receiptTitle(*m_receipt) : QStringLiteral("Kuitansi"));
     if (!fileName.isEmpty())
         exportTo(fileName);
 }

@@ -266,8 +266,8 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     QContextMenuEvent event(QContextMenuEvent::Mouse, where, view->viewport()->mapToGlobal(where));
     QApplication::sendEvent(view->viewport(), &event);
     m_entry->waitForAnswers();
-    QCOMPARE(shown,
-             QStringLiteral("Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;"));
+    QCOMPARE(shown, QStringLiteral("Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;"
+                                   "Kuitansi... Ctrl+P;"));
 
     QVERIFY(history() && history()->isVisible());
     QCOMPARE(history()->day(), listed);
@@ -548,7 +548,8 @@ void TestHistoryWindow::windowSpeaksEnglish()
     for (const QAction *action : dayList->actions())
         menu << action->text();
     QCOMPARE(menu, (QStringList{QStringLiteral("History"), QStringLiteral("Rooms"),
-                                QStringLiteral("Change No. KTP / Date..."), QStringLiteral("Find Guest...")}));
+                                QStringLiteral("Change No. KTP / Date..."), QStringLiteral("Find Guest..."),
+                                QStringLiteral("Receipt...")}));
     QCOMPARE(dayList->header()->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
     m_entry->waitForAnswers();

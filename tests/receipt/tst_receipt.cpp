@@ -5,6 +5,8 @@
 
 #include "db/connection.h"
 #include "failure/failurenumbers.h"
+#include "history/historywindow.h"
+#include "historyview.h"
 #include "receipt/receiptpage.h"
 #include "receipt/receiptwindow.h"
 #include "ui/jobrunner.h"
@@ -39,8 +41,8 @@ QString pdfPageSize(const QString &file)
     pdfinfo.start(QStringLiteral("pdfinfo"), {file});
     if (!pdfinfo.waitForFinished() || pdfinfo.exitCode() != 0)
         return {};
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+ pts)")).match(QString::fromUtf8(pdfinfo.readAll()));
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+ pts)"))
+                                             .match(QString::fromUtf8(pdfinfo.readAll()));
     return size.captured(1);
 }
 
@@ -87,10 +89,14 @@ private:
     // The receipt printed to a PDF by its window: the file's pages.
     QList<QStringList> printToPdf(ReceiptWindow *receipt, const QString &name);
     void addPayment(const QString &noktp, QDate day, const Payment &payment);
-    // The bill's prints in the trail, each "number|copy|account|desk given".
-    QStringList trailOf(const QString &noktp, QDate day);
+    // The bill's prints in the trail from a receipt's number on, each
+    // "number|copy|account|desk given".
+    QStringList trailOf(const QString &noktp, QDate day, qint64 fromNumber);
 
-    EntryWindowFixture m_window{{Day, ClosedDay}, EntryWindowFixture::Failures::NoneExpected, attachReceipt};
+    EntryWindowFixture m_window{{Day, ClosedDay}, EntryWindowFixture::Failures::NoneExpected, [](EntryForm &entry) {
+                                    attachReceipt(entry);
+                                    attachHistory(entry);
+                                }};
     QTemporaryDir m_folder;  // the PDFs and this desk's settings
 };
 
@@ -98,13 +104,15 @@ void TestReceipt::initTestCase()
 {
     QVERIFY(m_folder.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
-    openEveryDayAndAdminister(QStringLiteral("delete from pembayaran where tanggalcekout in ('2041-05-10', '2041-05-11')"));
+    openEveryDayAndAdminister(
+        QStringLiteral("delete from pembayaran where tanggalcekout in ('2041-05-10', '2041-05-11')"));
 }
 
 void TestReceipt::cleanup()
 {
     delete m_window->window->findChild<ReceiptWindow *>();
-    openEveryDayAndAdminister(QStringLiteral("delete from pembayaran where tanggalcekout in ('2041-05-10', '2041-05-11')"));
+    openEveryDayAndAdminister(
+        QStringLiteral("delete from pembayaran where tanggalcekout in ('2041-05-10', '2041-05-11')"));
     m_window.cleanup();
 }
 
@@ -134,21 +142,21 @@ QList<QStringList> TestReceipt::printToPdf(ReceiptWindow *receipt, const QString
 void TestReceipt::addPayment(const QString &noktp, QDate day, const Payment &payment)
 {
     const auto orNull = [](const QString &text) { return text.isEmpty() ? std::optional<QString>() : text; };
-    const std::optional<QString> values[] = {noktp,          day.toString(Qt::ISODate),  payment.metode,
+    const std::optional<QString> values[] = {noktp,          day.toString(Qt::ISODate), payment.metode,
                                              payment.jumlah, orNull(payment.referensi), orNull(payment.alasan)};
     m_window->database.insert(QStringLiteral("{ CALL bayar_tambah(?, ?, ?, ?, ?, ?) }"), values);
 }
 
-QStringList TestReceipt::trailOf(const QString &noktp, QDate day)
+QStringList TestReceipt::trailOf(const QString &noktp, QDate day, qint64 fromNumber)
 {
     QStringList rows;
     ResultSet trail = m_window->database.query(
         QStringLiteral("select nokuitansi, salinan, akun, meja is not null as meja from kuitansicetak "
-                       "where noktp = ? and tanggalcekout = ? order by idcetak"),
-        {noktp, day.toString(Qt::ISODate)});
+                       "where noktp = ? and tanggalcekout = ? and nokuitansi >= ? order by idcetak"),
+        {noktp, day.toString(Qt::ISODate), QString::number(fromNumber)});
     while (trail.next())
-        rows << QStringList{*trail.value(u"nokuitansi").text, *trail.value(u"salinan").text,
-                            *trail.value(u"akun").text, *trail.value(u"meja").text}
+        rows << QStringList{*trail.value(u"nokuitansi").text, *trail.value(u"salinan").text, *trail.value(u"akun").text,
+                            *trail.value(u"meja").text}
                     .join(QLatin1Char('|'));
     return rows;
 }
@@ -174,7 +182,7 @@ void TestReceipt::receiptPrintsTheBillAndItsPayments_data()
                           {QStringLiteral("transfer"), QStringLiteral("-900000"), QStringLiteral("TRF 1"),
                            QStringLiteral("dana kembali ke tamu")},
                           {QStringLiteral("qris"), QStringLiteral("899999.9999"), {}, {}}}
-        << QStringList{QStringLiteral("Transfer Rp900.000"), QStringLiteral("Transfer -Rp900.000"),
+        << QStringList{QStringLiteral("Transfer Rp900.000"),           QStringLiteral("Transfer -Rp900.000"),
                        QStringLiteral("Alasan: dana kembali ke tamu"), QStringLiteral("QRIS Rp899.999,9999"),
                        QStringLiteral("Total Dibayar Rp899.999,9999"), QStringLiteral("Sisa Tagihan Rp0,0001")};
 }
@@ -195,16 +203,18 @@ void TestReceipt::receiptPrintsTheBillAndItsPayments()
     QCOMPARE(pages.size(), 1);
     const QStringList &lines = pages.first();
     QCOMPARE(lines.first(), QStringLiteral("Hotel SERANTI"));
-    for (const QString &line : {QStringLiteral("KUITANSI"), QStringLiteral("Tamu Budi Santoso"),
-                                QStringLiteral("No. KTP 3171012305850001"), QStringLiteral("Kamar 201 Superior Double"),
-                                QStringLiteral("Lama Inap 2 malam"), QStringLiteral("Cek Out Jumat, 10 Mei 2041"),
-                                QStringLiteral("Jumlah Tagihan Rp900.000"), QStringLiteral("Petugas frontdesk@localhost")})
+    for (const QString &line :
+         {QStringLiteral("KUITANSI"), QStringLiteral("Tamu Budi Santoso"), QStringLiteral("No. KTP 3171012305850001"),
+          QStringLiteral("Kamar 201 Superior Double"), QStringLiteral("Lama Inap 2 malam"),
+          QStringLiteral("Cek Out Jumat, 10 Mei 2041"), QStringLiteral("Jumlah Tagihan Rp900.000"),
+          QStringLiteral("Petugas frontdesk@localhost")})
         QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" in:\n") + lines.join(QLatin1Char('\n'))));
     // In the order given, the payments after the amount.
     qsizetype at = lines.indexOf(QStringLiteral("Jumlah Tagihan Rp900.000"));
     for (const QString &line : std::as_const(expected)) {
         const qsizetype found = lines.indexOf(line, at + 1);
-        QVERIFY2(found > at, qPrintable(line + QStringLiteral(" after line %1 in:\n").arg(at) + lines.join(QLatin1Char('\n'))));
+        QVERIFY2(found > at,
+                 qPrintable(line + QStringLiteral(" after line %1 in:\n").arg(at) + lines.join(QLatin1Char('\n'))));
         at = found;
     }
     QVERIFY(!lines.contains(QStringLiteral("Salinan")));
@@ -212,7 +222,8 @@ void TestReceipt::receiptPrintsTheBillAndItsPayments()
 
 void TestReceipt::closedDayIsPricedAsItsCloseKeptIt()
 {
-    m_window->addBill(QStringLiteral("C1"), ClosedDay, QStringLiteral("Sari"), QStringLiteral("101"), QStringLiteral("2"));
+    m_window->addBill(QStringLiteral("C1"), ClosedDay, QStringLiteral("Sari"), QStringLiteral("101"),
+                      QStringLiteral("2"));
     m_window->database.execute(QStringLiteral("{ CALL tutuphari_tutup(?, NULL) }"), {ClosedDay.toString(Qt::ISODate)});
     // The room repriced after the close: the closed day keeps Rp500.000.
     administer(QStringLiteral("call kamar_ubah_tarif('101', 300000, curdate())"));
@@ -259,7 +270,8 @@ void TestReceipt::paperHasItsSize()
         const QList<QList<PdfWord>> words = pdfWordPages(file);
         QCOMPARE(words.size(), 1);
         const double lastLine = words.first().last().box.bottom();
-        QVERIFY2(lastLine < height && height - lastLine < 40, qPrintable(QStringLiteral("%1 / %2").arg(lastLine).arg(height)));
+        QVERIFY2(lastLine < height && height - lastLine < 40,
+                 qPrintable(QStringLiteral("%1 / %2").arg(lastLine).arg(height)));
     }
     QCOMPARE(pdfTextPages(file).size(), 1);
 }
@@ -305,17 +317,32 @@ void TestReceipt::reprintIsACopyUntilTheBillChanges()
     QVERIFY(second > *first);
 
     const QString account = QStringLiteral("frontdesk@localhost");
-    QCOMPARE(trailOf(ktp, Day), (QStringList{QStringLiteral("%1|0|%2|1").arg(*first).arg(account),
-                                             QStringLiteral("%1|1|%2|1").arg(*first).arg(account),
-                                             QStringLiteral("%1|0|%2|1").arg(second).arg(account)}));
+    // "Riwayat" of the day names each print, newest first.
+    m_window->find<QAction>("RiwayatAction")->trigger();
+    m_window->waitForAnswers();
+    const HistoryWindow *history = shownHistory();
+    QVERIFY(history);
+    // The day's other prints, of this run and earlier ones, are older.
+    const QStringList prints = historyLines(history).filter(QStringLiteral("No. KTP R1")).mid(0, 3);
+    const auto numbered = [](qint64 number) { return QStringLiteral("%1").arg(number, 6, 10, QLatin1Char('0')); };
+    QCOMPARE(
+        prints,
+        (QStringList{QStringLiteral("Receipt printed · Receipt %1, original, No. KTP R1").arg(numbered(second)),
+                     QStringLiteral("Receipt printed · Receipt %1, copy (Salinan), No. KTP R1").arg(numbered(*first)),
+                     QStringLiteral("Receipt printed · Receipt %1, original, No. KTP R1").arg(numbered(*first))}));
+    QCOMPARE(trailOf(ktp, Day, *first), (QStringList{QStringLiteral("%1|0|%2|1").arg(*first).arg(account),
+                                                     QStringLiteral("%1|1|%2|1").arg(*first).arg(account),
+                                                     QStringLiteral("%1|0|%2|1").arg(second).arg(account)}));
 }
 
 void TestReceipt::twoDesksAtOnceGetDifferentNumbers()
 {
     constexpr int Bills = 15;
     for (int bill = 0; bill < Bills; ++bill) {
-        m_window->addBill(QStringLiteral("A%1").arg(bill), Day, QStringLiteral("A"), QStringLiteral("101"), QStringLiteral("1"));
-        m_window->addBill(QStringLiteral("B%1").arg(bill), Day, QStringLiteral("B"), QStringLiteral("101"), QStringLiteral("1"));
+        m_window->addBill(QStringLiteral("A%1").arg(bill), Day, QStringLiteral("A"), QStringLiteral("101"),
+                          QStringLiteral("1"));
+        m_window->addBill(QStringLiteral("B%1").arg(bill), Day, QStringLiteral("B"), QStringLiteral("101"),
+                          QStringLiteral("1"));
     }
     std::vector<qint64> numbers[2];
     std::optional<Failure> failures[2];
@@ -324,7 +351,8 @@ void TestReceipt::twoDesksAtOnceGetDifferentNumbers()
             Connection connection;
             connection.open(WisnaraConnectionString);
             for (int bill = 0; bill < Bills; ++bill)
-                numbers[which].push_back(*printReceipt(connection, {QString(letter) + QString::number(bill), Day}).nokuitansi);
+                numbers[which].push_back(
+                    *printReceipt(connection, {QString(letter) + QString::number(bill), Day}).nokuitansi);
         } catch (const Failure &failure) {
             failures[which] = failure;
         }
@@ -365,8 +393,8 @@ void TestReceipt::accountMayNotWriteReceipts_data()
         "insert into kuitansi (noktp, tanggalcekout, keadaan, dibayar, akun) values ('X', '2041-05-10', '', 0, '')");
     QTest::newRow("update a receipt") << QStringLiteral("update kuitansi set dibayar = 0");
     QTest::newRow("delete receipts") << QStringLiteral("delete from kuitansi");
-    QTest::newRow("insert a print") << QStringLiteral(
-        "insert into kuitansicetak (nokuitansi, noktp, tanggalcekout, salinan, akun) values (1, 'X', '2041-05-10', 0, '')");
+    QTest::newRow("insert a print") << QStringLiteral("insert into kuitansicetak (nokuitansi, noktp, tanggalcekout, "
+                                                      "salinan, akun) values (1, 'X', '2041-05-10', 0, '')");
     QTest::newRow("update a print") << QStringLiteral("update kuitansicetak set salinan = 0");
     QTest::newRow("delete prints") << QStringLiteral("delete from kuitansicetak");
     QTest::newRow("call the inner procedure") << QStringLiteral("{ CALL kuitansi_susun('X', '2041-05-10', 1) }");
@@ -394,8 +422,8 @@ void TestReceipt::noAccountChangesAReceipt()
     QFETCH(QString, statement);
     m_window->addBill(QStringLiteral("F1"), Day, QStringLiteral("Fajar"), QStringLiteral("101"), QStringLiteral("1"));
     printReceipt(m_window->database, {QStringLiteral("F1"), Day});
-    const ScriptRun run = runScript(QStringLiteral("db"), {QStringLiteral("sql"), QStringLiteral("hotel_test"),
-                                                           QStringLiteral("-e"), statement});
+    const ScriptRun run = runScript(
+        QStringLiteral("db"), {QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), statement});
     QVERIFY2(run.output.contains(QLatin1String("ERROR 45060")), qPrintable(run.output));
 }
 
