@@ -6,7 +6,7 @@
 //
 // Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...] [--history-bills N] [--guest-bills N]
 //   --quick  few runs, for a trial
-//   --only   some of startup, lookup, list, opening, pdf, background, close, memory, scale (for a profiler),
+//   --only   some of startup, lookup, list, opening, receipt, pdf, background, close, memory, scale (for a profiler),
 //            and history, guests and month, which are not run unless named: they seed millions of bills
 //   --bills  other day sizes than 100,1000,32766
 //   --history-bills  bills (and trail rows) under "Riwayat", 5,000,000 unless given
@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     const QStringList only
-        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,background,close,memory,scale")).split(u',');
+        = option("--only", QStringLiteral("startup,lookup,list,opening,receipt,pdf,background,close,memory,scale")).split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
     std::vector<int> dayBills;
     for (const QString &size : option("--bills", QStringLiteral("100,1000,32766")).split(u','))
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
             measureRoomLookup(runs, table);
         std::vector<double> listMedians;
         for (const int bills : dayBills) {
-            if (!wanted("list") && !wanted("opening") && !wanted("pdf") && !wanted("background") && !wanted("close")
+            if (!wanted("list") && !wanted("opening") && !wanted("receipt") && !wanted("pdf") && !wanted("background") && !wanted("close")
                 && !wanted("memory"))
                 break;
             out << "seeding " << bills << " bills\n" << Qt::flush;
@@ -100,6 +100,8 @@ int main(int argc, char *argv[])
                 listMedians.push_back(measureDayList(runs, day, bills, table));
             if (wanted("opening"))
                 measureReportOpening(runs, bills, table);
+            if (wanted("receipt"))
+                measureReceiptOpening(runs, bills, table);
             if (wanted("pdf"))
                 measureReportPdf(runs, bills, table);
             if (wanted("background") && bills == dayBills.back())
