@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -82,6 +83,8 @@ private slots:
     void hostileNamePrintsAsPlainTextOnOnePage();
     void nameOfTwoHundredCharactersStaysOnOnePage();
     void noListedBillOpensNoReceipt();
+    void billDeletedMeanwhileIsRefusedAndPrintsNothing();
+    void hotelNameIsTheAdministrators();
 
 private:
     // Lists the day, picks the bill's row and opens its receipt with Ctrl+P.
@@ -486,6 +489,34 @@ void TestReceipt::nameOfTwoHundredCharactersStaysOnOnePage()
         QVERIFY2(joined(pages).count(QStringLiteral("Panjang")) == 25, qPrintable(joined(pages)));
         QVERIFY(pages.first().contains(QStringLiteral("Sisa Tagihan Rp250.000")));
     }
+}
+
+void TestReceipt::billDeletedMeanwhileIsRefusedAndPrintsNothing()
+{
+    m_window->addBill(QStringLiteral("D1"), Day, QStringLiteral("Dewi"), QStringLiteral("101"), QStringLiteral("1"));
+    ReceiptWindow *receipt = openReceipt(Day);
+    QVERIFY(receipt);
+    m_window->database.execute(QStringLiteral("delete from bill where noktp = 'D1'"), {});
+    const QString file = m_folder.filePath(QStringLiteral("deleted.pdf"));
+    receipt->exportTo(file);
+    m_window->waitForAnswers();
+    const QStringList shown = m_window->failures.take();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shownFailureNumber(shown.first()), FailureNumber::ReceiptOfNoBill);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(trailOf(QStringLiteral("D1"), Day, 0), QStringList());
+}
+
+void TestReceipt::hotelNameIsTheAdministrators()
+{
+    administer(QStringLiteral("call hotel_nama_atur('Hotel <b>Melati</b> & \"Co\"')"));
+    m_window->addBill(QStringLiteral("M1"), Day, QStringLiteral("Made"), QStringLiteral("101"), QStringLiteral("1"));
+    ReceiptWindow *receipt = openReceipt(Day);
+    QVERIFY(receipt);
+    const QList<QStringList> pages = printToPdf(receipt, QStringLiteral("hotel"));
+    administer(QStringLiteral("call hotel_nama_atur('')"));
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.first().first(), QStringLiteral("Hotel <b>Melati</b> & \"Co\""));
 }
 
 QTEST_MAIN(TestReceipt)
