@@ -75,7 +75,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     const QStringList only
-        = option("--only", QStringLiteral("startup,lookup,list,opening,receipt,pdf,background,close,memory,scale")).split(u',');
+        = option("--only", QStringLiteral("startup,lookup,list,opening,receipt,pdf,background,close,memory,scale"))
+              .split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
     std::vector<int> dayBills;
     for (const QString &size : option("--bills", QStringLiteral("100,1000,32766")).split(u','))
@@ -91,8 +92,8 @@ int main(int argc, char *argv[])
             measureRoomLookup(runs, table);
         std::vector<double> listMedians;
         for (const int bills : dayBills) {
-            if (!wanted("list") && !wanted("opening") && !wanted("receipt") && !wanted("pdf") && !wanted("background") && !wanted("close")
-                && !wanted("memory"))
+            if (!wanted("list") && !wanted("opening") && !wanted("receipt") && !wanted("pdf") && !wanted("background")
+                && !wanted("close") && !wanted("memory"))
                 break;
             out << "seeding " << bills << " bills\n" << Qt::flush;
             day.seed(bills);

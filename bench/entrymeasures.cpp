@@ -5,8 +5,8 @@
 #include "benchclock.h"
 #include "benchday.h"
 #include "benchwindow.h"
-#include "reportpaintwaiter.h"
 #include "measures.h"
+#include "reportpaintwaiter.h"
 
 #include "bandreport/reportpageview.h"
 #include "db/connection.h"
@@ -67,7 +67,6 @@ void addFloorRow(std::vector<BenchRow> &table, const QString &what, int bills, c
                      {},
                      std::nullopt});
 }
-
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // "Kuitansi" of a listed bill to its preview's page, beside "Laporan" of the
 // bill's day to its first page, both from the same entry window.
 #include "benchday.h"
+#include "benchtable.h"
 #include "benchwindow.h"
 #include "measures.h"
-#include "benchtable.h"
 #include "reportpaintwaiter.h"
 
 #include "db/connection.h"
@@ -76,10 +76,18 @@ void measureReceiptOpening(const Runs &runs, int bills, std::vector<BenchRow> &t
         againReceipt.add(timePreview(receipt, keys[std::size_t(run.index() + 1) % keys.size()]));
         entry.check();
     }
-    const QString baseline = QStringLiteral("\"Laporan\" to its first page %1").arg(formatDuration(reportPage.median()));
+    const QString baseline
+        = QStringLiteral("\"Laporan\" to its first page %1").arg(formatDuration(reportPage.median()));
     const auto row = [&](const QString &what, const Samples &samples) {
-        table.push_back({what, formatCount(bills), QString::number(samples.count()), formatDuration(samples.median()),
-                         {}, baseline, samples.median() / reportPage.median(), {}, std::nullopt});
+        table.push_back({what,
+                         formatCount(bills),
+                         QString::number(samples.count()),
+                         formatDuration(samples.median()),
+                         {},
+                         baseline,
+                         samples.median() / reportPage.median(),
+                         {},
+                         std::nullopt});
     };
     row(QStringLiteral("\"Kuitansi\" to its preview's page, window and connection new"), firstReceipt);
     row(QStringLiteral("\"Kuitansi\" of another bill to its preview's page, window open"), againReceipt);

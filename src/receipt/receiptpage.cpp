@@ -159,8 +159,10 @@ QRectF valueBox(const PaperStyle &style, const ReceiptLine &line)
     switch (line.kind) {
     case ReceiptLine::Kind::Title:
     case ReceiptLine::Kind::Heading: return QRectF(style.margin, 0, width, 0);
-    case ReceiptLine::Kind::Note:
-        return QRectF(style.margin + style.labelWidth / 2, 0, width - style.labelWidth / 2, 0);
+    case ReceiptLine::Kind::Note: {
+        const int indent = style.labelWidth / 2;  // under the payment's amount, from half the labels' column
+        return QRectF(style.margin + indent, 0, width - indent, 0);
+    }
     default: return QRectF(style.margin + style.labelWidth, 0, width - style.labelWidth, 0);
     }
 }

@@ -170,7 +170,7 @@ void ReceiptWindow::print()
     QPrintDialog dialog(printer.get(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    issue([this, printer](const Receipt &issued, PagedDocument document, QPageLayout pageLayout) {
+    issue([this, printer](const Receipt &issued, PagedDocument document, const QPageLayout &pageLayout) {
         // The receipt as issued may be longer than the one previewed (a
         // payment came meanwhile): the roll is cut to it.
         printer->setPageLayout(pageLayout);
@@ -192,7 +192,7 @@ void ReceiptWindow::exportToPdf()
 
 void ReceiptWindow::exportTo(const QString &fileName)
 {
-    issue([this, fileName](const Receipt &issued, PagedDocument document, QPageLayout pageLayout) {
+    issue([this, fileName](const Receipt &issued, PagedDocument document, const QPageLayout &pageLayout) {
         m_jobs->start(
             tr("Exporting receipt %1 to PDF").arg(receiptTitle(issued)),
             [fileName, document = std::move(document), pageLayout](const WorkProgress &progress) {

@@ -65,7 +65,7 @@ protected:
 private:
     // Asks the server for the receipt as printed now, then starts the job
     // that puts it out (given the receipt's document and its paper).
-    using Output = std::function<void(const Receipt &issued, PagedDocument document, QPageLayout pageLayout)>;
+    using Output = std::function<void(const Receipt &issued, PagedDocument document, const QPageLayout &pageLayout)>;
     void issue(const Output &output);
     void showPreview();
     void enableOutputs();
