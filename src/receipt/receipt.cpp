@@ -16,9 +16,8 @@ QString textOf(const DbValue &value)
 
 // The procedure's rows: the receipt's columns on each, one row per payment
 // (a row with empty payment columns when there is none).
-Receipt readReceipt(Connection &connection, const QString &call, const BillKey &bill)
+Receipt readReceipt(ResultSet rows, const BillKey &bill)
 {
-    ResultSet rows = connection.query(call, {bill.noktp, FormatSqlDate(bill.tanggalcekout)});
     Receipt receipt;
     bool first = true;
     while (rows.next()) {
@@ -62,12 +61,14 @@ Amount Receipt::owed() const
 
 Receipt previewReceipt(Connection &connection, const BillKey &bill)
 {
-    return readReceipt(connection, PreviewCall, bill);
+    return readReceipt(connection.query(PreviewCall, {bill.noktp, FormatSqlDate(bill.tanggalcekout)}), bill);
 }
 
 Receipt printReceipt(Connection &connection, const BillKey &bill)
 {
-    return readReceipt(connection, PrintCall, bill);
+    // A print is sent once: after a lost connection it is not sent again,
+    // which would record a second print the clerk never saw.
+    return readReceipt(connection.queryChange(PrintCall, {bill.noktp, FormatSqlDate(bill.tanggalcekout)}), bill);
 }
 
 QString paymentMethodName(QStringView metode)

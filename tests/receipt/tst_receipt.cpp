@@ -364,7 +364,8 @@ void TestReceipt::twoDesksAtOnceGetDifferentNumbers()
     std::thread second(desk, 1, QLatin1Char('B'));
     first.join();
     second.join();
-    QVERIFY2(!failures[0] && !failures[1], "both desks printed");
+    for (const std::optional<Failure> &failure : failures)
+        QVERIFY2(!failure, qPrintable(failure ? failure->description() : QString()));
     std::vector<qint64> all = numbers[0];
     all.insert(all.end(), numbers[1].cbegin(), numbers[1].cend());
     std::sort(all.begin(), all.end());
