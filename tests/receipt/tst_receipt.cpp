@@ -1,5 +1,6 @@
 #include "entrywindowfixture.h"
 #include "finishedjob.h"
+#include "frozenserver.h"
 #include "pdftext.h"
 #include "thrownfailure.h"
 
@@ -85,6 +86,7 @@ private slots:
     void noListedBillOpensNoReceipt();
     void billDeletedMeanwhileIsRefusedAndPrintsNothing();
     void hotelNameIsTheAdministrators();
+    void printWaitingForAFrozenServerIsSentOnce();
 
 private:
     // Lists the day, picks the bill's row and opens its receipt with Ctrl+P.
@@ -518,6 +520,31 @@ void TestReceipt::hotelNameIsTheAdministrators()
     administer(QStringLiteral("call hotel_nama_atur('')"));
     QCOMPARE(pages.size(), 1);
     QCOMPARE(pages.first().first(), QStringLiteral("Hotel <b>Melati</b> & \"Co\""));
+}
+
+void TestReceipt::printWaitingForAFrozenServerIsSentOnce()
+{
+    m_window->addBill(QStringLiteral("Z1"), Day, QStringLiteral("Zaki"), QStringLiteral("101"), QStringLiteral("1"));
+    ReceiptWindow *receipt = openReceipt(Day);
+    QVERIFY(receipt);
+    auto *toPdf = receipt->findChild<QAction *>(QStringLiteral("KuitansiKePdf"));
+    QVERIFY(toPdf->isEnabled());
+    const QString file = m_folder.filePath(QStringLiteral("frozen.pdf"));
+    // Earlier runs' prints of the same bill stay.
+    const qsizetype printed = trailOf(QStringLiteral("Z1"), Day, 0).size();
+    FrozenServer server;
+    server.freeze();
+    receipt->exportTo(file);
+    // Waiting for the server: the outputs are off, and a second print asked
+    // meanwhile is not sent.
+    QVERIFY(!toPdf->isEnabled());
+    receipt->exportTo(file);
+    QTest::keyClick(receipt, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(finishedJob(receipt->jobs(), [&] { server.thaw(); }), WorkOutcome::Done);
+    QCOMPARE(pdfTextPages(file).size(), 1);
+    QCOMPARE(trailOf(QStringLiteral("Z1"), Day, 0).size(), printed + 1);
+    QVERIFY(toPdf->isEnabled());
 }
 
 QTEST_MAIN(TestReceipt)
