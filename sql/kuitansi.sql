@@ -204,7 +204,6 @@ BEGIN
          , v_lamainap AS lamainap
          , v_tagihan AS tagihan
          , v_dibayar AS dibayar
-         , v_penutupan IS NOT NULL AS ditutup
          , pembayaran.metode
          , pembayaran.jumlah
          , pembayaran.referensi

@@ -42,7 +42,6 @@ Receipt readReceipt(ResultSet rows, const BillKey &bill)
             if (!amount.isNull())
                 receipt.tagihan = NullToZero(amount);
             receipt.dibayar = NullToZero(rows.value(u"dibayar"));
-            receipt.ditutup = textOf(rows.value(u"ditutup")) == QStringLiteral("1");
         }
         const DbValue method = rows.value(u"metode");
         if (!method.isNull())

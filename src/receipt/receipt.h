@@ -41,7 +41,6 @@ struct Receipt
     std::optional<qint64> lamainap;
     std::optional<Amount> tagihan;         // none where the room or the nights are unknown
     Amount dibayar;                        // the payments' sum, reversals taken off
-    bool ditutup = false;                  // the day is closed: the amounts its close kept
     std::vector<ReceiptPayment> payments;  // oldest first
 
     // What the guest still owes: the amount (zero when unknown) less what
