@@ -6,8 +6,8 @@
 //
 // Usage: bench_frontdesk [--quick] [--only NAME,...] [--bills N,...] [--history-bills N] [--guest-bills N]
 //   --quick  few runs, for a trial
-//   --only   some of startup, lookup, list, opening, pdf, background, payment, close, memory, scale (for a
-//            profiler),
+//   --only   some of startup, lookup, list, opening, receipt, pdf, background, payment, close, memory, scale (for
+//            a profiler),
 //            and history, guests and month, which are not run unless named: they seed millions of bills;
 //            shift (Laporan Shift of 2,000 payments), also only when named
 //   --bills  other day sizes than 100,1000,32766
@@ -77,7 +77,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     const QStringList only
-        = option("--only", QStringLiteral("startup,lookup,list,opening,pdf,background,payment,close,memory,scale"))
+        = option("--only",
+                 QStringLiteral("startup,lookup,list,opening,receipt,pdf,background,payment,close,memory,scale"))
               .split(u',');
     const auto wanted = [&](const char *name) { return only.contains(QLatin1String(name)); };
     std::vector<int> dayBills;
@@ -94,8 +95,8 @@ int main(int argc, char *argv[])
             measureRoomLookup(runs, table);
         std::vector<double> listMedians;
         for (const int bills : dayBills) {
-            if (!wanted("list") && !wanted("opening") && !wanted("pdf") && !wanted("background") && !wanted("close")
-                && !wanted("memory") && !wanted("payment"))
+            if (!wanted("list") && !wanted("opening") && !wanted("receipt") && !wanted("pdf") && !wanted("background")
+                && !wanted("close") && !wanted("memory") && !wanted("payment"))
                 break;
             out << "seeding " << bills << " bills\n" << Qt::flush;
             day.seed(bills);
@@ -103,6 +104,8 @@ int main(int argc, char *argv[])
                 listMedians.push_back(measureDayList(runs, day, bills, table));
             if (wanted("opening"))
                 measureReportOpening(runs, bills, table);
+            if (wanted("receipt"))
+                measureReceiptOpening(runs, bills, table);
             if (wanted("pdf"))
                 measureReportPdf(runs, bills, table);
             if (wanted("background") && bills == dayBills.back())

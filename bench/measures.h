@@ -38,6 +38,10 @@ void measureReportOpening(const Runs &runs, int bills, std::vector<BenchRow> &ta
 
 // The report fetched, laid out and rendered to PDF, beside a bare QPdfWriter
 // drawing the same strings at the same places.
+// A listed bill's receipt to its preview's page, its window new and open,
+// beside the daily report's first page of the same day.
+void measureReceiptOpening(const Runs &runs, int bills, std::vector<BenchRow> &table);
+
 void measureReportPdf(const Runs &runs, int bills, std::vector<BenchRow> &table);
 
 // A PDF export of the day from the report window, in the background: from

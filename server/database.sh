@@ -6,7 +6,8 @@
 #
 #   prog          the command's name in messages ("scripts/db")
 #   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql,
-#                 tamu.sql, menginap.sql, bayar.sql, pajak.sql, shift.sql and account.sql
+#                 tamu.sql, menginap.sql, bayar.sql, pajak.sql, shift.sql, kuitansi.sql
+#                 and account.sql
 #   socket        the server's socket
 #   database      the hotel's database unless FRONTDESK_DATABASE names another
 #   tlsdir        the CA, the server's key and certificate
@@ -112,6 +113,7 @@ upgrade_database() {
         admin "$name" <"$sqldir/bayar.sql" &&
         admin "$name" <"$sqldir/pajak.sql" &&
         admin "$name" <"$sqldir/shift.sql" &&
+        admin "$name" <"$sqldir/kuitansi.sql" &&
         apply_checks "$name"
 }
 
@@ -831,7 +833,7 @@ backup_header() { printf -- '-- Front desk backup of database `%s`, taken %s\n' 
 
 # The tables whose rows a backup holds and a restore takes, in the order
 # they load; hariditutup is derived from tutuphari, never kept.
-readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar pembayaran pajakhotel shift shiftterbuka"
+readonly backup_tables="hotel kamar kamarpensiun bill segel riwayat tutuphari tagihanditutup tarifkamar riwayatkamar pembayaran pajakhotel shift shiftterbuka kuitansi kuitansicetak"
 # The second line of a backup of this version: after it come rows alone.
 readonly rows_only_marker="-- Rows only: one INSERT with its columns a statement; the schema is sql/'s"
 readonly backup_trailer="-- Dump completed"

@@ -52,3 +52,9 @@ GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_tiket TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_buka TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON PROCEDURE `@DATABASE@`.shift_tutup TO '@ACCOUNT@'@'localhost';
 GRANT EXECUTE ON FUNCTION `@DATABASE@`.shift_ada_kasir TO '@ACCOUNT@'@'localhost';
+-- Receipts: the account prints them (the procedures number them and record
+-- each print) and reads them; it may not write either table (sql/kuitansi.sql).
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kuitansi_lihat TO '@ACCOUNT@'@'localhost';
+GRANT EXECUTE ON PROCEDURE `@DATABASE@`.kuitansi_cetak TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.kuitansi TO '@ACCOUNT@'@'localhost';
+GRANT SELECT ON `@DATABASE@`.kuitansicetak TO '@ACCOUNT@'@'localhost';

@@ -9,6 +9,7 @@
 #include "failure/failure.h"
 #include "guests/guestsearchwindow.h"
 #include "history/historywindow.h"
+#include "receipt/receiptwindow.h"
 #include "rooms/roomswindow.h"
 #include "ui/failuremessage.h"
 #include "ui/language.h"
@@ -165,6 +166,7 @@ int runFrontDesk(QApplication &application)
     attachHistory(window);
     attachRooms(window);
     attachGuestSearch(window);
+    attachReceipt(window);
     attachReport(window);
     try {
         window.load();

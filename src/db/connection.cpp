@@ -87,6 +87,15 @@ ResultSet Connection::query(const QString &sql, const QStringList &textValues)
     return ResultSet(std::make_unique<ResultSet::Cursor>(d->statements, statement));
 }
 
+ResultSet Connection::queryChange(const QString &sql, const QStringList &textValues)
+{
+    d->reconnectIfLost();
+    Prepared &statement = d->prepared(sql);
+    statement.bindTexts(textValues);
+    d->executeChange(statement);
+    return ResultSet(std::make_unique<ResultSet::Cursor>(d->statements, statement));
+}
+
 RowSet Connection::callWithDate(const QString &callText, QDate date, const FirstRows &firstRows)
 {
     return d->readWithRetry([&] {

@@ -79,6 +79,12 @@ public:
     // returned cursor, which must be let go before the next statement.
     ResultSet query(const QString &sql, const QStringList &textValues);
 
+    // Runs a call of a procedure that writes and answers with rows (e.g.
+    // "{ CALL kuitansi_cetak(?, ?) }"): sent exactly once, as execute sends
+    // a change (never again after a lost connection, which the failure then
+    // says), its rows read as query's.
+    ResultSet queryChange(const QString &sql, const QStringList &textValues);
+
     // Calls a procedure whose only marker is a date, e.g.
     // "{ CALL tagihan_select( ?) }", and keeps its first result whole on the
     // client; further results are drained so the connection is free again.

@@ -98,6 +98,11 @@ void Connection::Private::reconnectIfLost()
 
 qint64 Connection::Private::sendChange(Prepared &statement)
 {
+    return statement.changedRows(executeChange(statement));
+}
+
+SQLRETURN Connection::Private::executeChange(Prepared &statement)
+{
     const SQLRETURN rc = SQLExecute(statement.handle.get());
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
         const Failure failure = diagnosticFailure(SQL_HANDLE_STMT, statement.handle.get());
@@ -111,5 +116,5 @@ qint64 Connection::Private::sendChange(Prepared &statement)
                                            "to see what the database holds before trying again."),
                       failure.sqlState());
     }
-    return statement.changedRows(rc);
+    return rc;
 }

@@ -67,4 +67,7 @@ struct Connection::Private
     // cut off by a lost connection may or may not have been written: it is
     // not repeated, the connection is closed and the failure says so.
     qint64 sendChange(Prepared &statement);
+    // The same, leaving the statement's result to be read (a procedure that
+    // writes and answers with rows).
+    SQLRETURN executeChange(Prepared &statement);
 };

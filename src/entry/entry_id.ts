@@ -210,5 +210,13 @@ Simpan juga tagihan ini di kamar yang sama (kamar yang memang dipakai bersama)?<
         <source>Shift %1: %2 at %3</source>
         <translation>Shift %1: %2 di %3</translation>
     </message>
+    <message>
+        <source>Receipt...</source>
+        <translation>Kuitansi...</translation>
+    </message>
+    <message>
+        <source>Choose a listed bill first: its receipt can then be printed.</source>
+        <translation>Pilih dulu tagihan di daftar: kuitansinya lalu dapat dicetak.</translation>
+    </message>
 </context>
 </TS>

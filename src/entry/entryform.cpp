@@ -150,6 +150,7 @@ EntryForm::EntryForm(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     addGuestSearchAction();
     addPaymentAction();
     addShiftActions();
+    addReceiptAction();
     m_midnight.setSingleShot(true);
     connect(&m_midnight, &QTimer::timeout, this, &EntryForm::takeDueRatesNowAndAtMidnight);
 

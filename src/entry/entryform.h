@@ -89,6 +89,9 @@ signals:
     // "Cari Tamu" (the list's context menu, Ctrl+F): the search for a
     // guest's stays is asked for (see attachGuestSearch).
     void guestSearchRequested();
+    // "Kuitansi" (the list's context menu, Ctrl+P): the receipt of the
+    // listed bill at the list's current row is asked for (see attachReceipt).
+    void receiptRequested(const BillKey &bill);
     // The hotel's own name was read at the start (see hotelname.h): the
     // heading shows it, and the report's title is to.
     void hotelNamed(const QString &name);
@@ -141,6 +144,7 @@ private:
     void offerShiftAtStart();
     void showShift(std::optional<Shift> shift);
     QString shiftNote() const;
+    void addReceiptAction();  // the same for "Kuitansi"
     // Asks the worker to take the rooms' rates whose day has come, and again
     // at the next midnight; a failure is shown without waiting.
     void takeDueRatesNowAndAtMidnight();

@@ -287,5 +287,17 @@
         <source>A shift is started at a desk with a clerk&apos;s own account, not with a desk&apos;s. Check the account name, or ask the administrator for a clerk&apos;s account.</source>
         <translation>Shift dimulai di meja dengan akun kasir sendiri, bukan dengan akun meja. Periksa nama akun, atau minta akun kasir kepada administrator.</translation>
     </message>
+    <message>
+        <source>A printed receipt stays as it was printed: it cannot be changed or deleted.</source>
+        <translation>Kuitansi yang sudah dicetak tetap seperti saat dicetak: tidak dapat diubah atau dihapus.</translation>
+    </message>
+    <message>
+        <source>This bill is no longer stored (another desk may have changed or deleted it): list the day again and choose the bill.</source>
+        <translation>Tagihan ini sudah tidak tersimpan (mungkin diubah atau dihapus oleh meja lain): tampilkan lagi harinya lalu pilih tagihannya.</translation>
+    </message>
+    <message>
+        <source>Receipt numbers are given by the server; nothing was written.</source>
+        <translation>Nomor kuitansi diberikan oleh server; tidak ada yang ditulis.</translation>
+    </message>
 </context>
 </TS>

@@ -293,6 +293,15 @@ constexpr std::array Sentences{
                    QT_TRANSLATE_NOOP("ClerkSentence",
                                      "A shift is started at a desk with a clerk's own account, not with a desk's. "
                                      "Check the account name, or ask the administrator for a clerk's account.")},
+    NumberSentence{ReceiptsFixed,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "A printed receipt stays as it was printed: it cannot be changed or deleted.")},
+    NumberSentence{ReceiptOfNoBill,
+                   QT_TRANSLATE_NOOP("ClerkSentence",
+                                     "This bill is no longer stored (another desk may have changed or deleted it): "
+                                     "list the day again and choose the bill.")},
+    NumberSentence{ReceiptNumbersAreTheServers,
+                   QT_TRANSLATE_NOOP("ClerkSentence", "Receipt numbers are given by the server; nothing was written.")},
 };
 
 }  // namespace

@@ -8,9 +8,9 @@
 // server's own for closing the day from 45010, SIGNALled by
 // sql/tutuphari.sql, for rooms from 45021, by sql/kamar.sql, for payments
 // from 45031, by sql/bayar.sql, for the tax settings from 45040, by
-// sql/pajak.sql, and for shifts from 45050, by sql/shift.sql). Code names
-// them here and nowhere else; tests may write the numbers out, as a clerk
-// reads them.
+// sql/pajak.sql, for shifts from 45050, by sql/shift.sql, and for receipts
+// from 45060, by sql/kuitansi.sql). Code names them here and nowhere else;
+// tests may write the numbers out, as a clerk reads them.
 namespace FailureNumber {
 
 // The program's own.
@@ -163,6 +163,10 @@ constexpr qint64 CashAmountInvalid = 45055;  // opening or counted cash missing 
 // A sign-in ticket asked for by a clerk's account, or a shift opened by an
 // account that is not a clerk's.
 constexpr qint64 ShiftNotAtDesk = 45056;
+// Receipts (sql/kuitansi.sql).
+constexpr qint64 ReceiptsFixed = 45060;                // changing or deleting a receipt or a print of one
+constexpr qint64 ReceiptOfNoBill = 45061;              // a receipt of a bill that is not there
+constexpr qint64 ReceiptNumbersAreTheServers = 45062;  // a receipt's or a print's number written by a client
 
 }  // namespace FailureNumber
 

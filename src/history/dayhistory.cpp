@@ -25,6 +25,10 @@ constexpr const char16_t *beforeColumns[BillFieldCount] = {u"noktp_lama",   u"ta
 constexpr const char16_t *afterColumns[BillFieldCount] = {u"noktp_baru",   u"tanggalcekout_baru", u"namatamu_baru",
                                                           u"idkamar_baru", u"lamainap_baru",      u"tagihan_baru"};
 
+const QString DayReceiptPrints = QStringLiteral(
+    "select date_format(waktu, '%Y-%m-%d %H:%i:%s.%f') as waktu, akun, meja, nokuitansi, noktp, salinan "
+    "from kuitansicetak where tanggalcekout = ? order by idcetak desc");
+
 }  // namespace
 
 std::vector<TrailEntry> readDayHistory(Connection &connection, QDate day)
@@ -54,4 +58,16 @@ std::vector<TrailEntry> readDayHistory(Connection &connection, QDate day)
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+std::vector<ReceiptPrint> readDayReceiptPrints(Connection &connection, QDate day)
+{
+    ResultSet rows = connection.query(DayReceiptPrints, {FormatSqlDate(day)});
+    std::vector<ReceiptPrint> prints;
+    while (rows.next())
+        prints.push_back({rows.value(u"waktu").text.value_or(QString()), rows.value(u"akun").text.value_or(QString()),
+                          rows.value(u"meja").text, rows.value(u"nokuitansi").text.value_or(QString()).toLongLong(),
+                          rows.value(u"noktp").text.value_or(QString()),
+                          rows.value(u"salinan").text == QStringLiteral("1")});
+    return prints;
 }

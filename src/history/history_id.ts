@@ -97,6 +97,18 @@
         <source>reason: %1</source>
         <translation>alasan: %1</translation>
     </message>
+    <message>
+        <source>Receipt printed</source>
+        <translation>Kuitansi dicetak</translation>
+    </message>
+    <message>
+        <source>Receipt %1, copy (Salinan), No. KTP %2</source>
+        <translation>Kuitansi %1, salinan, No. KTP %2</translation>
+    </message>
+    <message>
+        <source>Receipt %1, original, No. KTP %2</source>
+        <translation>Kuitansi %1, asli, No. KTP %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryWindow</name>

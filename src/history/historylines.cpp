@@ -100,6 +100,8 @@ QString actionCaption(const TrailEntry &entry, bool restored)
         return HistoryText::tr("Day reopened");
     if (entry.action == QLatin1String("payment"))
         return entry.paymentTakenBack ? HistoryText::tr("Payment taken back") : HistoryText::tr("Paid");
+    if (entry.action == QLatin1String("receipt"))
+        return HistoryText::tr("Receipt printed");
     return entry.action;
 }
 
@@ -227,6 +229,23 @@ void mergeDayPayments(std::vector<TrailEntry> &entries, const std::vector<Paymen
             parts << HistoryText::tr("reason: %1").arg(payment.alasan);
         entry.note = parts.join(QStringLiteral(", "));
         entry.paymentTakenBack = payment.jumlah < Amount();
+        entries.push_back(std::move(entry));
+    }
+    sortNewestFirst(entries);
+}
+
+void mergeReceiptPrints(std::vector<TrailEntry> &entries, const std::vector<ReceiptPrint> &prints)
+{
+    for (const ReceiptPrint &print : prints) {
+        TrailEntry entry;
+        entry.time = print.time;
+        entry.account = print.account;
+        entry.desk = print.desk;
+        entry.action = QStringLiteral("receipt");
+        const QString number = QStringLiteral("%1").arg(print.number, 6, 10, QLatin1Char('0'));
+        entry.note = (print.copy ? HistoryText::tr("Receipt %1, copy (Salinan), No. KTP %2")
+                                 : HistoryText::tr("Receipt %1, original, No. KTP %2"))
+                         .arg(number, print.noktp);
         entries.push_back(std::move(entry));
     }
     sortNewestFirst(entries);

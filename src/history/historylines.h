@@ -20,7 +20,7 @@ struct HistoryLine
     QString account;  // USER() of the session
     QString desk;     // the desk declared; empty when none
     // "Added", "Corrected", "Deleted", "Restored", "Day closed", "Day reopened",
-    // "Paid", "Payment taken back"
+    // "Paid", "Payment taken back", "Receipt printed"
     QString action;
     // The bill: a changed field as "old → new", the others plain, values
     // longer than the line allows shortened; a close's or reopening's note.
@@ -42,6 +42,10 @@ void mergeDayClosings(std::vector<TrailEntry> &entries, const std::vector<DayClo
 // first, each with its note (the bill, the amount, the method, the
 // reference and the reason).
 void mergeDayPayments(std::vector<TrailEntry> &entries, const std::vector<PaymentRecord> &payments);
+// Merges the prints of the day's receipts among the entries the same way,
+// each with its number, the bill's identity-card number and whether it was
+// a copy.
+void mergeReceiptPrints(std::vector<TrailEntry> &entries, const std::vector<ReceiptPrint> &prints);
 
 // The lines of the entries, in their order (newest first). An insert that
 // brought back a deleted bill with the values it had reads "Restored".

@@ -163,7 +163,7 @@ void HistoryWindow::open(QDate day)
 
 namespace {
 
-// The day's trail with its closings, reopenings and payments, on a connection opened
+// The day's trail with its closings, reopenings, payments and receipts printed, on a connection opened
 // at the first reading.
 std::vector<TrailEntry> readTrail(Connection &connection, QDate day)
 {
@@ -171,6 +171,7 @@ std::vector<TrailEntry> readTrail(Connection &connection, QDate day)
     std::vector<TrailEntry> entries = readDayHistory(connection, day);
     mergeDayClosings(entries, readDayClosings(connection, day));
     mergeDayPayments(entries, selectDayPayments(connection, day));
+    mergeReceiptPrints(entries, readDayReceiptPrints(connection, day));
     return entries;
 }
 

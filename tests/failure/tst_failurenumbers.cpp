@@ -124,6 +124,9 @@ const QList<std::pair<const char *, qint64>> ExpectedNumbers{
     {"a closed shift changed", 45054},
     {"cash missing or below zero", 45055},
     {"a shift not at a desk", 45056},
+    {"a printed receipt changed or deleted", 45060},
+    {"a receipt of a bill that is not there", 45061},
+    {"a receipt's number written by a client", 45062},
 };
 
 }  // namespace
@@ -241,7 +244,9 @@ void TestFailureNumbers::numbersShareASentenceOnlyWhereIntended_data()
                                 {45045},      {45050},
                                 {45051},      {45052},
                                 {45053},      {45054},
-                                {45055},      {45056}};
+                                {45055},      {45056},
+                                {45060},      {45061},
+                                {45062}};
     QTest::newRow("english") << intended;
     QTest::newRow("indonesian") << intended;
 }

@@ -273,7 +273,8 @@ void TestHistoryWindow::contextMenuOpensTheListedDay()
     QApplication::sendEvent(view->viewport(), &event);
     m_entry->waitForAnswers();
     QCOMPARE(shown, QStringLiteral("Riwayat Ctrl+H;Kamar Ctrl+K;Ganti No. KTP / Tanggal... Ctrl+G;Cari Tamu... Ctrl+F;"
-                                   "Bayar... Ctrl+B;Mulai Shift... Ctrl+Shift+M;Tutup Shift... Ctrl+Shift+T;"));
+                                   "Bayar... Ctrl+B;Mulai Shift... Ctrl+Shift+M;Tutup Shift... Ctrl+Shift+T;"
+                                   "Kuitansi... Ctrl+P;"));
 
     QVERIFY(history() && history()->isVisible());
     QCOMPARE(history()->day(), listed);
@@ -588,7 +589,7 @@ void TestHistoryWindow::windowSpeaksEnglish()
     QCOMPARE(menu, (QStringList{QStringLiteral("History"), QStringLiteral("Rooms"),
                                 QStringLiteral("Change No. KTP / Date..."), QStringLiteral("Find Guest..."),
                                 QStringLiteral("Pay..."), QStringLiteral("Start Shift..."),
-                                QStringLiteral("Close Shift...")}));
+                                QStringLiteral("Close Shift..."), QStringLiteral("Receipt...")}));
     QCOMPARE(dayList->header()->toolTip(), QStringLiteral("History of the listed day: Ctrl+H or right-click"));
     QTest::keyClick(m_entry->window.get(), Qt::Key_H, Qt::ControlModifier);
     m_entry->waitForAnswers();

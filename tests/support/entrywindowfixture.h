@@ -16,14 +16,17 @@ class EntryWindowFixture
 public:
     enum class Failures { NoneExpected, TheTestsOwn };
 
-    explicit EntryWindowFixture(QList<QDate> days, Failures failures = Failures::NoneExpected)
+    // attach as EntryWindow takes it: what lives above the entry window.
+    explicit EntryWindowFixture(QList<QDate> days, Failures failures = Failures::NoneExpected,
+                                void (*attach)(EntryForm &) = nullptr)
         : m_days(std::move(days))
         , m_failures(failures)
+        , m_attach(attach)
     {}
 
     void init()
     {
-        m_window = std::make_unique<EntryWindow>();
+        m_window = std::make_unique<EntryWindow>(m_attach);
         removeBills();
         m_window->picker("ListViewDTPicker")->setDate(m_days.first());
     }
@@ -48,5 +51,6 @@ private:
 
     QList<QDate> m_days;
     Failures m_failures;
+    void (*m_attach)(EntryForm &);
     std::unique_ptr<EntryWindow> m_window;
 };
