@@ -1,6 +1,7 @@
 #include "month/monthtaxpage.h"
 
 #include "bandreport/reportformat.h"
+#include "tax/taxsettings.h"
 
 #include <QFont>
 #include <QLocale>
@@ -147,16 +148,6 @@ QStringList monthTaxTotalCells(const DayTax &total)
     QStringList cells = monthTaxCells(total);
     cells[0] = QStringLiteral("Total");
     return cells;
-}
-
-QString formatTaxRate(int basisPoints)
-{
-    QString text = QStringLiteral("%1,%2").arg(basisPoints / 100).arg(basisPoints % 100, 2, 10, QLatin1Char('0'));
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u','))
-        text.chop(1);
-    return text + u'%';
 }
 
 QString taxRatesText(const TaxRates &rates)

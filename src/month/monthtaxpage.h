@@ -35,8 +35,6 @@ QStringList monthTaxCells(const DayTax &day);
 // The month's total row under the same titles, "Total" first.
 QStringList monthTaxTotalCells(const DayTax &total);
 
-// A rate in basis points as a percentage in Indonesian: "10%", "7,5%", "0,25%".
-QString formatTaxRate(int basisPoints);
 // A day's rates: "PBJT 10%, layanan 5%, termasuk" ("tidak termasuk").
 QString taxRatesText(const TaxRates &rates);
 

@@ -3,6 +3,7 @@
 #include "conversions/conversions.h"
 #include "db/connection.h"
 #include "entry/hotelname.h"
+#include "tax/taxsettings.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ QString textOf(const DbValue &value)
 }
 
 // The procedure's rows: the receipt's columns on each, one row per payment
-// (a row with empty payment columns when there is none).
-Receipt readReceipt(ResultSet rows, const BillKey &bill)
+// (a row with empty payment columns when there is none); then the rates of
+// the bill's day.
+Receipt readReceipt(Connection &connection, ResultSet rows, const BillKey &bill)
 {
     Receipt receipt;
     bool first = true;
@@ -48,26 +50,42 @@ Receipt readReceipt(ResultSet rows, const BillKey &bill)
             receipt.payments.push_back({textOf(method), NullToZero(rows.value(u"jumlah")),
                                         textOf(rows.value(u"referensi")), textOf(rows.value(u"alasan"))});
     }
+    receipt.rates = ratesOn(taxSettings(connection), bill.tanggalcekout);
     return receipt;
 }
 
 }  // namespace
 
+std::optional<TaxSplit> Receipt::split() const
+{
+    if (!tagihan)
+        return std::nullopt;
+    return splitAmount(*tagihan, rates);
+}
+
+Amount Receipt::due() const
+{
+    const std::optional<TaxSplit> parts = split();
+    return parts ? parts->total() : Amount();
+}
+
 Amount Receipt::owed() const
 {
-    return tagihan.value_or(Amount()) - dibayar;
+    return due() - dibayar;
 }
 
 Receipt previewReceipt(Connection &connection, const BillKey &bill)
 {
-    return readReceipt(connection.query(PreviewCall, {bill.noktp, FormatSqlDate(bill.tanggalcekout)}), bill);
+    return readReceipt(connection, connection.query(PreviewCall, {bill.noktp, FormatSqlDate(bill.tanggalcekout)}),
+                       bill);
 }
 
 Receipt printReceipt(Connection &connection, const BillKey &bill)
 {
     // A print is sent once: after a lost connection it is not sent again,
     // which would record a second print the clerk never saw.
-    return readReceipt(connection.queryChange(PrintCall, {bill.noktp, FormatSqlDate(bill.tanggalcekout)}), bill);
+    return readReceipt(connection, connection.queryChange(PrintCall, {bill.noktp, FormatSqlDate(bill.tanggalcekout)}),
+                       bill);
 }
 
 QString paymentMethodName(QStringView metode)

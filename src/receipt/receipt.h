@@ -2,6 +2,7 @@
 
 #include "entry/entrystatements.h"
 #include "money/amount.h"
+#include "tax/taxsplit.h"
 
 #include <QString>
 #include <QStringView>
@@ -42,9 +43,16 @@ struct Receipt
     std::optional<Amount> tagihan;         // none where the room or the nights are unknown
     Amount dibayar;                        // the payments' sum, reversals taken off
     std::vector<ReceiptPayment> payments;  // oldest first
+    TaxRates rates;                        // the hotel's rates on the check-out day
 
-    // What the guest still owes: the amount (zero when unknown) less what
-    // was paid; below zero when more was paid. Throws Failure 6 on overflow.
+    // The amount split into tax base, service and PBJT by the rates (none
+    // where the amount is unknown). Throws Failure 6 on overflow.
+    std::optional<TaxSplit> split() const;
+    // What the guest pays in all: the amount, with service and PBJT on top
+    // where the rates do not include them (zero when unknown).
+    Amount due() const;
+    // What the guest still owes: due() less what was paid; below zero when
+    // more was paid. Throws Failure 6 on overflow.
     Amount owed() const;
 };
 

@@ -1,6 +1,7 @@
 #include "receipt/receiptpage.h"
 
 #include "bandreport/reportformat.h"
+#include "tax/taxsettings.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -249,9 +250,18 @@ std::vector<ReceiptLine> receiptLines(const Receipt &receipt)
     lines.push_back({Kind::Rule, {}, {}});
     lines.push_back({Kind::Amount, QStringLiteral("Jumlah Tagihan"),
                      receipt.tagihan ? exactAmount(*receipt.tagihan) : QStringLiteral("-")});
-    // The split of the amount into its tax base ("DPP"), service ("Layanan")
-    // and the hotel's tax ("PBJT") takes three Amount lines here, between
-    // the amount and the payments.
+    // Under a tax setting, the amount's tax base, service and PBJT; rates on
+    // top also add up to what the guest pays.
+    const std::optional<TaxSplit> split = receipt.split();
+    if (split && (receipt.rates.taxBasisPoints > 0 || receipt.rates.serviceBasisPoints > 0)) {
+        lines.push_back({Kind::Amount, QStringLiteral("DPP"), exactAmount(split->base)});
+        lines.push_back({Kind::Amount, QStringLiteral("Layanan ") + formatTaxRate(receipt.rates.serviceBasisPoints),
+                         exactAmount(split->service)});
+        lines.push_back({Kind::Amount, QStringLiteral("PBJT ") + formatTaxRate(receipt.rates.taxBasisPoints),
+                         exactAmount(split->tax)});
+        if (!receipt.rates.inclusive)
+            lines.push_back({Kind::Amount, QStringLiteral("Jumlah Dibayar Tamu"), exactAmount(split->total())});
+    }
     lines.push_back({Kind::Heading, QStringLiteral("Pembayaran"), {}});
     if (receipt.payments.empty())
         lines.push_back({Kind::Note, {}, QStringLiteral("Belum ada pembayaran.")});

@@ -47,3 +47,13 @@ TaxRates ratesOn(const std::vector<TaxSetting> &settings, QDate day)
                                         [](QDate asked, const TaxSetting &setting) { return asked < setting.from; });
     return later == settings.cbegin() ? TaxRates{} : std::prev(later)->rates;
 }
+
+QString formatTaxRate(int basisPoints)
+{
+    QString text = QStringLiteral("%1,%2").arg(basisPoints / 100).arg(basisPoints % 100, 2, 10, QLatin1Char('0'));
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u','))
+        text.chop(1);
+    return text + u'%';
+}

@@ -29,3 +29,6 @@ TaxRates ratesOn(const std::vector<TaxSetting> &settings, QDate day);
 // Throws Failure::typeMismatch() (13) for a text that is none, or one
 // finer than a hundredth of a percent.
 int basisPointsOfPercent(QStringView percent);
+
+// A rate in basis points as a percentage in Indonesian: "10%", "7,5%", "0,25%".
+QString formatTaxRate(int basisPoints);

@@ -70,6 +70,8 @@ private slots:
     void receiptPrintsTheBillAndItsPayments_data();
     void receiptPrintsTheBillAndItsPayments();
     void closedDayIsPricedAsItsCloseKeptIt();
+    void taxSettingSplitsTheAmount_data();
+    void taxSettingSplitsTheAmount();
     void paperHasItsSize_data();
     void paperHasItsSize();
     void paperIsKeptForTheDesk();
@@ -117,7 +119,7 @@ void TestReceipt::initTestCase()
 void TestReceipt::cleanup()
 {
     delete m_window->window->findChild<ReceiptWindow *>();
-    openEveryDayAndAdminister(QStringLiteral("truncate table pembayaran"));
+    openEveryDayAndAdminister(QStringLiteral("truncate table pembayaran; truncate table pajakhotel"));
     m_window.cleanup();
 }
 
@@ -223,6 +225,49 @@ void TestReceipt::receiptPrintsTheBillAndItsPayments()
         at = found;
     }
     QVERIFY(!lines.contains(QStringLiteral("Salinan")));
+}
+
+// Under the hotel's tax setting of the day the amount shows its tax base,
+// service and PBJT by the one rule; rates on top add up to what the guest
+// pays, and that is what is owed.
+void TestReceipt::taxSettingSplitsTheAmount_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("expected");  // lines of the PDF, in order
+    // Room 201 at Rp450.000 a night, 2 nights: Rp900.000.
+    QTest::newRow("rates included") << QStringLiteral("'10', '10', 'termasuk'")
+                                    << QStringList{
+                                           QStringLiteral("Jumlah Tagihan Rp900.000"), QStringLiteral("DPP Rp743.802"),
+                                           QStringLiteral("Layanan 10% Rp74.380"), QStringLiteral("PBJT 10% Rp81.818"),
+                                           QStringLiteral("Sisa Tagihan Rp800.000")};
+    QTest::newRow("rates on top") << QStringLiteral("'10', '5', 'tidak'")
+                                  << QStringList{QStringLiteral("Jumlah Tagihan Rp900.000"),
+                                                 QStringLiteral("DPP Rp900.000"),
+                                                 QStringLiteral("Layanan 5% Rp45.000"),
+                                                 QStringLiteral("PBJT 10% Rp94.500"),
+                                                 QStringLiteral("Jumlah Dibayar Tamu Rp1.039.500"),
+                                                 QStringLiteral("Sisa Tagihan Rp939.500")};
+}
+
+void TestReceipt::taxSettingSplitsTheAmount()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, expected);
+    openEveryDayAndAdminister(QStringLiteral("call pajak_atur('%1', %2)").arg(Day.toString(Qt::ISODate), setting));
+    m_window->addBill(QStringLiteral("3171012305850001"), Day, QStringLiteral("Budi Santoso"), QStringLiteral("201"),
+                      QStringLiteral("2"));
+    addPayment(QStringLiteral("3171012305850001"), Day, {QStringLiteral("tunai"), QStringLiteral("100000"), {}, {}});
+    ReceiptWindow *receipt = openReceipt(Day);
+    QVERIFY(receipt);
+    const QList<QStringList> pages = printToPdf(receipt, QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(pages.size(), 1);
+    const QStringList &lines = pages.first();
+    qsizetype at = -1;
+    for (const QString &line : std::as_const(expected)) {
+        const qsizetype found = lines.indexOf(line, at + 1);
+        QVERIFY2(found > at, qPrintable(line + QStringLiteral(" in:\n") + lines.join(QLatin1Char('\n'))));
+        at = found;
+    }
 }
 
 void TestReceipt::closedDayIsPricedAsItsCloseKeptIt()
