@@ -6,7 +6,7 @@
 #
 #   prog          the command's name in messages ("scripts/db")
 #   sqldir        the folder of schema.sql, riwayat.sql, tutuphari.sql, kamar.sql,
-#                 tamu.sql, menginap.sql, bayar.sql, pajak.sql, shift.sql, kuitansi.sql
+#                 tamu.sql, menginap.sql, pajak.sql, bayar.sql, shift.sql, kuitansi.sql
 #                 and account.sql
 #   socket        the server's socket
 #   database      the hotel's database unless FRONTDESK_DATABASE names another
@@ -110,8 +110,8 @@ upgrade_database() {
         admin "$name" <"$sqldir/kamar.sql" &&
         admin "$name" <"$sqldir/tamu.sql" &&
         admin "$name" <"$sqldir/menginap.sql" &&
-        admin "$name" <"$sqldir/bayar.sql" &&
         admin "$name" <"$sqldir/pajak.sql" &&
+        admin "$name" <"$sqldir/bayar.sql" &&
         admin "$name" <"$sqldir/shift.sql" &&
         admin "$name" <"$sqldir/kuitansi.sql" &&
         apply_checks "$name"

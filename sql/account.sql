@@ -45,6 +45,8 @@ GRANT SELECT ON `@DATABASE@`.pembayaran TO '@ACCOUNT@'@'localhost';
 -- The hotel's tax and service settings, which the managers give
 -- (sql/pajak.sql): every desk reads them for the month's tax summary.
 GRANT SELECT ON `@DATABASE@`.pajakhotel TO '@ACCOUNT@'@'localhost';
+-- What a guest pays in all under them, by which payments are counted.
+GRANT EXECUTE ON FUNCTION `@DATABASE@`.pajak_dibayar_tamu TO '@ACCOUNT@'@'localhost';
 -- The clerks' shifts (sql/shift.sql): a desk asks for a sign-in ticket, a
 -- clerk's session opens and closes its shift; every account reads them.
 GRANT SELECT ON `@DATABASE@`.shift TO '@ACCOUNT@'@'localhost';

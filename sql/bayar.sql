@@ -101,7 +101,7 @@ BEGIN
     -- Locking reads take the gaps only below READ COMMITTED's isolation.
     SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
     START TRANSACTION;
-    SELECT bill.noktp, kamar.tarif * bill.lamainap
+    SELECT bill.noktp, pajak_dibayar_tamu(kamar.tarif * bill.lamainap, bill.tanggalcekout)
       INTO v_noktp, v_tagihan
       FROM bill FORCE INDEX (bill_tanggalcekout_noktp)
       LEFT JOIN kamar ON kamar.idkamar = bill.idkamar

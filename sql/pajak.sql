@@ -129,6 +129,28 @@ BEGIN
     END IF;
 END //
 
+-- What a guest pays in all for a bill of in_jumlah checking out on
+-- in_tanggal, under the setting of that day: the amount itself where the
+-- rates include service and PBJT (or there is no setting), else the amount
+-- with service = amount x service rate and PBJT = (amount + service) x
+-- PBJT rate on top, each rounded half away from zero to the rupiah: the
+-- rule of the program's splitAmount (src/tax/taxsplit.cpp), which tests
+-- hold the two to. Null for a bill without an amount.
+CREATE OR REPLACE FUNCTION pajak_dibayar_tamu(in_jumlah DECIMAL(19, 4), in_tanggal DATE) RETURNS DECIMAL(30, 4)
+    READS SQL DATA
+    SQL SECURITY DEFINER
+BEGIN
+    DECLARE v_id BIGINT UNSIGNED DEFAULT (SELECT idpajakhotel FROM pajakhotel WHERE berlaku <= in_tanggal
+                                           ORDER BY berlaku DESC, idpajakhotel DESC LIMIT 1);
+    DECLARE v_layanan DECIMAL(30, 4);
+    IF in_jumlah IS NULL OR v_id IS NULL OR (SELECT termasuk FROM pajakhotel WHERE idpajakhotel = v_id) THEN
+        RETURN in_jumlah;
+    END IF;
+    SET v_layanan = ROUND(in_jumlah * (SELECT tariflayanan FROM pajakhotel WHERE idpajakhotel = v_id) / 100, 0);
+    RETURN in_jumlah + v_layanan
+           + ROUND((in_jumlah + v_layanan) * (SELECT tarifpajak FROM pajakhotel WHERE idpajakhotel = v_id) / 100, 0);
+END //
+
 DELIMITER ;
 
 GRANT EXECUTE ON PROCEDURE pajak_atur TO frontdesk_manager;

@@ -217,10 +217,12 @@ void readOwed(Connection &connection, QDate day, DayListRows &read)
 {
     if (!read.complete)
         return;
-    const QHash<QString, Amount> paid = selectDayPaid(connection, day);
+    QHash<QString, Amount> owing;
+    for (const OwedBill &bill : selectOwedBills(connection, day))
+        owing.insert(bill.noktp, bill.owed);
     read.owed.reserve(read.bills.size());
     for (const DayListRows::Bill &bill : read.bills)
-        read.owed.push_back(owedAfter(bill.tagihan, paid, noktpOf(read, bill)));
+        read.owed.push_back(owing.value(noktpOf(read, bill)));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 const QString AddPaymentCall = QStringLiteral("{ CALL bayar_tambah(?, ?, ?, ?, ?, ?) }");
 
 const QString BillPaymentsStatement = QStringLiteral(
-    "select bill.namatamu, kamar.tarif * bill.lamainap as tagihan, "
+    "select bill.namatamu, pajak_dibayar_tamu(kamar.tarif * bill.lamainap, bill.tanggalcekout) as tagihan, "
     "(select coalesce(sum(jumlah), 0) from pembayaran "
     "where pembayaran.noktp = bill.noktp and pembayaran.tanggalcekout = bill.tanggalcekout) as dibayar "
     "from bill left join kamar on kamar.idkamar = bill.idkamar where bill.noktp = ? and bill.tanggalcekout = ?");
@@ -18,21 +18,20 @@ const QString DayPaymentsStatement = QStringLiteral(
     "select date_format(waktu, '%Y-%m-%d %H:%i:%s.%f') as waktu, akun, meja, noktp, metode, jumlah, referensi, alasan "
     "from pembayaran where tanggalcekout = ? order by waktu desc, idpembayaran desc");
 
-const QString DayPaidStatement = QStringLiteral(
-    "select noktp, sum(jumlah) as dibayar from pembayaran where tanggalcekout = ? group by noktp");
-
 // The day's bills with what each still owes, those owing something: an
 // open day's as their rooms price them, a closed day's as its close kept
-// them (hariditutup names the close). The payments are summed apart and
+// them (hariditutup names the close), with service and PBJT where the day's
+// rates put them on top (pajak_dibayar_tamu, sql/pajak.sql). The payments are summed apart and
 // joined: a subquery naming the derived table's columns fails when the
 // prepared statement runs again (1054).
 const QString OwedBillsStatement = QStringLiteral(
     "select hari.noktp, hari.namatamu, hari.tagihan - coalesce(dibayar.jumlah, 0) as sisa from ("
-    "select bill.noktp, bill.namatamu, kamar.tarif * bill.lamainap as tagihan from bill "
+    "select bill.noktp, bill.namatamu, pajak_dibayar_tamu(kamar.tarif * bill.lamainap, bill.tanggalcekout) as tagihan "
+    "from bill "
     "left join kamar on kamar.idkamar = bill.idkamar "
     "where bill.tanggalcekout = ? and not exists (select 1 from hariditutup where tanggalcekout = bill.tanggalcekout) "
     "union all "
-    "select noktp, namatamu, tagihan from tagihanditutup "
+    "select noktp, namatamu, pajak_dibayar_tamu(tagihan, tanggalcekout) from tagihanditutup "
     "where idtutuphari = (select idtutuphari from hariditutup where tanggalcekout = ?)"
     ") as hari left join ("
     "select noktp, sum(jumlah) as jumlah from pembayaran where tanggalcekout = ? group by noktp"
@@ -94,21 +93,6 @@ std::optional<BillPayments> selectBillPayments(Connection &connection, const QSt
     return BillPayments{NullToEmpty(rows.value(u"namatamu")),
                         tagihan.isNull() ? std::nullopt : std::optional<Amount>(NullToZero(tagihan)),
                         NullToZero(rows.value(u"dibayar"))};
-}
-
-QHash<QString, Amount> selectDayPaid(Connection &connection, QDate day)
-{
-    QHash<QString, Amount> paid;
-    ResultSet rows = connection.query(DayPaidStatement, {FormatSqlDate(day)});
-    const int noktp = rows.columnIndex(u"noktp"), dibayar = rows.columnIndex(u"dibayar");
-    while (rows.next())
-        paid.insert(NullToEmpty(rows.value(noktp)), NullToZero(rows.value(dibayar)));
-    return paid;
-}
-
-Amount owedAfter(Amount amount, const QHash<QString, Amount> &paid, const QString &noktp)
-{
-    return amount - paid.value(noktp);
 }
 
 std::vector<OwedBill> selectOwedBills(Connection &connection, QDate day)

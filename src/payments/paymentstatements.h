@@ -48,6 +48,8 @@ qint64 addPayment(Connection &connection, const NewPayment &payment);
 struct BillPayments
 {
     QString namatamu;
+    // What the guest pays in all: the bill's amount, with service and PBJT
+    // where the day's rates put them on top; none without a room.
     std::optional<Amount> amount;
     Amount paid;
 
@@ -75,14 +77,6 @@ struct PaymentRecord
 
 // The payments on the bills of the day, newest first.
 std::vector<PaymentRecord> selectDayPayments(Connection &connection, QDate day);
-
-// What was paid on each bill of the day, by identity-card number as the
-// bill stores it; bills without payments are not in it.
-QHash<QString, Amount> selectDayPaid(Connection &connection, QDate day);
-
-// What a bill of this amount still owes after what paid holds for it (none
-// when nothing), zero or less when it is fully paid.
-Amount owedAfter(Amount amount, const QHash<QString, Amount> &paid, const QString &noktp);
 
 // A bill of a day that is not fully paid, and what it still owes (more than
 // nothing).

@@ -690,6 +690,7 @@ void TestBackup::backupOfAnEarlierVersionGetsThisVersionsTrail()
                           QStringLiteral("kuitansi_susun"),
                           QStringLiteral("kuitansi_tetap"),
                           QStringLiteral("pajak_atur"),
+                          QStringLiteral("pajak_dibayar_tamu"),
                           QStringLiteral("riwayat_tulis"),
                           QStringLiteral("shift_ada_kasir"),
                           QStringLiteral("shift_akun_sesi"),

@@ -118,7 +118,7 @@ void TestPayingBills::pressPayOnTheBill()
 
 Amount TestPayingBills::paid()
 {
-    return selectDayPaid(m_entry->database, Day).value(Noktp);
+    return selectBillPayments(m_entry->database, Noktp, Day).value().paid;
 }
 
 void TestPayingBills::typedAmountIsStored_data()
@@ -256,7 +256,8 @@ void TestPayingBills::savedBillIsOfferedForPayment()
     QTest::mouseClick(offer, Qt::LeftButton);
     m_entry->waitForAnswers();
     QCOMPARE(opened, QStringLiteral("Rp250.000,00"));
-    QCOMPARE(selectDayPaid(m_entry->database, Day).value(QStringLiteral("P400")), Amount::fromUnits(250000));
+    QCOMPARE(selectBillPayments(m_entry->database, QStringLiteral("P400"), Day).value().paid,
+             Amount::fromUnits(250000));
 }
 
 // "Hapus" of a bill with payments is refused by the database (45038): the

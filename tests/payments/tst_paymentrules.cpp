@@ -85,6 +85,8 @@ private slots:
 
     void paymentSequences_data();
     void paymentSequences();
+    void serviceAndTaxOnTopAreOwedToo_data();
+    void serviceAndTaxOnTopAreOwedToo();
     void paymentsAreNeverChangedOrDeleted_data();
     void paymentsAreNeverChangedOrDeleted();
     void paidBillIsKeptAndItsKeyCarriesThePayments();
@@ -111,7 +113,8 @@ void TestPaymentRules::cleanup()
     if (QTest::currentTestFunction()
         && QByteArray(QTest::currentTestFunction()) == "closedDayRefusesPaymentsForEveryAccount")
         runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
-    openEveryDayAndAdminister(QStringLiteral("truncate table pembayaran; delete from bill where tanggalcekout in "
+    openEveryDayAndAdminister(QStringLiteral("truncate table pembayaran; truncate table pajakhotel; "
+                                             "delete from bill where tanggalcekout in "
                                              "('%1', '%2', '%3')")
                                   .arg(FormatSqlDate(Day), FormatSqlDate(OtherDay), FormatSqlDate(ClosedDay)));
 }
@@ -124,7 +127,8 @@ void TestPaymentRules::addBill(const QString &noktp, QDate day, const QString &r
 
 Amount TestPaymentRules::paidOn(const QString &noktp, QDate day)
 {
-    return selectDayPaid(m_desk, day).value(noktp);
+    const std::optional<BillPayments> bill = selectBillPayments(m_desk, noktp, day);
+    return bill ? bill->paid : Amount();
 }
 
 void TestPaymentRules::paymentSequences_data()
@@ -171,6 +175,48 @@ void TestPaymentRules::paymentSequences()
     QVERIFY(bill);
     const std::optional<Amount> left = bill->owed();
     QCOMPARE(left ? left->toDecimalText() : QString(), owed);
+}
+
+// What a guest pays in all under the day's tax setting is what payments
+// count against: the amount itself where the rates include service and
+// PBJT, the amount with both on top where they do not.
+void TestPaymentRules::serviceAndTaxOnTopAreOwedToo_data()
+{
+    QTest::addColumn<QString>("setting");  // pajak_atur's rates and inclusion, or none
+    QTest::addColumn<QString>("payable");  // a bill of room 201 for 2 nights, Rp900.000
+    QTest::newRow("no setting") << QString() << "900000.0000";
+    QTest::newRow("rates included") << "'10', '10', 'termasuk'"
+                                    << "900000.0000";
+    // Service 5 % of 900.000 is 45.000; PBJT 10 % of 945.000 is 94.500.
+    QTest::newRow("rates on top") << "'10', '5', 'tidak'"
+                                  << "1039500.0000";
+    // Service 21 % of 900.000 is 189.000; PBJT 7,25 % of 1.089.000 is 78.952,5, to the rupiah 78.953.
+    QTest::newRow("a PBJT that rounds up") << "'7.25', '21', 'tidak'"
+                                           << "1167953.0000";
+}
+
+void TestPaymentRules::serviceAndTaxOnTopAreOwedToo()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, payable);
+    if (!setting.isEmpty())
+        openEveryDayAndAdminister(QStringLiteral("call pajak_atur('%1', %2)").arg(FormatSqlDate(Day), setting));
+    addBill(QStringLiteral("B1"), Day, QStringLiteral("201"), 2);
+    QCOMPARE(selectBillPayments(m_desk, QStringLiteral("B1"), Day)->owed()->toDecimalText(), payable);
+    QCOMPARE(selectOwedBills(m_desk, Day).at(0).owed.toDecimalText(), payable);
+    const Amount due = Amount::fromDecimalText(payable);
+    QCOMPARE(thrownFailureNumber([&] {
+                 addPayment(m_desk, {QStringLiteral("B1"),
+                                     Day,
+                                     QStringLiteral("tunai"),
+                                     due + Amount::fromDecimalText(QStringLiteral("0.0001")),
+                                     {},
+                                     {}});
+             }),
+             qint64(45035));
+    addPayment(m_desk, {QStringLiteral("B1"), Day, QStringLiteral("tunai"), due, {}, {}});
+    QCOMPARE(selectBillPayments(m_desk, QStringLiteral("B1"), Day)->owed()->toDecimalText(), QStringLiteral("0.0000"));
+    QVERIFY(selectOwedBills(m_desk, Day).empty());
 }
 
 void TestPaymentRules::paymentsAreNeverChangedOrDeleted_data()
@@ -225,7 +271,7 @@ void TestPaymentRules::paidBillIsKeptAndItsKeyCarriesThePayments()
                                       "tanggalcekout = ?"),
                        {QStringLiteral("b1-x"), FormatSqlDate(OtherDay), QStringLiteral("B1"), FormatSqlDate(Day)}),
         1);
-    QCOMPARE(selectDayPaid(m_desk, Day), (QHash<QString, Amount>()));
+    QVERIFY(selectDayPayments(m_desk, Day).empty());
     QCOMPARE(paidOn(QStringLiteral("b1-x"), OtherDay), Amount::fromUnits(200000));
     ResultSet rows = m_desk.query(QStringLiteral("select count(*) as n from pembayaran where noktp = 'b1-x' and "
                                                  "alasan = 'Salah' and akun like 'frontdesk@%'"),
