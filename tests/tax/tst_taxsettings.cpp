@@ -58,6 +58,8 @@ private slots:
     void administratorsCommandGivesAndLists_data();
     void administratorsCommandGivesAndLists();
     void daysAreSplitByTheirOwnSetting();
+    void serverCountsWhatTheGuestPaysByTheSameRule_data();
+    void serverCountsWhatTheGuestPaysByTheSameRule();
 
 private:
     Connection m_clerk;    // opened before the account became a manager
@@ -306,6 +308,33 @@ void TestTaxSettings::daysAreSplitByTheirOwnSetting()
     QCOMPARE(total.bills, qint64(4));
     QCOMPARE(total.income, rupiah("1400000"));
     QCOMPARE(total.split.total(), rupiah("1477500"));
+}
+
+// Payments are counted by the server against what the guest pays in all
+// (pajak_dibayar_tamu); the program splits amounts for the summary and the
+// receipt (splitAmount). Both are the one rule: the same totals, rounding
+// included, under rates on top and included alike.
+void TestTaxSettings::serverCountsWhatTheGuestPaysByTheSameRule_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("amount");
+    for (const char *setting :
+         {"'10', '5', 'tidak'", "'7.25', '21', 'tidak'", "'0.01', '0', 'tidak'", "'10', '10', 'termasuk'"}) {
+        for (const char *amount : {"0.0001", "1", "3", "350000.5", "450000", "999999999.9999"})
+            QTest::addRow("%s of %s", setting, amount) << QString::fromLatin1(setting) << QString::fromLatin1(amount);
+    }
+}
+
+void TestTaxSettings::serverCountsWhatTheGuestPaysByTheSameRule()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, amount);
+    administer(QStringLiteral("call pajak_atur('2031-04-01', %1)").arg(setting));
+    const TaxRates rates = ratesOn(taxSettings(m_clerk), QDate(2031, 4, 1));
+    QCOMPARE(administered(QStringLiteral("select pajak_dibayar_tamu(%1, '2031-04-01')").arg(amount)),
+             splitAmount(Amount::fromDecimalText(amount), rates).total().toDecimalText());
+    QCOMPARE(administered(QStringLiteral("select pajak_dibayar_tamu(%1, '2031-03-31')").arg(amount)),
+             Amount::fromDecimalText(amount).toDecimalText());
 }
 
 QTEST_GUILESS_MAIN(TestTaxSettings)
