@@ -218,5 +218,13 @@ Simpan juga tagihan ini di kamar yang sama (kamar yang memang dipakai bersama)?<
         <source>Choose a listed bill first: its receipt can then be printed.</source>
         <translation>Pilih dulu tagihan di daftar: kuitansinya lalu dapat dicetak.</translation>
     </message>
+    <message>
+        <source>Clerks of this hotel sign in for their shift.</source>
+        <translation>Kasir hotel ini masuk untuk memulai shift.</translation>
+    </message>
+    <message>
+        <source>Start Shift</source>
+        <translation>Mulai Shift</translation>
+    </message>
 </context>
 </TS>

@@ -139,8 +139,8 @@ private:
     void addShiftActions();
     void startShift();
     void closeShiftAsked();
-    // As the window starts: "Mulai Shift" offered where the hotel has
-    // clerks who sign in with a password.
+    // As the window starts: "Mulai Shift" offered on the notice line where
+    // the hotel has clerks who sign in with a password.
     void offerShiftAtStart();
     void showShift(std::optional<Shift> shift);
     QString shiftNote() const;

@@ -9,6 +9,7 @@
 #include "shift/shiftsignin.h"
 #include "shift/shiftsignindialog.h"
 #include "ui/failuremessage.h"
+#include "ui/noticeline.h"
 
 #include <QAction>
 
@@ -29,10 +30,12 @@ void EntryForm::offerShiftAtStart()
         this, [](Connection &connection) { return hotelHasShiftClerks(connection); },
         [this](Caught<bool> clerks) {
             // A database of an earlier version has no shifts: the desk works
-            // as before. An answer comes with the event loop, once the
-            // window is shown.
+            // as before. The sign-in is offered on the notice line, never in
+            // the clerk's way: the desk works on its account until a clerk
+            // takes it up (Ctrl+L or the offer, or Ctrl+Shift+M).
             if (!clerks.failure() && clerks.take() && !m_shift)
-                startShift();
+                notice().sayOffering(tr("Clerks of this hotel sign in for their shift."), tr("Start Shift"),
+                                     [this] { startShift(); });
         });
 }
 

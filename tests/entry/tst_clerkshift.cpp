@@ -1,5 +1,6 @@
 // A clerk's shift through the real entry window on the test database: the
-// start offers "Mulai Shift" where the hotel has clerks with a password;
+// start offers "Mulai Shift" on its notice line where the hotel has clerks
+// with a password;
 // signed in, the window works on the clerk's own account (the bills' trail
 // and the payments name the clerk) and its title names the clerk and the
 // shift; "Tutup Shift" asks for the counted cash and shows the shift's page,
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -112,11 +114,18 @@ void TestClerkShift::initTestCase()
     script.closeWriteChannel();
     QVERIFY(script.waitForFinished(60000));
     QCOMPARE(script.exitCode(), 0);
-    // The start offers the sign-in; Cancel keeps the desk's account.
+    // The start offers the sign-in on the notice line, in nobody's way;
+    // taken up, Cancel keeps the desk's account.
+    m_entry = std::make_unique<EntryWindow>();
+    m_entry->waitForAnswers();
+    auto *notice = m_entry->window->findChild<QWidget *>(QStringLiteral("NoticeLine"));
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->findChild<QLabel *>(QStringLiteral("NoticeText"))->text(),
+             QStringLiteral("Kasir hotel ini masuk untuk memulai shift."));
     DialogAnswer offered(
         QStringLiteral("MulaiShiftDialog"), [](QDialog &) {}, false);
-    m_entry = std::make_unique<EntryWindow>();
-    QTRY_VERIFY(offered.answered());
+    QTest::mouseClick(notice->findChild<QPushButton *>(QStringLiteral("NoticeOffer")), Qt::LeftButton);
+    QVERIFY(offered.answered());
     m_entry->waitForAnswers();
     QVERIFY(!m_entry->window->windowTitle().contains(u"Shift"));
 }
