@@ -4,22 +4,6 @@
 <context>
     <name>MonthTaxWindow</name>
     <message>
-        <source>Previous Month</source>
-        <translation>Bulan Sebelumnya</translation>
-    </message>
-    <message>
-        <source>Next Month</source>
-        <translation>Bulan Berikutnya</translation>
-    </message>
-    <message>
-        <source>Print...</source>
-        <translation>Cetak...</translation>
-    </message>
-    <message>
-        <source>Export to PDF...</source>
-        <translation>Ekspor ke PDF...</translation>
-    </message>
-    <message>
         <source>Printing the tax summary of %1</source>
         <translation>Mencetak rekap pajak %1</translation>
     </message>

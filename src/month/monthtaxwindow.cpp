@@ -4,7 +4,7 @@
 #include "db/desk.h"
 
 #include "bandreport/reportformat.h"
-#include "ui/datetyping.h"
+#include "month/monthtoolbar.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"
@@ -56,25 +56,9 @@ MonthTaxWindow::MonthTaxWindow(QWidget *parent)
     setObjectName(QStringLiteral("RekapPajakBulanan"));
     m_worker->setObjectName(QStringLiteral("RekapPajakWorker"));
     new ServerWait(this, m_worker, QStringLiteral("Rekap Pajak Bulanan"));
-    QToolBar *bar = addToolBar(QStringLiteral("Rekap Pajak Bulanan"));
-    bar->setMovable(false);
-    QAction *previous = bar->addAction(tr("Previous Month"));
-    previous->setObjectName(QStringLiteral("PreviousMonth"));
-    previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    m_month->setObjectName(QStringLiteral("Month"));
-    m_month->setDisplayFormat(QStringLiteral("MM/yyyy"));
-    typeDatesAsWhole(m_month);
-    bar->addWidget(m_month);
-    QAction *next = bar->addAction(tr("Next Month"));
-    next->setObjectName(QStringLiteral("NextMonth"));
-    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    bar->addSeparator();
-    QAction *print = bar->addAction(tr("Print..."));
-    print->setObjectName(QStringLiteral("PrintMonthTax"));
-    print->setShortcut(QKeySequence::Print);
-    QAction *exportPdf = bar->addAction(tr("Export to PDF..."));
-    exportPdf->setObjectName(QStringLiteral("ExportMonthTaxToPdf"));
-    exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    const auto [bar, previous, next, print, exportPdf] = addMonthToolBar(*this, QStringLiteral("Rekap Pajak Bulanan"),
+                                                                         m_month, QStringLiteral("PrintMonthTax"),
+                                                                         QStringLiteral("ExportMonthTaxToPdf"));
     m_outputs = {print, exportPdf};
     for (QAction *output : std::as_const(m_outputs))
         output->setEnabled(false);

@@ -8,8 +8,8 @@
 
 #include "bandreport/reportformat.h"
 #include "month/amountaxis.h"
+#include "month/monthtoolbar.h"
 #include "ui/bringtofront.h"
-#include "ui/datetyping.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"
@@ -89,25 +89,8 @@ MonthWindow::MonthWindow(QWidget *parent)
     setObjectName(QStringLiteral("Bulanan"));
     m_worker->setObjectName(QStringLiteral("BulananWorker"));
     new ServerWait(this, m_worker, QStringLiteral("Bulanan"));
-    QToolBar *bar = addToolBar(QStringLiteral("Bulanan"));
-    bar->setMovable(false);
-    QAction *previous = bar->addAction(tr("Previous Month"));
-    previous->setObjectName(QStringLiteral("PreviousMonth"));
-    previous->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    m_month->setObjectName(QStringLiteral("Month"));
-    m_month->setDisplayFormat(QStringLiteral("MM/yyyy"));
-    typeDatesAsWhole(m_month);
-    bar->addWidget(m_month);
-    QAction *next = bar->addAction(tr("Next Month"));
-    next->setObjectName(QStringLiteral("NextMonth"));
-    next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown));
-    bar->addSeparator();
-    QAction *print = bar->addAction(tr("Print..."));
-    print->setObjectName(QStringLiteral("PrintMonth"));
-    print->setShortcut(QKeySequence::Print);
-    QAction *exportPdf = bar->addAction(tr("Export to PDF..."));
-    exportPdf->setObjectName(QStringLiteral("ExportMonthToPdf"));
-    exportPdf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    const auto [bar, previous, next, print, exportPdf] = addMonthToolBar(
+        *this, QStringLiteral("Bulanan"), m_month, QStringLiteral("PrintMonth"), QStringLiteral("ExportMonthToPdf"));
     m_outputs = {print, exportPdf};
     bar->addSeparator();
     QAction *tax = bar->addAction(QStringLiteral("Rekap Pajak Bulanan"));
