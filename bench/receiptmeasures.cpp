@@ -70,7 +70,7 @@ void measureReceiptOpening(const Runs &runs, int bills, std::vector<BenchRow> &t
         entry.find<QDateEdit>("ListViewDTPicker")->setDate(BenchDay::date());
         waiter.clickReport(entry, reportPage, reportWhole);
         // A window of its own: its connection is opened at its first reading.
-        ReceiptWindow receipt;
+        ReceiptWindow receipt(entry.window->clerkWorker());
         receipt.show();
         firstReceipt.add(timePreview(receipt, keys[std::size_t(run.index()) % keys.size()]));
         againReceipt.add(timePreview(receipt, keys[std::size_t(run.index() + 1) % keys.size()]));

@@ -163,11 +163,7 @@ int runFrontDesk(QApplication &application)
 
     EntryForm window;
     application.setWindowIcon(window.windowIcon());
-    attachHistory(window);
-    attachRooms(window);
-    attachGuestSearch(window);
-    attachReceipt(window);
-    attachReport(window);
+    attachWindows(window);
     try {
         window.load();
     } catch (const Failure &failure) {
@@ -176,4 +172,13 @@ int runFrontDesk(QApplication &application)
     }
     window.show();
     return application.exec();
+}
+
+void attachWindows(EntryForm &entryForm)
+{
+    attachHistory(entryForm);
+    attachRooms(entryForm);
+    attachGuestSearch(entryForm);
+    attachReceipt(entryForm);
+    attachReport(entryForm);
 }

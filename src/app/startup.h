@@ -1,5 +1,6 @@
 #pragma once
 
+class EntryForm;
 class QApplication;
 class QString;
 
@@ -17,6 +18,11 @@ int frontDeskMain(int argc, char *argv[]);
 // message and ends the program with exit status 1, before the window is
 // shown. The command line is frontDeskMain's: this reads none of it.
 int runFrontDesk(QApplication &application);
+
+// Connects every window that lives above the entry window to it (the
+// history, the rooms, the guest search, the receipt, the report), before
+// it loads.
+void attachWindows(EntryForm &entryForm);
 
 // frontdesk --connect FILE: installs the desk file and proves the
 // connection; prints the line that says where this desk is connected on

@@ -46,8 +46,9 @@ public:
     DayClosingBar(const ReportLayout &layout, DayRows dayRows, QMainWindow *window);
 
     // The worker whose connection the day is read, closed and reopened on
-    // (not owned; its requests open the connection first if needed).
-    // Without one (nullptr) both actions stay disabled.
+    // (not owned; its requests open the connection first if needed): the
+    // account that closes and reopens is that connection's. Without one
+    // (nullptr) both actions stay disabled.
     void setWorker(DatabaseWorker *worker);
     // The day shown (invalid: none): its latest close or reopening is read
     // and the notice and the actions follow.
@@ -59,6 +60,9 @@ public:
 public slots:
     void closeShownDay();   // "Tutup Hari": review, ask, seal and close the shown day
     void reopenShownDay();  // "Buka Kembali": ask for the reason, reopen the shown day
+    // The worker's connection is another account's now (a clerk signed in
+    // or out): whether it may reopen the day is read again.
+    void accountChanged() { refresh(); }
 
 signals:
     // The shown day was closed with a new seal.

@@ -26,8 +26,12 @@ void LaporanDataReport::open(QDate listDate, const QLocale &locale)
             if (m_window->day() == day)
                 open(day, locale);
         });
-        // The room list is the entry window's, which also follows the days closed and reopened here.
+        // The room list is the entry window's, which also follows the days
+        // closed and reopened here; what the clerk does here is recorded on
+        // the entry window's connection, so that it names a shift's clerk.
         if (auto *entryForm = qobject_cast<EntryForm *>(m_caller)) {
+            m_window->setClerkWorker(&entryForm->clerkWorker());
+            QObject::connect(entryForm, &EntryForm::shiftChanged, m_window.get(), &ReportWindow::clerkChanged);
             QObject::connect(m_window.get(), &ReportWindow::roomsRequested, entryForm, &EntryForm::roomsRequested);
             QObject::connect(m_window.get(), &ReportWindow::dayClosed, entryForm, &EntryForm::recheckClosedDays);
             QObject::connect(m_window.get(), &ReportWindow::dayReopened, entryForm, &EntryForm::recheckClosedDays);

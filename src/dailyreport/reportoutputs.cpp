@@ -112,7 +112,8 @@ void ReportOutputs::seal(std::vector<PutOut> days, QStringView way)
     if (!m_environment || days.empty())
         return;
     const QDate shownDay = m_day;
-    m_environment->worker().ask(
+    DatabaseWorker &recorder = m_clerkWorker ? *m_clerkWorker : m_environment->worker();
+    recorder.ask(
         this,
         [days = std::move(days), way = way.toString(), shownDay](Connection &connection) {
             Connection &opened = openedWindowConnection(connection);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class DatabaseWorker;
 class JobRunner;
 class LaporanDataEnvironment;
 class QPrinter;
@@ -42,6 +43,10 @@ public:
     // several days are not made.
     void setDataEnvironment(LaporanDataEnvironment *environment);
     LaporanDataEnvironment *dataEnvironment() const { return m_environment; }
+    // The worker whose connection records the seals, so that they name the
+    // clerk who put the days out (EntryForm::clerkWorker); not owned.
+    // Without one (nullptr) the environment's worker records them.
+    void setClerkWorker(DatabaseWorker *worker) { m_clerkWorker = worker; }
 
     // The report the window now shows and its check-out day (invalid: none):
     // with a data environment it is compared with the day's last seal in the
@@ -82,7 +87,7 @@ private:
         QDate day;
         PrintedDay printed;
     };
-    // Asks the environment's worker to record the seals of the days put out,
+    // Asks the clerk's worker to record the seals of the days put out,
     // in one request; for the shown day the notice is then read again. A
     // failure is shown over the window.
     void seal(std::vector<PutOut> days, QStringView way);
@@ -91,6 +96,7 @@ private:
     const ReportLayout &m_layout;
     QWidget *m_window;
     LaporanDataEnvironment *m_environment = nullptr;
+    DatabaseWorker *m_clerkWorker = nullptr;
     std::shared_ptr<const ReportRenderer> m_shown;
     QDate m_day;
     std::optional<PrintedDay> m_printed;  // the shown day's, with a data environment

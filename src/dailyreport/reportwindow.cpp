@@ -233,10 +233,31 @@ ReportWindow::~ReportWindow() = default;
 void ReportWindow::setDataEnvironment(LaporanDataEnvironment *environment)
 {
     m_outputs->setDataEnvironment(environment);
-    m_dayClosing->setWorker(environment ? &environment->worker() : nullptr);
+    if (!m_clerkWorker)
+        m_dayClosing->setWorker(environment ? &environment->worker() : nullptr);
     if (environment)
         new ServerWait(this, &environment->worker(), windowTitle());
     updatePageControls();
+}
+
+void ReportWindow::setClerkWorker(DatabaseWorker *worker)
+{
+    m_clerkWorker = worker;
+    m_outputs->setClerkWorker(worker);
+    LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
+    m_dayClosing->setWorker(worker ? worker : environment ? &environment->worker() : nullptr);
+    // The entry window's worker goes before the window as the program ends.
+    if (worker)
+        connect(worker, &QObject::destroyed, this, [this] {
+            m_clerkWorker = nullptr;
+            m_outputs->setClerkWorker(nullptr);
+            m_dayClosing->setWorker(nullptr);
+        });
+}
+
+void ReportWindow::clerkChanged()
+{
+    m_dayClosing->accountChanged();
 }
 
 std::shared_ptr<ReportRenderer> ReportWindow::makeReport(RowSet rows, const QString &dateHeading,

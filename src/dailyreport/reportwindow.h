@@ -76,6 +76,16 @@ public:
     // outlive the window. Without one (nullptr) nothing is sealed and the
     // exports of several days and the month ("Bulanan") are not offered.
     void setDataEnvironment(LaporanDataEnvironment *environment);
+    // The worker whose connection's account answers for what the clerk does
+    // here (EntryForm::clerkWorker: the clerk's own during a shift): the
+    // seals, the day's close and its reopening go through it, never through
+    // the environment's. Not owned; once it is gone, nothing is closed or
+    // reopened any more. Without one they go through the environment's
+    // worker.
+    void setClerkWorker(DatabaseWorker *worker);
+    // The clerk's worker works on another account now (a shift begun or
+    // ended): whether it may reopen the shown day is read again.
+    void clerkChanged();
 
     // Shows the report of these rows, with the date heading as the caption
     // of TanggalLabel, from its first page; no page is drawn before it is in
@@ -198,4 +208,5 @@ private:
     // "Laporan Shift" (LaporanShift, Ctrl+Shift+S): the past shifts' list is
     // read on a worker of its own, made at its first use, a child of the window.
     DatabaseWorker *m_shiftWorker = nullptr;
+    DatabaseWorker *m_clerkWorker = nullptr;  // see setClerkWorker
 };

@@ -67,6 +67,13 @@ public:
     // data source cannot be opened.
     void load();
 
+    // This window's worker, whose connection is the clerk's own during a
+    // shift and the desk's otherwise. What the server records under the
+    // account of whoever works at the desk (a seal, a day's close or
+    // reopening, a receipt's print) goes through it from the other windows
+    // too, so that it names the clerk on a shift.
+    DatabaseWorker &clerkWorker() const { return *m_worker; }
+
 public slots:
     // Reads again whether the days of the two pickers are closed (after a
     // close or a reopening elsewhere): the title and the buttons follow.
@@ -95,6 +102,9 @@ signals:
     // The hotel's own name was read at the start (see hotelname.h): the
     // heading shows it, and the report's title is to.
     void hotelNamed(const QString &name);
+    // A clerk signed in for a shift or out of it: clerkWorker's account
+    // changed, and with it what the other windows may do through it.
+    void shiftChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -84,6 +84,7 @@ void EntryForm::showShift(std::optional<Shift> shift)
     m_shift = std::move(shift);
     m_closeShift->setEnabled(m_shift.has_value());
     showTitle();
+    emit shiftChanged();
 }
 
 QString EntryForm::shiftNote() const

@@ -31,9 +31,10 @@ ReceiptPaper keptPaper()
 
 }  // namespace
 
-ReceiptWindow::ReceiptWindow(QWidget *parent)
+ReceiptWindow::ReceiptWindow(DatabaseWorker &clerkWorker, QWidget *parent)
     : QMainWindow(parent, Qt::Window)
     , m_worker(new DatabaseWorker(this))
+    , m_clerkWorker(&clerkWorker)
     , m_jobs(new JobRunner(this))
     , m_paperChoice(new QComboBox(this))
     , m_preview(nullptr)
@@ -141,26 +142,28 @@ void ReceiptWindow::issue(const Output &output)
     m_issuing = true;
     enableOutputs();
     const ReceiptPaper paper = m_paper;
-    m_worker->ask(
-        [bill = m_bill](Connection &connection) {
-            openedWindowConnection(connection);
-            Receipt receipt = printReceipt(connection, bill);
-            receiptLines(receipt);
-            return receipt;
-        },
-        [this, output, paper](Caught<Receipt> issued) {
-            m_issuing = false;
-            if (issued.failure()) {
-                showFailure(this, *issued.failure());
-                enableOutputs();
-                return;
-            }
-            const Receipt receipt = issued.take();
-            std::vector<ReceiptLine> lines = receiptLines(receipt);
-            const QPageLayout pageLayout = receiptPageLayout(lines, paper);
-            output(receipt, receiptDocument(std::move(lines), paper, receiptTitle(receipt)), pageLayout);
-            showBill(receipt.bill);  // what the next print would put out: a copy
-        });
+    (m_clerkWorker ? m_clerkWorker.data() : m_worker)
+        ->ask(
+            this,
+            [bill = m_bill](Connection &connection) {
+                openedWindowConnection(connection);
+                Receipt receipt = printReceipt(connection, bill);
+                receiptLines(receipt);
+                return receipt;
+            },
+            [this, output, paper](Caught<Receipt> issued) {
+                m_issuing = false;
+                if (issued.failure()) {
+                    showFailure(this, *issued.failure());
+                    enableOutputs();
+                    return;
+                }
+                const Receipt receipt = issued.take();
+                std::vector<ReceiptLine> lines = receiptLines(receipt);
+                const QPageLayout pageLayout = receiptPageLayout(lines, paper);
+                output(receipt, receiptDocument(std::move(lines), paper, receiptTitle(receipt)), pageLayout);
+                showBill(receipt.bill);  // what the next print would put out: a copy
+            });
 }
 
 void ReceiptWindow::print()
@@ -216,7 +219,7 @@ void attachReceipt(EntryForm &entryForm)
     QObject::connect(&entryForm, &EntryForm::receiptRequested, &entryForm, [&entryForm](const BillKey &bill) {
         auto *window = entryForm.findChild<ReceiptWindow *>(QString(), Qt::FindDirectChildrenOnly);
         if (!window)
-            window = new ReceiptWindow(&entryForm);
+            window = new ReceiptWindow(entryForm.clerkWorker(), &entryForm);
         window->showBill(bill);
         window->show();
         bringToFront(*window);

@@ -6,6 +6,7 @@
 #include "receipt/receiptpage.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -32,13 +33,17 @@ class QPrinter;
 //
 // Object names: the window "Kuitansi", its worker "KuitansiWorker", the
 // preview "KuitansiPratinjau". The window reads through a database worker
-// of its own, opened at the first reading, and never waits for the server.
+// of its own, opened at the first reading, and never waits for the server;
+// the prints are recorded through the clerk's worker (EntryForm::clerkWorker),
+// so that a print on a shift names the clerk.
 class ReceiptWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit ReceiptWindow(QWidget *parent = nullptr);
+    // clerkWorker: where prints are asked for and recorded; not owned (once
+    // it is gone, the window's own worker records them).
+    explicit ReceiptWindow(DatabaseWorker &clerkWorker, QWidget *parent = nullptr);
     ~ReceiptWindow() override;
 
     // Reads the bill's receipt as a print would show it and previews it;
@@ -71,6 +76,7 @@ private:
     void enableOutputs();
 
     DatabaseWorker *m_worker;
+    QPointer<DatabaseWorker> m_clerkWorker;
     JobRunner *m_jobs;
     QComboBox *m_paperChoice;
     QPrintPreviewWidget *m_preview;

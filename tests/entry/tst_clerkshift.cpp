@@ -7,6 +7,7 @@
 // whose PDF is read back; a wrong password or an unknown account is refused
 // alike (1045) and the desk goes on on its own account. In Indonesian, as a
 // clerk reads it.
+#include "clerksignin.h"
 #include "entrywindow.h"
 #include "finishedjob.h"
 #include "pdftext.h"
@@ -31,59 +32,6 @@ namespace {
 const QString Clerk = QStringLiteral("shift_citra");
 const QString Password = QStringLiteral("citra <b>sandi</b> & 'x'");
 
-// Answers the first modal dialog of that name: fills it, then OK (or Cancel).
-class DialogAnswer
-{
-public:
-    DialogAnswer(const QString &name, std::function<void(QDialog &)> fill, bool ok = true)
-    {
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, name, fill = std::move(fill), ok] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != name)
-                return;
-            m_timer.stop();
-            fill(*dialog);
-            auto *buttons = dialog->findChild<QDialogButtonBox *>();
-            QPushButton *button = buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-            m_okEnabled = button->isEnabled();
-            button->click();
-            m_answered = true;
-        });
-        m_timer.start();
-    }
-    bool answered() const { return m_answered; }
-    bool okEnabled() const { return m_okEnabled; }
-
-private:
-    QTimer m_timer;
-    bool m_answered = false;
-    bool m_okEnabled = false;
-};
-
-void typeInto(QDialog &dialog, const char *field, const QString &text)
-{
-    auto *line = dialog.findChild<QLineEdit *>(QLatin1String(field));
-    QVERIFY(line);
-    line->setText(text);
-}
-
-std::function<void(QDialog &)> signIn(const QString &account, const QString &password, const QString &cash)
-{
-    return [account, password, cash](QDialog &dialog) {
-        typeInto(dialog, "AkunKasirText", account);
-        typeInto(dialog, "KataSandiText", password);
-        typeInto(dialog, "KasAwalText", cash);
-    };
-}
-
-QString administered(const QString &select)
-{
-    return QString::fromUtf8(runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"),
-                                                QStringLiteral("-N"), QStringLiteral("-e"), select}))
-        .trimmed();
-}
-
 }  // namespace
 
 class TestClerkShift : public QObject
@@ -106,14 +54,7 @@ private:
 void TestClerkShift::initTestCase()
 {
     installTranslations(*qApp);
-    administer(QStringLiteral("drop user if exists '%1'@'localhost', '%1'@'%'; delete from akunkasir").arg(Clerk));
-    QProcess script;
-    startScript(script, QStringLiteral("db"), {QStringLiteral("add-clerk"), Clerk, QStringLiteral("--password")},
-                {QStringLiteral("FRONTDESK_DATABASE=hotel_test")});
-    script.write((Password + u'\n').toUtf8());
-    script.closeWriteChannel();
-    QVERIFY(script.waitForFinished(60000));
-    QCOMPARE(script.exitCode(), 0);
+    QVERIFY(addClerkWithPassword(Clerk, Password));
     // The start offers the sign-in on the notice line, in nobody's way;
     // taken up, Cancel keeps the desk's account.
     m_entry = std::make_unique<EntryWindow>();
@@ -133,7 +74,7 @@ void TestClerkShift::initTestCase()
 void TestClerkShift::cleanupTestCase()
 {
     m_entry.reset();
-    administer(QStringLiteral("drop user if exists '%1'@'localhost', '%1'@'%'; delete from akunkasir").arg(Clerk));
+    removeClerk(Clerk);
     cleanup();
 }
 

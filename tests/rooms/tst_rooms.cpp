@@ -31,13 +31,6 @@ QString sqlDay(QDate day)
 }
 
 // The first row's fields of a query as the administrator, tab-separated.
-QString administered(const QString &sql)
-{
-    return QString::fromUtf8(runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"),
-                                                QStringLiteral("-N"), QStringLiteral("-e"), sql}))
-        .trimmed();
-}
-
 QString rateOf(const QString &room)
 {
     return administered(QStringLiteral("select tarif from kamar where idkamar = '%1'").arg(room));

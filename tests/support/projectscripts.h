@@ -90,6 +90,15 @@ inline void administer(const QString &sql)
     runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"), QStringLiteral("-e"), sql});
 }
 
+// The answer of a query run as the administrator in the test database:
+// its rows, tab-separated, without the column names.
+inline QString administered(const QString &sql)
+{
+    return QString::fromUtf8(runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"),
+                                                QStringLiteral("-N"), QStringLiteral("-e"), sql}))
+        .trimmed();
+}
+
 // Opens every day again, as only the administrator can: empties the record
 // of closes, the days closed now and the amounts closes kept (no trigger
 // fires on truncate), then

@@ -18,14 +18,6 @@ Q_DECLARE_METATYPE(TaxRates)
 
 namespace {
 
-// The first row's fields of a query as the administrator.
-QString administered(const QString &sql)
-{
-    return QString::fromUtf8(runDatabaseScript({QStringLiteral("sql"), QStringLiteral("hotel_test"),
-                                                QStringLiteral("-N"), QStringLiteral("-e"), sql}))
-        .trimmed();
-}
-
 QString settingsNow()
 {
     return administered(QStringLiteral(
