@@ -84,3 +84,40 @@ struct ReportLayout
     // The control of that name on that section, or nullptr.
     const ReportControl *control(QStringView sectionName, QStringView controlName) const;
 };
+
+// The page and the fonts of the hotel's reports, as the daily income report
+// has them: 8505 twips of text between margins of an inch, Arial (Liberation
+// Sans where it is not installed) at 8.25 points, the title at 14.25 bold.
+// Every report the program prints starts from it, so that its pages look
+// alike.
+namespace HotelPage {
+
+constexpr int TextWidth = 8505;  // twips between the margins
+constexpr int Margin = 1440;
+constexpr int WindowClientWidth = 10725;  // the report window's, when first shown
+constexpr ReportFont Regular{8.25, false, false};
+constexpr ReportFont Bold{8.25, true, false};
+constexpr ReportFont BoldItalic{8.25, true, true};
+constexpr ReportFont Title{14.25, true, false};
+
+// The settings of a report on this page.
+constexpr ReportSettings settings(QStringView name, QStringView caption, QStringView title, int windowClientHeight)
+{
+    return {
+        .name = name,
+        .caption = caption,
+        .title = title,
+        .windowClientWidth = WindowClientWidth,
+        .windowClientHeight = windowClientHeight,
+        .reportWidth = TextWidth,
+        .leftMargin = Margin,
+        .topMargin = Margin,
+        .rightMargin = Margin,
+        .bottomMargin = Margin,
+        .fontFamily = u"Arial",
+        .fallbackFamily = u"Liberation Sans",
+        .font = Regular,
+    };
+}
+
+}  // namespace HotelPage

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr ReportFont ReportFontRegular{8.25, false, false};
-constexpr ReportFont ReportFontBold{8.25, true, false};
-constexpr ReportFont ReportFontBoldItalic{8.25, true, true};
-constexpr ReportFont TitleFont{14.25, true, false};
+constexpr ReportFont ReportFontRegular = HotelPage::Regular;
+constexpr ReportFont ReportFontBold = HotelPage::Bold;
+constexpr ReportFont ReportFontBoldItalic = HotelPage::BoldItalic;
+constexpr ReportFont TitleFont = HotelPage::Title;
 
 using enum SectionKind;
 using enum ControlKind;
@@ -53,21 +53,7 @@ constexpr std::array<ReportControl, 19> Controls{{
 }};
 
 constexpr ReportLayout BaseLayout{
-    ReportSettings{
-        .name = u"LaporanDataReport",
-        .caption = u"Laporan Pendapatan Harian",
-        .title = u"Laporan Pendapatan Hotel SERANTI",
-        .windowClientWidth = 10725,
-        .windowClientHeight = 5700,
-        .reportWidth = 8505,
-        .leftMargin = 1440,
-        .topMargin = 1440,
-        .rightMargin = 1440,
-        .bottomMargin = 1440,
-        .fontFamily = u"Arial",
-        .fallbackFamily = u"Liberation Sans",
-        .font = ReportFontRegular,
-    },
+    HotelPage::settings(u"LaporanDataReport", u"Laporan Pendapatan Harian", u"Laporan Pendapatan Hotel SERANTI", 5700),
     Sections,
     Controls,
 };

@@ -11,9 +11,10 @@
 
 namespace {
 
-constexpr ReportFont Regular{8.25, false, false};
-constexpr ReportFont Bold{8.25, true, false};
-constexpr ReportFont TitleFont{14.25, true, false};
+constexpr ReportFont Regular = HotelPage::Regular;
+constexpr ReportFont Bold = HotelPage::Bold;
+constexpr ReportFont TitleFont = HotelPage::Title;
+constexpr int Width = HotelPage::TextWidth;
 
 using enum SectionKind;
 using enum ControlKind;
@@ -35,25 +36,25 @@ constexpr int MethodTop = 350;
 constexpr int CashTop = MethodTop + 250 * MethodLines + 100;
 
 constexpr std::array<ReportControl, 34> Controls{{
-    {u"TitleLabel", u"HeaderSection", Label, 0, 0, 8505, 450, u"Laporan Shift", Left, TitleFont, Plain, Cut},
-    {u"ShiftLabel", u"HeaderSection", Label, 0, 520, 8505, 240, u"", Left, Bold, Plain, Cut},
-    {u"DibukaLabel", u"HeaderSection", Label, 0, 780, 8505, 240, u"", Left, Regular, Plain, Cut},
-    {u"DitutupLabel", u"HeaderSection", Label, 0, 1020, 8505, 240, u"", Left, Regular, Plain, Cut},
-    {u"KasAwalLabel", u"HeaderSection", Label, 0, 1260, 8505, 240, u"", Left, Regular, Plain, Cut},
+    {u"TitleLabel", u"HeaderSection", Label, 0, 0, Width, 450, u"Laporan Shift", Left, TitleFont, Plain, Cut},
+    {u"ShiftLabel", u"HeaderSection", Label, 0, 520, Width, 240, u"", Left, Bold, Plain, Cut},
+    {u"DibukaLabel", u"HeaderSection", Label, 0, 780, Width, 240, u"", Left, Regular, Plain, Cut},
+    {u"DitutupLabel", u"HeaderSection", Label, 0, 1020, Width, 240, u"", Left, Regular, Plain, Cut},
+    {u"KasAwalLabel", u"HeaderSection", Label, 0, 1260, Width, 240, u"", Left, Regular, Plain, Cut},
     {u"WaktuTitle", u"PageHeaderSection", Label, 0, 0, 1300, 240, u"Waktu", Left, Bold, Plain, Cut},
     {u"TagihanTitle", u"PageHeaderSection", Label, 1350, 0, 2000, 240, u"Tagihan", Left, Bold, Plain, Cut},
     {u"TamuTitle", u"PageHeaderSection", Label, 3400, 0, 1600, 240, u"Tamu", Left, Bold, Plain, Cut},
     {u"MetodeTitle", u"PageHeaderSection", Label, 5050, 0, 950, 240, u"Metode", Left, Bold, Plain, Cut},
     {u"JumlahTitle", u"PageHeaderSection", Label, 6000, 0, 1300, 240, u"Jumlah", Right, Bold, Plain, Cut},
     {u"ReferensiTitle", u"PageHeaderSection", Label, 7350, 0, 1155, 240, u"Referensi", Left, Bold, Plain, Cut},
-    {u"HeaderLine", u"PageHeaderSection", Line, 0, 300, 8505, 0, u"", Left, Regular, Plain, Cut},
+    {u"HeaderLine", u"PageHeaderSection", Line, 0, 300, Width, 0, u"", Left, Regular, Plain, Cut},
     {u"txtwaktu", u"DetailSection", TextBox, 0, 0, 1300, 240, u"waktu", Left, Regular, Plain, Cut},
     {u"txttagihan", u"DetailSection", TextBox, 1350, 0, 2000, 240, u"tagihan", Left, Regular, Plain, Cut},
     {u"txtnamatamu", u"DetailSection", TextBox, 3400, 0, 1600, 240, u"namatamu", Left, Regular, Plain, Cut},
     {u"txtmetode", u"DetailSection", TextBox, 5050, 0, 950, 240, u"metode", Left, Regular, Plain, Cut},
     {u"txtjumlah", u"DetailSection", TextBox, 6000, 0, 1300, 240, u"jumlah", Right, Regular, Plain, Cut},
     {u"txtreferensi", u"DetailSection", TextBox, 7350, 0, 1155, 240, u"referensi", Left, Regular, Plain, Cut},
-    {u"FooterLine", u"FooterSection", Line, 0, 50, 8505, 0, u"", Left, Regular, Plain, Cut},
+    {u"FooterLine", u"FooterSection", Line, 0, 50, Width, 0, u"", Left, Regular, Plain, Cut},
     {u"TotalLabel", u"FooterSection", Label, 0, 100, 5900, 240, u"Total Pembayaran", Left, Bold, Plain, Cut},
     {u"TotalJumlah", u"FooterSection", Label, 6000, 100, 1300, 240, u"", Right, Bold, Plain, Cut},
     {u"Metode1Label", u"FooterSection", Label, 0, MethodTop, 5900, 240, u"", Left, Regular, Plain, Cut},
@@ -68,25 +69,11 @@ constexpr std::array<ReportControl, 34> Controls{{
     {u"Metode5Jumlah", u"FooterSection", Label, 6000, MethodTop + 1000, 1300, 240, u"", Right, Regular, Plain, Cut},
     {u"Metode6Label", u"FooterSection", Label, 0, MethodTop + 1250, 5900, 240, u"", Left, Regular, Plain, Cut},
     {u"Metode6Jumlah", u"FooterSection", Label, 6000, MethodTop + 1250, 1300, 240, u"", Right, Regular, Plain, Cut},
-    {u"KasLabel", u"FooterSection", Label, 0, CashTop, 8505, 720, u"", Left, Bold, Plain, Cut},
+    {u"KasLabel", u"FooterSection", Label, 0, CashTop, Width, 720, u"", Left, Bold, Plain, Cut},
 }};
 
 constexpr ReportLayout Layout{
-    ReportSettings{
-        .name = u"LaporanShiftReport",
-        .caption = u"Laporan Shift",
-        .title = u"Laporan Shift",
-        .windowClientWidth = 10725,
-        .windowClientHeight = 8000,
-        .reportWidth = 8505,
-        .leftMargin = 1440,
-        .topMargin = 1440,
-        .rightMargin = 1440,
-        .bottomMargin = 1440,
-        .fontFamily = u"Arial",
-        .fallbackFamily = u"Liberation Sans",
-        .font = Regular,
-    },
+    HotelPage::settings(u"LaporanShiftReport", u"Laporan Shift", u"Laporan Shift", 8000),
     Sections,
     Controls,
 };
