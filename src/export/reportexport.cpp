@@ -212,9 +212,13 @@ void writeTaxSheet(XlsxSheet &sheet, const std::vector<DayTax> &days)
         sheet.date(row, 0, day.day);
         sheet.text(row, 1, day.closed ? u"ya" : u"tidak");
         writeTaxFigures(sheet, row, day, false);
-        sheet.number(row, 8, rateFraction(day.rates.taxBasisPoints), XlsxSheet::NumberFormat::Percent);
-        sheet.number(row, 9, rateFraction(day.rates.serviceBasisPoints), XlsxSheet::NumberFormat::Percent);
-        sheet.text(row, 10, day.rates.inclusive ? u"termasuk" : u"tidak");
+        if (day.rated) {
+            sheet.number(row, 8, rateFraction(day.rates.taxBasisPoints), XlsxSheet::NumberFormat::Percent);
+            sheet.number(row, 9, rateFraction(day.rates.serviceBasisPoints), XlsxSheet::NumberFormat::Percent);
+            sheet.text(row, 10, day.rates.inclusive ? u"termasuk" : u"tidak");
+        } else {
+            sheet.text(row, 10, u"belum diatur");  // no rates: none were set yet
+        }
         ++row;
     }
     sheet.text(row, 0, NightsTotalLabel, true);

@@ -109,11 +109,12 @@ QStringList ratePeriods(const std::vector<DayTax> &days)
     QStringList periods;
     for (std::size_t begin = 0; begin < days.size();) {
         std::size_t end = begin;
-        while (end + 1 < days.size() && days[end + 1].rates == days[begin].rates)
+        while (end + 1 < days.size() && days[end + 1].rated == days[begin].rated
+               && days[end + 1].rates == days[begin].rates)
             ++end;
         const QString span = begin == end ? QString::number(days[begin].day.day())
                                           : QStringLiteral("%1-%2").arg(days[begin].day.day()).arg(days[end].day.day());
-        periods << QStringLiteral("%1 %2: %3").arg(span, monthName(days[begin].day), taxRatesText(days[begin].rates));
+        periods << QStringLiteral("%1 %2: %3").arg(span, monthName(days[begin].day), dayRatesText(days[begin]));
         begin = end + 1;
     }
     return periods;
@@ -150,11 +151,13 @@ QStringList monthTaxTotalCells(const DayTax &total)
     return cells;
 }
 
-QString taxRatesText(const TaxRates &rates)
+QString dayRatesText(const DayTax &day)
 {
+    if (!day.rated)
+        return QStringLiteral("belum diatur");
     return QStringLiteral("PBJT %1, layanan %2, %3")
-        .arg(formatTaxRate(rates.taxBasisPoints), formatTaxRate(rates.serviceBasisPoints),
-             rates.inclusive ? QStringLiteral("termasuk") : QStringLiteral("tidak termasuk"));
+        .arg(formatTaxRate(day.rates.taxBasisPoints), formatTaxRate(day.rates.serviceBasisPoints),
+             day.rates.inclusive ? QStringLiteral("termasuk") : QStringLiteral("tidak termasuk"));
 }
 
 QString monthTaxSummary(QDate first, const std::vector<DayTax> &days)
@@ -166,10 +169,17 @@ QString monthTaxSummary(QDate first, const std::vector<DayTax> &days)
                        .arg(formatReportAmount(total.split.base), formatReportAmount(total.split.service),
                             formatReportAmount(total.split.tax));
     text += QStringLiteral("\nTarif: ") + ratePeriods(days).join(QStringLiteral("; "));
-    if (std::any_of(days.cbegin(), days.cend(), [](const DayTax &day) { return !day.rates.inclusive; })) {
+    if (std::any_of(days.cbegin(), days.cend(), [](const DayTax &day) {
+            return !day.rates.inclusive && (day.rates.taxBasisPoints > 0 || day.rates.serviceBasisPoints > 0);
+        })) {
         text += QStringLiteral("\nTarif tidak termasuk: pendapatan hari itu adalah DPP, dan tamu membayar DPP + "
                                "layanan + PBJT (%1 bulan ini)")
                     .arg(formatReportAmount(total.split.total()));
+    }
+    if (std::any_of(days.cbegin(), days.cend(), [](const DayTax &day) { return !day.rated; })) {
+        text += QStringLiteral("\nPajak dan layanan belum diatur untuk hari bertanda \"belum diatur\": DPP hari itu "
+                               "adalah pendapatannya, tanpa layanan dan PBJT. Administrator mengaturnya dengan "
+                               "frontdesk-admin tax set.");
     }
     QStringList open;
     for (const DayTax &day : days) {

@@ -35,11 +35,14 @@ QStringList monthTaxCells(const DayTax &day);
 // The month's total row under the same titles, "Total" first.
 QStringList monthTaxTotalCells(const DayTax &total);
 
-// A day's rates: "PBJT 10%, layanan 5%, termasuk" ("tidak termasuk").
-QString taxRatesText(const TaxRates &rates);
+// A day's rates: "PBJT 10%, layanan 5%, termasuk" ("tidak termasuk"), or,
+// before the hotel's first setting, "belum diatur".
+QString dayRatesText(const DayTax &day);
 
 // The summary above the table, in Indonesian: the month's income, bills, DPP,
 // service and PBJT; the rates and the days they held ("1-15 Maret 2031: ...");
-// for rates added on top, what the guests owe; and the month's days with
-// bills that are not closed, or that all are. Throws 6.
+// for a service or PBJT added on top, what the guests owe; days before the
+// hotel's first setting, that DPP is their income then and how the
+// administrator sets the rates; and the month's days with bills that are not
+// closed, or that all are. Throws 6.
 QString monthTaxSummary(QDate first, const std::vector<DayTax> &days);

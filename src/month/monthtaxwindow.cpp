@@ -151,7 +151,7 @@ void MonthTaxWindow::showDays(QDate first, std::vector<DayTax> days)
     };
     for (int row = 0; row < int(m_days.size()); ++row) {
         const DayTax &day = m_days[std::size_t(row)];
-        showRow(row, monthTaxCells(day) << taxRatesText(day.rates), false);
+        showRow(row, monthTaxCells(day) << dayRatesText(day), false);
     }
     showRow(int(m_days.size()), monthTaxTotalCells(addedUp(m_days)) << QString(), true);
 }

@@ -32,7 +32,9 @@ std::vector<DayTax> daysTax(Connection &connection, QDate from, QDate to)
     std::vector<DayTax> days(std::size_t(std::max<qint64>(from.daysTo(to) + 1, 0)));
     for (std::size_t i = 0; i < days.size(); ++i) {
         days[i].day = from.addDays(qint64(i));
-        days[i].rates = ratesOn(settings, days[i].day);
+        const TaxSetting *setting = settingOn(settings, days[i].day);
+        days[i].rated = setting != nullptr;
+        days[i].rates = setting ? setting->rates : TaxRates{};
     }
     const QString first = from.toString(Qt::ISODate);
     const QString last = to.toString(Qt::ISODate);

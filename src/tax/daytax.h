@@ -16,9 +16,10 @@ struct DayTax
     QDate day;
     qint64 bills = 0;
     bool closed = false;  // split from the amounts its close kept
-    TaxRates rates;
-    Amount income;   // the bills' amounts added up, as the day's report's total
-    TaxSplit split;  // the bills' splits added up: income == split.total() for inclusive rates
+    bool rated = false;   // a tax setting holds on the day; before the hotel's first, none
+    TaxRates rates;       // none before the first setting: no tax and no service
+    Amount income;        // the bills' amounts added up, as the day's report's total
+    TaxSplit split;       // the bills' splits added up: income == split.total() for inclusive rates
 };
 
 // Every day from `from` to `to` (at most a few years), days without bills

@@ -40,12 +40,18 @@ std::vector<TaxSetting> taxSettings(Connection &connection)
     return settings;
 }
 
-TaxRates ratesOn(const std::vector<TaxSetting> &settings, QDate day)
+const TaxSetting *settingOn(const std::vector<TaxSetting> &settings, QDate day)
 {
     // The first setting from a later day; the one before it holds.
     const auto later = std::upper_bound(settings.cbegin(), settings.cend(), day,
                                         [](QDate asked, const TaxSetting &setting) { return asked < setting.from; });
-    return later == settings.cbegin() ? TaxRates{} : std::prev(later)->rates;
+    return later == settings.cbegin() ? nullptr : &*std::prev(later);
+}
+
+TaxRates ratesOn(const std::vector<TaxSetting> &settings, QDate day)
+{
+    const TaxSetting *setting = settingOn(settings, day);
+    return setting ? setting->rates : TaxRates{};
 }
 
 QString formatTaxRate(int basisPoints)

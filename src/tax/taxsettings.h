@@ -21,8 +21,10 @@ struct TaxSetting
 // number and text, 13 for a rate that is no percentage.
 std::vector<TaxSetting> taxSettings(Connection &connection);
 
-// The rates that hold on day: those of the last setting from that day or
-// earlier; before the first, no tax and no service (exclusive).
+// The setting that holds on day: the last one from that day or earlier;
+// none (nullptr) before the first.
+const TaxSetting *settingOn(const std::vector<TaxSetting> &settings, QDate day);
+// Its rates; before the first setting, no tax and no service (exclusive).
 TaxRates ratesOn(const std::vector<TaxSetting> &settings, QDate day);
 
 // A percentage as the database keeps it ("10.00", "7.5") in basis points.

@@ -65,6 +65,7 @@ private slots:
     void workbookHasASheetOfTheTax();
     void monthWindowOpensTheSameSummary();
     void overtakenMonthIsDropped();
+    void monthBeforeAnySettingSaysSo();
     void monthBeyondTheAmountsRangeIsRefused();
 
 private:
@@ -83,7 +84,8 @@ void TestMonthTax::initTestCase()
         "insert into bill (noktp, tanggalcekout, namatamu, idkamar, lamainap) values "
         "('PJ01', '2037-05-03', 'Tamu Satu', 'T1', 1), ('PJ02', '2037-05-03', 'Tamu Dua', 'T1', 2), "
         "('PJ03', '2037-05-15', 'Tamu Tiga', 'T2', 1), ('PJ04', '2037-05-16', 'Tamu Empat', 'T2', 1), "
-        "('PJ05', '2037-05-16', 'Tamu Tanpa Kamar', null, 1), ('PJ06', '2037-05-31', 'Tamu Enam', 'T1', 1)"));
+        "('PJ05', '2037-05-16', 'Tamu Tanpa Kamar', null, 1), ('PJ06', '2037-05-31', 'Tamu Enam', 'T1', 1), "
+        "('PJ07', '2037-04-20', 'Tamu April', 'T2', 2)"));
     m_entry = std::make_unique<EntryWindow>(attachReport);
     closeDay(m_entry->database, ClosedDay, std::nullopt);
     administer(QStringLiteral("update kamar set tarif = 500000 where idkamar = 'T1'"));
@@ -259,6 +261,27 @@ void TestMonthTax::overtakenMonthIsDropped()
     QCOMPARE(tax->days().size(), std::size_t(31));
     QCOMPARE(tax->findChild<QTableWidget *>(QStringLiteral("MonthTaxTable"))->item(2, 2)->text(),
              QStringLiteral("Rp1.350.000"));
+}
+
+// April, before the hotel's first setting: no rate is shown as though it
+// were set, DPP is the income and nothing is said about rates on top.
+void TestMonthTax::monthBeforeAnySettingSaysSo()
+{
+    MonthTaxWindow *tax = shownTax();
+    tax->showMonth(QDate(2037, 4, 1));
+    m_entry->waitForAnswers();
+    const auto *table = tax->findChild<QTableWidget *>(QStringLiteral("MonthTaxTable"));
+    QCOMPARE(rowCells(table, 19),
+             (QStringList{"20/04/2037", "1", "Rp500.000", "Rp500.000", "Rp0", "Rp0", "Rp500.000", "belum diatur"}));
+    const QStringList summary{
+        "Pendapatan April 2037: Rp500.000 dari 1 tagihan; DPP Rp500.000, layanan Rp0, PBJT Rp0",
+        "Tarif: 1-30 April 2037: belum diatur",
+        "Pajak dan layanan belum diatur untuk hari bertanda \"belum diatur\": DPP hari itu adalah pendapatannya, "
+        "tanpa layanan dan PBJT. Administrator mengaturnya dengan frontdesk-admin tax set.",
+        "Hari bertagihan yang belum ditutup (1): 20"};
+    QCOMPARE(tax->findChild<QLabel *>(QStringLiteral("MonthTaxSummary"))->text(), summary.join(u'\n'));
+    tax->showMonth(First);
+    m_entry->waitForAnswers();
 }
 
 // A month whose amounts no amount can hold: the failure (6) shown once,

@@ -119,11 +119,12 @@ private:
     XlsxRows m_xlsxInCalc;
     XlsxRows m_taxInCalc;  // the workbook's second sheet, "Pajak"
     XlsxRows m_csvInCalc;
-    // The tax sheet's two days: amounts to the ten-thousandth, a rate of a
-    // half percent.
+    // The tax sheet's days: amounts to the ten-thousandth, a rate of a half
+    // percent, and a day before the hotel set any rates.
     std::vector<DayTax> m_taxDays{
-        {OpenedDay, 1, false, {1000, 2100, false}, Amount::fromDecimalText(u"123456.7891"), {}},
-        {OpenedDay.addDays(1), 2, true, {750, 0, true}, Amount::fromDecimalText(u"-50000.5"), {}}};
+        {OpenedDay, 1, false, true, {1000, 2100, false}, Amount::fromDecimalText(u"123456.7891"), {}},
+        {OpenedDay.addDays(1), 2, true, true, {750, 0, true}, Amount::fromDecimalText(u"-50000.5"), {}},
+        {OpenedDay.addDays(2), 1, false, false, {}, Amount::fromUnits(300000), {}}};
 };
 
 void TestSpreadsheetOpening::initTestCase()
@@ -254,19 +255,22 @@ void TestSpreadsheetOpening::taxSheetOpensWithEveryAmountExact()
     for (std::size_t i = 0; i < m_taxDays.size(); ++i) {
         const DayTax &day = m_taxDays[i];
         const QMap<int, XlsxCell> cells = m_taxInCalc.value(int(i) + 2);
-        const QList<std::pair<int, Amount>> amounts{{3, day.income},
-                                                    {4, day.split.base},
-                                                    {5, day.split.service},
-                                                    {6, day.split.tax},
-                                                    {7, day.split.total()},
-                                                    {8, Amount::fromTenThousandths(day.rates.taxBasisPoints)},
-                                                    {9, Amount::fromTenThousandths(day.rates.serviceBasisPoints)}};
+        QList<std::pair<int, Amount>> amounts{
+            {3, day.income}, {4, day.split.base}, {5, day.split.service}, {6, day.split.tax}, {7, day.split.total()}};
+        if (day.rated)
+            amounts << std::pair{8, Amount::fromTenThousandths(day.rates.taxBasisPoints)}
+                    << std::pair{9, Amount::fromTenThousandths(day.rates.serviceBasisPoints)};
         for (const auto &[column, amount] : amounts) {
             QVERIFY2(cells.value(column).isNumber, qPrintable(cells.value(column).value));
             QCOMPARE(Amount::fromDecimalText(cells.value(column).value), amount);
         }
         QCOMPARE(cells.value(1).value, day.closed ? QStringLiteral("ya") : QStringLiteral("tidak"));
-        QCOMPARE(cells.value(10).value, day.rates.inclusive ? QStringLiteral("termasuk") : QStringLiteral("tidak"));
+        // No rate is written for a day without a setting: nothing reads as a 0% set.
+        QCOMPARE(cells.value(10).value, !day.rated            ? QStringLiteral("belum diatur")
+                                        : day.rates.inclusive ? QStringLiteral("termasuk")
+                                                              : QStringLiteral("tidak"));
+        if (!day.rated)
+            QVERIFY(cells.value(8).value.isEmpty() && cells.value(9).value.isEmpty());
     }
 }
 
