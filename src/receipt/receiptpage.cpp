@@ -159,7 +159,8 @@ QRectF valueBox(const PaperStyle &style, const ReceiptLine &line)
     const int width = style.paperWidth - 2 * style.margin;
     switch (line.kind) {
     case ReceiptLine::Kind::Title:
-    case ReceiptLine::Kind::Heading: return QRectF(style.margin, 0, width, 0);
+    case ReceiptLine::Kind::Heading:
+    case ReceiptLine::Kind::Remark: return QRectF(style.margin, 0, width, 0);
     case ReceiptLine::Kind::Note: {
         const int indent = style.labelWidth / 2;  // under the payment's amount, from half the labels' column
         return QRectF(style.margin + indent, 0, width - indent, 0);
@@ -214,7 +215,8 @@ void drawLine(QPainter &painter, const PaperStyle &style, const LineFonts &fonts
     switch (line.kind) {
     case ReceiptLine::Kind::Title:
     case ReceiptLine::Kind::Heading: painter.drawText(box, line.label, wrapped(Qt::AlignHCenter)); return;
-    case ReceiptLine::Kind::Note: painter.drawText(box, line.value, wrapped(Qt::AlignLeft)); return;
+    case ReceiptLine::Kind::Note:
+    case ReceiptLine::Kind::Remark: painter.drawText(box, line.value, wrapped(Qt::AlignLeft)); return;
     default: break;
     }
     painter.drawText(QRectF(style.margin, placed.top, style.labelWidth, placed.height), Qt::AlignLeft | Qt::AlignTop,
@@ -264,7 +266,7 @@ std::vector<ReceiptLine> receiptLines(const Receipt &receipt)
     }
     lines.push_back({Kind::Heading, QStringLiteral("Pembayaran"), {}});
     if (receipt.payments.empty())
-        lines.push_back({Kind::Note, {}, QStringLiteral("Belum ada pembayaran.")});
+        lines.push_back({Kind::Remark, {}, QStringLiteral("Belum ada pembayaran.")});
     for (const ReceiptPayment &payment : receipt.payments) {
         lines.push_back({Kind::Amount, paymentMethodName(payment.metode), exactAmount(payment.jumlah)});
         if (!payment.referensi.isEmpty())

@@ -25,6 +25,7 @@ struct ReceiptLine
         Amount,   // a label and an amount at the right
         Total,    // the same in bold
         Note,     // a small line under a payment (its reference, its reason)
+        Remark,   // a line of its own across the width ("Belum ada pembayaran.")
         Rule,     // a line across
     };
     Kind kind;
