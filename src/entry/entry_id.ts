@@ -226,5 +226,9 @@ Simpan juga tagihan ini di kamar yang sama (kamar yang memang dipakai bersama)?<
         <source>Start Shift</source>
         <translation>Mulai Shift</translation>
     </message>
+    <message>
+        <source>The server answers again: the payment of the bill of %1 can be taken.</source>
+        <translation>Server menjawab lagi: pembayaran tagihan %1 dapat diterima.</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,10 @@
 // makes none before anything is sent), and bayar_tambah stores it, checking
 // it again against the bill, the closed days and the other desks' payments
 // of the same moment. The list is then read again, with its marks of what
-// is still owed, and the notice line says what was paid.
+// is still owed, and the notice line says what was paid. A reading that
+// came only after the title said the server was not answering opens no
+// dialog in the clerk's way (the clerk has likely gone on meanwhile): the
+// notice line offers it instead.
 #include "entry/entryform.h"
 
 #include "conversions/conversions.h"
@@ -15,6 +18,7 @@
 #include "ui_entryform.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QSettings>
 
 namespace {
@@ -48,15 +52,23 @@ bool EntryForm::offersPaymentAfterSave()
 void EntryForm::payBill(const BillKey &bill)
 {
     whenDayOpen(bill.tanggalcekout, [this, bill] {
+        QElapsedTimer asked;
+        asked.start();
         askAsStep(
             [bill](Connection &connection) { return selectBillPayments(connection, bill.noktp, bill.tanggalcekout); },
-            [this, bill](Caught<std::optional<BillPayments>> answer) {
+            [this, bill, asked](Caught<std::optional<BillPayments>> answer) {
                 const std::optional<BillPayments> stored = answer.take();
                 if (!stored)
                     throw listedBillGone(bill.noktp, bill.tanggalcekout);
                 if (!stored->amount) {
                     throw Failure(FailureNumber::PaymentBillWithoutAmount,
                                   QStringLiteral("Tagihan tanpa kamar belum punya jumlah"));
+                }
+                if (asked.elapsed() >= DatabaseWorker::SilentAfterMilliseconds) {
+                    notice().sayOffering(tr("The server answers again: the payment of the bill of %1 can be taken.")
+                                             .arg(stored->namatamu),
+                                         tr("Pay"), [this, bill] { startAction([this, bill] { payBill(bill); }); });
+                    return;
                 }
                 PaymentDialog dialog(this, bill.noktp, bill.tanggalcekout, *stored);
                 if (dialog.exec() != QDialog::Accepted)

@@ -75,6 +75,7 @@ private slots:
     void savedBillIsOfferedForPayment();
     void paidBillIsNotDeleted();
     void frozenServerLeavesTheWindowAnswering();
+    void lateAnswerOffersThePaymentInstead();
 
 private:
     // Lists the day with the bill on it, its row current, and presses Ctrl+B.
@@ -293,6 +294,47 @@ void TestPayingBills::frozenServerLeavesTheWindowAnswering()
     server.thaw();
     m_entry->waitForAnswers();
     QCOMPARE(paid(), Amount::fromUnits(100000));
+}
+
+// The bill's reading waits for a frozen server past the title's "not
+// answering": once the server answers, no dialog springs up over whatever
+// the clerk went on to do; the notice line offers the payment instead, and
+// choosing it opens the dialog on the bill as it is then.
+void TestPayingBills::lateAnswerOffersThePaymentInstead()
+{
+    m_entry->clickRow(0);
+    m_entry->waitForAnswers();
+    bool dialogShown = false;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            dialog->close();
+        }
+    });
+    watch.start();
+    {
+        FrozenServer server;
+        server.freeze();
+        QTest::keyClick(m_entry->window.get(), Qt::Key_B, Qt::ControlModifier);
+        QTest::qWait(DatabaseWorker::SilentAfterMilliseconds + 500);
+    }
+    m_entry->waitForAnswers();
+    watch.stop();
+    QVERIFY(!dialogShown);
+    auto *notice = m_entry->window->findChild<QWidget *>(QStringLiteral("NoticeLine"));
+    QCOMPARE(notice->findChild<QLabel *>(QStringLiteral("NoticeText"))->text(),
+             QStringLiteral("Server menjawab lagi: pembayaran tagihan Rina \"<b>\" O'Neil dapat diterima."));
+    QString opened;
+    whenPaymentDialogShows([&](QDialog &dialog) {
+        opened = field(dialog, "BayarJumlahText")->text();
+        dialog.accept();
+    });
+    QTest::mouseClick(notice->findChild<QPushButton *>(QStringLiteral("NoticeOffer")), Qt::LeftButton);
+    m_entry->waitForAnswers();
+    QCOMPARE(opened, QStringLiteral("Rp1.800.000,00"));
+    QCOMPARE(paid(), Amount::fromUnits(1800000));
 }
 
 QTEST_MAIN(TestPayingBills)
