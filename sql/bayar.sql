@@ -101,12 +101,20 @@ BEGIN
     -- Locking reads take the gaps only below READ COMMITTED's isolation.
     SET TRANSACTION ISOLATION LEVEL REPEATABLE READ;
     START TRANSACTION;
-    SELECT bill.noktp, pajak_dibayar_tamu(kamar.tarif * bill.lamainap, bill.tanggalcekout)
-      INTO v_noktp, v_tagihan
+    -- The bill's row exclusively, its room's shared: a close locks a day's
+    -- bills and their rooms shared, bill by bill, and a room held
+    -- exclusively by a payment on one of its bills would deadlock it (1213)
+    -- with the close that holds the room through another bill.
+    SELECT bill.noktp INTO v_noktp
+      FROM bill FORCE INDEX (bill_tanggalcekout_noktp)
+     WHERE bill.tanggalcekout = in_tanggalcekout AND bill.noktp = in_noktp
+       FOR UPDATE;
+    SELECT pajak_dibayar_tamu(kamar.tarif * bill.lamainap, bill.tanggalcekout)
+      INTO v_tagihan
       FROM bill FORCE INDEX (bill_tanggalcekout_noktp)
       LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
      WHERE bill.tanggalcekout = in_tanggalcekout AND bill.noktp = in_noktp
-       FOR UPDATE;
+      LOCK IN SHARE MODE;
     IF v_noktp IS NULL THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45031, MESSAGE_TEXT = 'Tagihan yang dibayar tidak ada';
     END IF;
@@ -120,10 +128,14 @@ BEGIN
     IF v_tagihan IS NULL THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45039, MESSAGE_TEXT = 'Tagihan tanpa kamar belum punya jumlah';
     END IF;
+    -- A plain read: every payment of the bill holds the bill's row, locked
+    -- above, until it commits, and this transaction's first plain read comes
+    -- after that lock, so it sees them all. A locking read would take the
+    -- gap after the bill's payments, which two payments of neighbouring
+    -- bills then both insert into: a deadlock (1213).
     SELECT COALESCE(SUM(jumlah), 0) INTO v_dibayar
       FROM pembayaran
-     WHERE noktp = v_noktp AND tanggalcekout = in_tanggalcekout
-      LOCK IN SHARE MODE;
+     WHERE noktp = v_noktp AND tanggalcekout = in_tanggalcekout;
     IF v_dibayar + in_jumlah > v_tagihan THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45035, MESSAGE_TEXT = 'Pembayaran melebihi sisa tagihan';
     END IF;

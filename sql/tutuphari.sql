@@ -457,7 +457,8 @@ BEGIN
     BEGIN
         DECLARE CONTINUE HANDLER FOR 1205 SET v_tertahan = TRUE;
         SET STATEMENT innodb_lock_wait_timeout = 1 FOR
-            SELECT COUNT(*) INTO v_jumlah FROM bill WHERE tanggalcekout = in_tanggal LOCK IN SHARE MODE;
+            SELECT COUNT(*) INTO v_jumlah FROM bill FORCE INDEX (bill_tanggalcekout_noktp)
+             WHERE tanggalcekout = in_tanggal LOCK IN SHARE MODE;
     END;
     COMMIT;
     IF v_tertahan THEN
@@ -475,9 +476,13 @@ BEGIN
     IF EXISTS (SELECT 1 FROM pemulihan LOCK IN SHARE MODE) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45019, MESSAGE_TEXT = 'Basis data sedang dipulihkan';
     END IF;
+    -- The day's bills through the index a payment and a change lock them
+    -- by, so that all lock a bill in the same order (its index entry, then
+    -- its row): a scan of the whole table, which the server chooses for a
+    -- small one, would lock rows first and deadlock (1213) with a payment.
     SELECT COUNT(*), COALESCE(SUM(kamar.tarif * bill.lamainap), 0)
       INTO v_jumlah, v_total
-      FROM bill
+      FROM bill FORCE INDEX (bill_tanggalcekout_noktp)
       LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
      WHERE bill.tanggalcekout = in_tanggal
       LOCK IN SHARE MODE;
@@ -510,7 +515,7 @@ BEGIN
     INSERT INTO tagihanditutup (idtutuphari, noktp, tanggalcekout, namatamu, idkamar, kamar, tarif, lamainap, tagihan)
     SELECT LAST_INSERT_ID(), bill.noktp, bill.tanggalcekout, bill.namatamu, bill.idkamar, kamar.kamar, kamar.tarif,
            bill.lamainap, kamar.tarif * bill.lamainap
-      FROM bill
+      FROM bill FORCE INDEX (bill_tanggalcekout_noktp)
       LEFT JOIN kamar ON kamar.idkamar = bill.idkamar
      WHERE bill.tanggalcekout = in_tanggal;
     DELETE FROM segel_tutuphari WHERE koneksi = CONNECTION_ID();

@@ -3,6 +3,7 @@
 
 #include "db/connection.h"
 #include "db/desk.h"
+#include "db/undoneagain.h"
 #include "failure/failure.h"
 #include "seal/reportseal.h"
 
@@ -51,21 +52,11 @@ QString sqlDate(QDate day)
 
 // Two desks closing the same day at once collide: on one server as a
 // deadlock on the day's new row in hariditutup, on a Galera cluster at
-// commit. The server undoes one of the two whole and says so
-// (FailureNumber::Deadlock). Sent again, it finds the day as the other left
-// it, and the desk is told that instead.
+// commit; sent again, the close finds the day as the other left it, and the
+// desk is told that instead.
 void executeUndoneAgain(Connection &connection, const QString &sql, const QStringList &values)
 {
-    constexpr int Attempts = 3;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            connection.execute(sql, values);
-            return;
-        } catch (const Failure &failure) {
-            if (failure.number() != FailureNumber::Deadlock || attempt == Attempts)
-                throw;
-        }
-    }
+    sentAgainIfUndone([&] { return connection.execute(sql, values); });
 }
 
 std::vector<DayClosing> readClosings(Connection &connection, const QString &sql, QDate day)

@@ -1,6 +1,7 @@
 #include "entry/entrystatements.h"
 
 #include "conversions/conversions.h"
+#include "db/undoneagain.h"
 
 namespace {
 
@@ -153,30 +154,36 @@ void takeDueRates(Connection &connection)
 
 void insertBill(Connection &connection, const BillFields &bill)
 {
-    connection.insert(InsertStatement,
-                      {bill.noktp, FormatSqlDate(bill.tanggalcekout), bill.namatamu, bill.idkamar, bill.lamainap});
+    sentAgainIfUndone([&] {
+        connection.insert(InsertStatement,
+                          {bill.noktp, FormatSqlDate(bill.tanggalcekout), bill.namatamu, bill.idkamar, bill.lamainap});
+    });
 }
 
 void insertBill(Connection &connection, const KeptBill &bill)
 {
     const std::optional<QString> values[] = {bill.noktp, FormatSqlDate(bill.tanggalcekout), bill.namatamu, bill.idkamar,
                                              bill.lamainap};
-    connection.insert(InsertStatement, values);
+    sentAgainIfUndone([&] { connection.insert(InsertStatement, values); });
 }
 
 qint64 updateBill(Connection &connection, const BillFields &bill)
 {
-    return connection.execute(
-        UpdateStatement, {bill.namatamu, bill.idkamar, bill.lamainap, bill.noktp, FormatSqlDate(bill.tanggalcekout)});
+    return sentAgainIfUndone([&] {
+        return connection.execute(UpdateStatement, {bill.namatamu, bill.idkamar, bill.lamainap, bill.noktp,
+                                                    FormatSqlDate(bill.tanggalcekout)});
+    });
 }
 
 qint64 changeBillKey(Connection &connection, const BillKey &from, const BillKey &to)
 {
-    return connection.execute(
-        KeyChangeStatement, {to.noktp, FormatSqlDate(to.tanggalcekout), from.noktp, FormatSqlDate(from.tanggalcekout)});
+    return sentAgainIfUndone([&] {
+        return connection.execute(KeyChangeStatement, {to.noktp, FormatSqlDate(to.tanggalcekout), from.noktp,
+                                                       FormatSqlDate(from.tanggalcekout)});
+    });
 }
 
 qint64 deleteBill(Connection &connection, const QString &noktp, QDate day)
 {
-    return connection.execute(DeleteStatement, {noktp, FormatSqlDate(day)});
+    return sentAgainIfUndone([&] { return connection.execute(DeleteStatement, {noktp, FormatSqlDate(day)}); });
 }

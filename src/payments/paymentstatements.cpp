@@ -1,6 +1,7 @@
 #include "payments/paymentstatements.h"
 
 #include "conversions/conversions.h"
+#include "db/undoneagain.h"
 
 #include <QCoreApplication>
 
@@ -71,10 +72,12 @@ std::vector<PaymentRecord> selectDayPayments(Connection &connection, QDate day)
 
 qint64 addPayment(Connection &connection, const NewPayment &payment)
 {
-    ResultSet rows = connection.query(AddPaymentCall,
-                                      {payment.noktp, FormatSqlDate(payment.tanggalcekout), payment.metode,
-                                       payment.jumlah.toDecimalText(), payment.referensi, payment.alasan});
-    return rows.next() ? rows.value(u"idpembayaran").text.value_or(QString()).toLongLong() : 0;
+    return sentAgainIfUndone([&] {
+        ResultSet rows = connection.query(AddPaymentCall,
+                                          {payment.noktp, FormatSqlDate(payment.tanggalcekout), payment.metode,
+                                           payment.jumlah.toDecimalText(), payment.referensi, payment.alasan});
+        return rows.next() ? rows.value(u"idpembayaran").text.value_or(QString()).toLongLong() : qint64(0);
+    });
 }
 
 std::optional<Amount> BillPayments::owed() const

@@ -17,6 +17,7 @@
 #include "dailyreport/laporanlayout.h"
 #include "db/connection.h"
 #include "db/desk.h"
+#include "entry/entrystatements.h"
 #include "failure/failure.h"
 #include "seal/reportseal.h"
 
@@ -189,6 +190,7 @@ private slots:
     void reopenedDayTakesChangesAndClosesAgain();
     void sealOfAnotherStateOfTheDayIsRefused();
     void closeWritesItsOwnSealOrNone();
+    void closeRacingSavesCountsExactlyTheSavesThatLanded_data();
     void closeRacingSavesCountsExactlyTheSavesThatLanded();
     void closeCutOffByAServerCrashLeavesTheDayOpen();
     void twoDesksClosingOrReopeningAtOnce();
@@ -656,12 +658,28 @@ void TestCloseDay::closeWritesItsOwnSealOrNone()
     administer(QStringLiteral("delete from segel where tanggalcekout = '%1'").arg(sqlDay(Day)));
 }
 
+void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded_data()
+{
+    QTest::addColumn<bool>("corrections");
+    QTest::newRow("new bills") << false;
+    // Each desk corrects bills of its own that are there before the round:
+    // a change locks a bill's row before its index entry, the close the
+    // other way round, and the server undoes one of them whole (1213),
+    // which is sent again.
+    QTest::newRow("corrections of the day's bills") << true;
+}
+
 // Three desks save bills on one day as fast as they can, each on its own
-// connection, while a fourth closes the day; twenty times over.
+// connection, while a fourth closes the day; twenty times over. Every save
+// the server answered is in the close's count and total; every later one
+// is refused as the closed day's (45010), never as a deadlock (1213): one
+// the server undid is sent again.
 void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
 {
+    QFETCH(bool, corrections);
     constexpr int Rounds = 20;
     constexpr int Savers = 3;
+    constexpr int BillsEach = 4;  // a desk's bills to correct
     const QStringList rooms{QStringLiteral("101"), QStringLiteral("201"), QStringLiteral("S1")};
     std::array<Connection, Savers> desks;
     for (Connection &desk : desks)
@@ -669,6 +687,11 @@ void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
     qint64 allLanded = 0;
     qint64 allRefused = 0;
     for (int round = 0; round < Rounds; ++round) {
+        if (corrections) {
+            for (int bill = 0; bill < Savers * BillsEach; ++bill)
+                m_program.execute(InsertBill, {QStringLiteral("C%1").arg(bill), sqlDay(RaceDay), QStringLiteral("Tamu"),
+                                               QStringLiteral("101"), QStringLiteral("1")});
+        }
         std::atomic<qint64> landed{0};
         std::atomic<int> finished{0};
         std::array<qint64, Savers> refused{};
@@ -678,9 +701,17 @@ void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
             savers.emplace_back([&, saver] {
                 for (int bill = 0; refused[saver] < 3 && otherFailures[saver].isEmpty(); ++bill) {
                     try {
-                        desks[saver].execute(InsertBill, {QStringLiteral("R%1-%2-%3").arg(round).arg(saver).arg(bill),
-                                                          sqlDay(RaceDay), QStringLiteral("Tamu %1").arg(bill),
-                                                          rooms[bill % rooms.size()], QString::number(bill % 4 + 1)});
+                        const QString guest = QStringLiteral("Tamu %1").arg(bill);
+                        const QString room = rooms[bill % rooms.size()];
+                        const QString nights = QString::number(bill % 4 + 1);
+                        // As the entry window sends them.
+                        if (corrections)
+                            updateBill(desks[saver], {QStringLiteral("C%1").arg(saver * BillsEach + bill % BillsEach),
+                                                      RaceDay, guest, room, nights});
+                        else
+                            insertBill(desks[saver],
+                                       BillFields{QStringLiteral("R%1-%2-%3").arg(round).arg(saver).arg(bill), RaceDay,
+                                                  guest, room, nights});
                         ++landed;
                     } catch (const Failure &failure) {
                         if (failure.number() == FailureNumber::DayClosed) {
@@ -717,8 +748,9 @@ void TestCloseDay::closeRacingSavesCountsExactlyTheSavesThatLanded()
         }
         const std::optional<DayClosing> close = latestDayClosing(m_program, RaceDay);
         QVERIFY(close && close->closed);
-        QCOMPARE(close->bills, landed.load());
-        QCOMPARE(billCount(m_program, RaceDay), landed.load());
+        const qint64 bills = corrections ? Savers * BillsEach : landed.load();
+        QCOMPARE(close->bills, bills);
+        QCOMPARE(billCount(m_program, RaceDay), bills);
         QCOMPARE(close->total.toDecimalText(), reportTotalOf(m_program, RaceDay).toDecimalText());
         qInfo("round %2d: %3lld saves landed before the close and were counted, %lld refused after it", round + 1,
               static_cast<long long>(landed.load()), static_cast<long long>(refused[0] + refused[1] + refused[2]));

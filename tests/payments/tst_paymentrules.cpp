@@ -16,6 +16,8 @@
 
 #include <QtTest>
 
+#include <array>
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -92,6 +94,8 @@ private slots:
     void paidBillIsKeptAndItsKeyCarriesThePayments();
     void closedDayRefusesPaymentsForEveryAccount();
     void twoDesksAtOnceCannotOverPay();
+    void desksPayingDifferentBillsAtOnceAllLand();
+    void closeRacingPaymentsLetsNoneInAfterIt();
 
 private:
     void addBill(const QString &noktp, QDate day, const QString &room, int nights);
@@ -342,6 +346,100 @@ void TestPaymentRules::twoDesksAtOnceCannotOverPay()
     std::sort(outcomes.begin(), outcomes.end());
     QCOMPARE(outcomes, (QList<qint64>{0, FailureNumber::PaymentBeyondBill}));
     QCOMPARE(paidOn(QStringLiteral("B1"), Day), Amount::fromUnits(500000));
+}
+
+// Three desks each pay a bill of their own, neighbours in the payments'
+// index, as fast as they can: every payment lands, none is refused as a
+// deadlock (1213) with another desk's.
+void TestPaymentRules::desksPayingDifferentBillsAtOnceAllLand()
+{
+    constexpr int Desks = 3;
+    constexpr int Payments = 40;
+    std::array<Connection, Desks> desks;
+    std::array<QList<qint64>, Desks> refusals;
+    for (int desk = 0; desk < Desks; ++desk) {
+        addBill(QStringLiteral("NB%1").arg(desk), Day, QStringLiteral("101"), 2);
+        desks[std::size_t(desk)].open(WisnaraConnectionString, deskOptions());
+    }
+    std::vector<std::thread> payers;
+    for (int desk = 0; desk < Desks; ++desk) {
+        payers.emplace_back([&, desk] {
+            const NewPayment one{
+                QStringLiteral("NB%1").arg(desk), Day, QStringLiteral("qris"), Amount::fromUnits(1), {}, {}};
+            for (int payment = 0; payment < Payments; ++payment) {
+                if (const qint64 refusal = thrownFailureNumber([&] { addPayment(desks[std::size_t(desk)], one); }))
+                    refusals[std::size_t(desk)] << refusal;
+            }
+        });
+    }
+    for (std::thread &payer : payers)
+        payer.join();
+    for (int desk = 0; desk < Desks; ++desk) {
+        QCOMPARE(refusals[std::size_t(desk)], QList<qint64>());
+        QCOMPARE(paidOn(QStringLiteral("NB%1").arg(desk), Day), Amount::fromUnits(Payments));
+    }
+}
+
+// Three desks take small payments on the day's bills as fast as they can
+// while a fourth closes the day, ten times over: every payment the server
+// answered as stored is there, none lands once the close has answered, and
+// every desk's later payments are refused as the closed day's (45010),
+// nothing else.
+void TestPaymentRules::closeRacingPaymentsLetsNoneInAfterIt()
+{
+    constexpr int Rounds = 10;
+    constexpr int Payers = 3;
+    constexpr int Bills = 4;
+    std::array<Connection, Payers> desks;
+    for (Connection &desk : desks)
+        desk.open(WisnaraConnectionString, deskOptions());
+    const auto storedOn = [this] {
+        ResultSet rows = m_desk.query(QStringLiteral("select count(*) as n from pembayaran where tanggalcekout = ?"),
+                                      {FormatSqlDate(ClosedDay)});
+        return rows.next() ? rows.value(u"n").text.value_or(QString()).toLongLong() : -1;
+    };
+    for (int round = 0; round < Rounds; ++round) {
+        for (int bill = 0; bill < Bills; ++bill)
+            addBill(QStringLiteral("RB%1").arg(bill), ClosedDay, QStringLiteral("101"), 2);
+        std::atomic<qint64> stored{0};
+        std::atomic<int> finished{0};
+        std::array<qint64, Payers> refused{};
+        std::array<QList<qint64>, Payers> otherFailures;
+        std::vector<std::thread> payers;
+        for (int payer = 0; payer < Payers; ++payer) {
+            payers.emplace_back([&, payer] {
+                for (int payment = 0; refused[payer] < 3 && otherFailures[payer].isEmpty(); ++payment) {
+                    const NewPayment one{QStringLiteral("RB%1").arg((payer + payment) % Bills),
+                                         ClosedDay,
+                                         QStringLiteral("tunai"),
+                                         Amount::fromUnits(1),
+                                         {},
+                                         {}};
+                    const qint64 refusal = thrownFailureNumber([&] { addPayment(desks[payer], one); });
+                    if (refusal == 0)
+                        ++stored;
+                    else if (refusal == FailureNumber::DayClosed)
+                        ++refused[payer];
+                    else
+                        otherFailures[payer] << refusal;
+                }
+                ++finished;
+            });
+        }
+        while (stored < 3 + 5 * round && finished < Payers)
+            std::this_thread::yield();
+        closeDay(m_desk, ClosedDay, std::nullopt);
+        const qint64 storedAtClose = storedOn();
+        for (std::thread &payer : payers)
+            payer.join();
+        for (int payer = 0; payer < Payers; ++payer) {
+            QCOMPARE(otherFailures[payer], QList<qint64>());
+            QCOMPARE(refused[payer], qint64(3));
+        }
+        QCOMPARE(storedOn(), storedAtClose);
+        QCOMPARE(storedOn(), stored.load());
+        cleanup();
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPaymentRules)
