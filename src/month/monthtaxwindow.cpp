@@ -5,11 +5,14 @@
 
 #include "bandreport/reportformat.h"
 #include "month/monthtoolbar.h"
+#include "month/taxsettingdialog.h"
+#include "tax/taxsettings.h"
 #include "ui/failuremessage.h"
 #include "ui/jobrunner.h"
 #include "ui/language.h"
 #include "ui/savefile.h"
 #include "ui/serverwait.h"
+#include "ui/toolaction.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -37,6 +40,14 @@ QString spokenMonthName(QDate first)
     return speechLocale().toString(first, QStringLiteral("MMMM yyyy"));
 }
 
+// What a month's reading answers: its days, and whether this connection
+// may set the rates.
+struct ReadMonth
+{
+    std::vector<DayTax> days;
+    bool manager = false;
+};
+
 // The window's table: the page's columns, then the day's rates.
 QStringList tableTitles()
 {
@@ -62,6 +73,13 @@ MonthTaxWindow::MonthTaxWindow(QWidget *parent)
     m_outputs = {print, exportPdf};
     for (QAction *output : std::as_const(m_outputs))
         output->setEnabled(false);
+    m_setRates = makeToolAction(this, QStringLiteral("AturPajak"), tr("Set Tax and Service..."),
+                                QKeySequence(Qt::CTRL | Qt::Key_T));
+    bar->addAction(m_setRates);
+    m_setRates->setEnabled(false);
+    setToolActionReason(m_setRates, tr("Reading whether this desk's account may set the rates..."));
+    explainWhenDisabled(m_setRates, this);
+    connect(m_setRates, &QAction::triggered, this, &MonthTaxWindow::setRates);
 
     m_summary->setObjectName(QStringLiteral("MonthTaxSummary"));
     m_summary->setTextFormat(Qt::PlainText);
@@ -108,20 +126,27 @@ void MonthTaxWindow::showMonth(QDate dayInMonth)
         output->setEnabled(false);
     m_worker->ask(
         [first](Connection &connection) {
-            std::vector<DayTax> days = daysTax(openedWindowConnection(connection), first,
-                                               first.addMonths(1).addDays(-1));
-            monthTaxSummary(first, days);  // an overflowing month fails here, before anything changes
-            return days;
+            Connection &opened = openedWindowConnection(connection);
+            ReadMonth read{daysTax(opened, first, first.addMonths(1).addDays(-1)), sessionIsManager(opened)};
+            monthTaxSummary(first, read.days);  // an overflowing month fails here, before anything changes
+            return read;
         },
-        [this, reading, first](Caught<std::vector<DayTax>> days) {
-            if (days.failure()) {
-                showFailure(this, *days.failure());
+        [this, reading, first](Caught<ReadMonth> answer) {
+            if (answer.failure()) {
+                showFailure(this, *answer.failure());
                 if (reading == m_readingsAsked && m_first.isValid()) {
                     const QSignalBlocker blocker(m_month);
                     m_month->setDate(m_first);  // the window stays on the month it shows
                 }
             } else if (reading == m_readingsAsked) {
-                showDays(first, days.take());
+                ReadMonth read = answer.take();
+                showDays(first, std::move(read.days));
+                m_setRates->setEnabled(read.manager);
+                setToolActionReason(m_setRates,
+                                    read.manager ? QString()
+                                                 : tr("Setting the tax and service rates is a manager's right, which "
+                                                      "this desk's account does not have. Ask a manager, or the "
+                                                      "administrator (frontdesk-admin tax set)."));
             }
             if (reading == m_readingsAsked) {
                 for (QAction *output : std::as_const(m_outputs))
@@ -213,4 +238,34 @@ void MonthTaxWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+void MonthTaxWindow::setRates()
+{
+    if (!m_setRates->isEnabled())
+        return;
+    m_setRates->setEnabled(false);  // once at a time
+    m_worker->ask([](Connection &connection) { return taxSettings(openedWindowConnection(connection)); },
+                  [this](Caught<std::vector<TaxSetting>> given) {
+                      if (given.failure()) {
+                          showFailure(this, *given.failure());
+                          m_setRates->setEnabled(true);
+                          return;
+                      }
+                      TaxSettingDialog dialog(given.take(), this);
+                      if (dialog.exec() != QDialog::Accepted) {
+                          m_setRates->setEnabled(true);
+                          return;
+                      }
+                      m_worker->ask(
+                          [from = dialog.from(), rates = dialog.rates()](Connection &connection) {
+                              setTaxRates(openedWindowConnection(connection), from, rates);
+                              return true;
+                          },
+                          [this](const Caught<bool> &set) {
+                              if (set.failure())
+                                  showFailure(this, *set.failure());
+                              showMonth(m_first.isValid() ? m_first : m_month->date());
+                          });
+                  });
 }

@@ -29,6 +29,11 @@ struct MonthTaxPage;
 // the table "MonthTaxTable" (monthTaxColumnTitles() and the day's rates, a
 // row per day, then the total row).
 //
+// "AturPajak" ("Atur Pajak dan Layanan...", Ctrl+T), enabled for a manager's
+// connection, gives the hotel new rates from a day on (TaxSettingDialog,
+// then pajak_atur) and reads the month again; its tooltip says why it is
+// disabled otherwise.
+//
 // The window reads through a database worker of its own
 // ("RekapPajakWorker"), whose connection to the data source "wisnara" is
 // opened at the first reading, and never waits for the server: while an
@@ -60,6 +65,9 @@ public:
 public slots:
     void print();
     void exportToPdf();
+    // "Atur Pajak dan Layanan": the settings given so far read, the dialog,
+    // the new rates given; a refusal is shown with its number.
+    void setRates();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -79,4 +87,5 @@ private:
     // Print and export put out the month shown: off until one is and while
     // another is being read.
     QList<QAction *> m_outputs;
+    QAction *m_setRates;
 };

@@ -3,12 +3,21 @@
 #include "db/connection.h"
 #include "failure/failure.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
 
 const QString SelectTaxSettings = QStringLiteral(
     "select berlaku, tarifpajak, tariflayanan, termasuk from pajakhotel order by berlaku, idpajakhotel");
+const QString SetTaxRatesCall = QStringLiteral("{ CALL pajak_atur(?, ?, ?, ?) }");
+
+// A rate as the server takes it: "7.50".
+QString serverPercent(int basisPoints)
+{
+    return QStringLiteral("%1.%2").arg(basisPoints / 100).arg(basisPoints % 100, 2, 10, QLatin1Char('0'));
+}
 
 }  // namespace
 
@@ -62,4 +71,26 @@ QString formatTaxRate(int basisPoints)
     if (text.endsWith(u','))
         text.chop(1);
     return text + u'%';
+}
+
+std::optional<int> typedPercent(QStringView text)
+{
+    QString plain = text.trimmed().toString();
+    if (plain.endsWith(u'%'))
+        plain = plain.chopped(1).trimmed();
+    plain.replace(u',', u'.');
+    static const QRegularExpression Percent(QStringLiteral("^[0-9]{1,3}([.][0-9]{1,2})?$"));
+    if (!Percent.match(plain).hasMatch())
+        return std::nullopt;
+    const qsizetype point = plain.indexOf(u'.');
+    const QString whole = point < 0 ? plain : plain.left(point);
+    const QString hundredths = point < 0 ? QString() : plain.mid(point + 1).leftJustified(2, u'0');
+    return whole.toInt() * 100 + hundredths.toInt();
+}
+
+void setTaxRates(Connection &connection, QDate from, const TaxRates &rates)
+{
+    connection.execute(SetTaxRatesCall, {from.toString(Qt::ISODate), serverPercent(rates.taxBasisPoints),
+                                         serverPercent(rates.serviceBasisPoints),
+                                         rates.inclusive ? QStringLiteral("termasuk") : QStringLiteral("tidak")});
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 class Connection;
@@ -34,3 +35,17 @@ int basisPointsOfPercent(QStringView percent);
 
 // A rate in basis points as a percentage in Indonesian: "10%", "7,5%", "0,25%".
 QString formatTaxRate(int basisPoints);
+
+// A percentage as a person types it, in basis points: "10", "7,5", "7.5",
+// "0,25 %"; none for a text that is no percentage of at least zero with at
+// most two decimals.
+std::optional<int> typedPercent(QStringView text);
+
+// The highest rates the setting takes, in basis points (PBJT 10%, service 21%).
+constexpr int HighestTaxBasisPoints = 1000;
+constexpr int HighestServiceBasisPoints = 2100;
+
+// Gives the hotel the rates from a day on (pajak_atur): the manager's role
+// only (1370 for others). Throws Failure: 45040 and 45041 for a rate out of
+// range, 45045 for a day on or before a closed day.
+void setTaxRates(Connection &connection, QDate from, const TaxRates &rates);

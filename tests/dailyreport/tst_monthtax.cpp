@@ -5,6 +5,7 @@
 // window opened from the report window and from "Bulanan", its table and
 // summary, its printed page, the workbook's sheet "Pajak", each day against
 // the day's report, and an answer overtaken by another month, in Indonesian.
+#include "clerksignin.h"
 #include "entrywindow.h"
 #include "failurenumber.h"
 #include "finishedjob.h"
@@ -23,6 +24,7 @@
 #include "month/monthwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTableWidget>
@@ -67,6 +69,7 @@ private slots:
     void overtakenMonthIsDropped();
     void monthBeforeAnySettingSaysSo();
     void monthBeyondTheAmountsRangeIsRefused();
+    void managerSetsTheRatesFromADay();
 
 private:
     MonthTaxWindow *shownTax();
@@ -299,6 +302,67 @@ void TestMonthTax::monthBeyondTheAmountsRangeIsRefused()
     QCOMPARE(tax->month(), First);
     QCOMPARE(tax->findChild<QDateEdit *>(QStringLiteral("Month"))->date(), First);
     QVERIFY(tax->findChild<QAction *>(QStringLiteral("ExportMonthTaxToPdf"))->isEnabled());
+}
+
+// "Atur Pajak dan Layanan": offered to a manager's connection only; the
+// dialog shows the settings so far and what a rate comes to as typed, OK
+// waits for rates in range, and the rates given hold from their day, in the
+// window read again. A day of a closed day is refused (45045).
+void TestMonthTax::managerSetsTheRatesFromADay()
+{
+    QAction *deskSets = shownTax()->findChild<QAction *>(QStringLiteral("AturPajak"));
+    QVERIFY(!deskSets->isEnabled());
+    QVERIFY2(deskSets->toolTip().contains(QStringLiteral("hak manajer")), qPrintable(deskSets->toolTip()));
+
+    runDatabaseScript({QStringLiteral("add-manager"), QStringLiteral("frontdesk")});
+    MonthTaxWindow managers;
+    managers.showMonth(First);
+    m_entry->waitForAnswers();
+    QAction *sets = managers.findChild<QAction *>(QStringLiteral("AturPajak"));
+    QVERIFY(sets->isEnabled());
+    const auto setRates = [&](QDate from, const QString &tax, const QString &service, bool inclusive,
+                              QStringList *seen) {
+        DialogAnswer answer(QStringLiteral("AturPajakDialog"), [=](QDialog &dialog) {
+            const auto text = [&](const char *name) { return dialog.findChild<QLabel *>(QLatin1String(name))->text(); };
+            if (seen)
+                *seen << text("AturPajakRiwayat");
+            typeInto(dialog, "TarifPbjtText", QStringLiteral("12"));
+            if (seen)
+                *seen << text("AturPajakContoh");
+            dialog.findChild<QDateEdit *>(QStringLiteral("PajakBerlakuDari"))->setDate(from);
+            typeInto(dialog, "TarifPbjtText", tax);
+            typeInto(dialog, "TarifLayananText", service);
+            dialog.findChild<QCheckBox *>(QStringLiteral("TarifTermasukCheck"))->setChecked(inclusive);
+            if (seen)
+                *seen << text("AturPajakContoh");
+        });
+        sets->trigger();
+        m_entry->waitForAnswers();
+        QVERIFY(answer.answered());
+    };
+    QStringList seen;
+    setRates(QDate(2037, 5, 20), QStringLiteral("7,5"), QStringLiteral("5"), false, &seen);
+    QCOMPARE(m_entry->failures.take(), QStringList());
+    QCOMPARE(seen, (QStringList{
+                       "Tarif yang sudah diatur:\nSejak 01/05/37: PBJT 10%, layanan 10%, termasuk dalam tarif kamar\n"
+                       "Sejak 16/05/37: PBJT 10%, layanan 5%, ditambahkan pada tarif kamar",
+                       "PBJT adalah persen dari 0 sampai 10, paling banyak dua desimal (\"10\", \"7,5\").",
+                       "Tarif kamar Rp500.000 menjadi DPP Rp500.000, layanan Rp25.000, PBJT Rp39.375; tamu membayar "
+                       "Rp564.375."}));
+    QCOMPARE(administered(QStringLiteral("select concat_ws('|', tarifpajak, tariflayanan, termasuk) from pajakhotel "
+                                         "where berlaku = '2037-05-20'")),
+             QStringLiteral("7.50|5.00|0"));
+    const auto *table = managers.findChild<QTableWidget *>(QStringLiteral("MonthTaxTable"));
+    QCOMPARE(table->item(18, 7)->text(), QStringLiteral("PBJT 10%, layanan 5%, tidak termasuk"));
+    QCOMPARE(table->item(19, 7)->text(), QStringLiteral("PBJT 7,5%, layanan 5%, tidak termasuk"));
+
+    // On a closed day: refused by the server, nothing given.
+    setRates(ClosedDay, QStringLiteral("5"), QStringLiteral("5"), true, nullptr);
+    const QStringList messages = m_entry->failures.take();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(shownFailureNumber(messages.first()), qint64(45045));
+    QCOMPARE(administered(QStringLiteral("select count(*) from pajakhotel")), QStringLiteral("3"));
+    runDatabaseScript({QStringLiteral("remove-manager"), QStringLiteral("frontdesk")});
 }
 
 int main(int argc, char *argv[])
