@@ -3,7 +3,6 @@
 
 #include "bandreport/reportformat.h"
 #include "tax/taxsplit.h"
-#include "ui/language.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -16,11 +15,13 @@
 namespace {
 
 constexpr qint64 ExampleRate = 500000;
+// Days as the entry window's pickers show them, whatever the desk's locale.
+const QString DayFormat = QStringLiteral("dd/MM/yyyy");
 
 QString settingLine(const TaxSetting &setting)
 {
     return TaxSettingDialog::tr("From %1: PBJT %2, service %3, %4")
-        .arg(speechLocale().toString(setting.from, QLocale::ShortFormat), formatTaxRate(setting.rates.taxBasisPoints),
+        .arg(setting.from.toString(DayFormat), formatTaxRate(setting.rates.taxBasisPoints),
              formatTaxRate(setting.rates.serviceBasisPoints),
              setting.rates.inclusive ? TaxSettingDialog::tr("included in room rates")
                                      : TaxSettingDialog::tr("added to room rates"));
@@ -59,7 +60,7 @@ TaxSettingDialog::TaxSettingDialog(const std::vector<TaxSetting> &given, QWidget
 
     m_from->setObjectName(QStringLiteral("PajakBerlakuDari"));
     m_from->setCalendarPopup(true);
-    m_from->setLocale(speechLocale());
+    m_from->setDisplayFormat(DayFormat);
     const QDate today = QDate::currentDate();
     m_from->setDate(given.empty() ? today : std::max(today, given.back().from.addDays(1)));
     const TaxRates current = given.empty() ? TaxRates{} : given.back().rates;

@@ -344,8 +344,8 @@ void TestMonthTax::managerSetsTheRatesFromADay()
     setRates(QDate(2037, 5, 20), QStringLiteral("7,5"), QStringLiteral("5"), false, &seen);
     QCOMPARE(m_entry->failures.take(), QStringList());
     QCOMPARE(seen, (QStringList{
-                       "Tarif yang sudah diatur:\nSejak 01/05/37: PBJT 10%, layanan 10%, termasuk dalam tarif kamar\n"
-                       "Sejak 16/05/37: PBJT 10%, layanan 5%, ditambahkan pada tarif kamar",
+                       "Tarif yang sudah diatur:\nSejak 01/05/2037: PBJT 10%, layanan 10%, termasuk dalam tarif kamar\n"
+                       "Sejak 16/05/2037: PBJT 10%, layanan 5%, ditambahkan pada tarif kamar",
                        "PBJT adalah persen dari 0 sampai 10, paling banyak dua desimal (\"10\", \"7,5\").",
                        "Tarif kamar Rp500.000 menjadi DPP Rp500.000, layanan Rp25.000, PBJT Rp39.375; tamu membayar "
                        "Rp564.375."}));
