@@ -235,8 +235,11 @@ void ReportWindow::setDataEnvironment(LaporanDataEnvironment *environment)
     m_outputs->setDataEnvironment(environment);
     if (!m_clerkWorker)
         m_dayClosing->setWorker(environment ? &environment->worker() : nullptr);
-    if (environment)
-        new ServerWait(this, &environment->worker(), windowTitle());
+    if (environment && !m_serverWait) {
+        m_serverWait = new ServerWait(this, &environment->worker(), windowTitle());
+        if (m_clerkWorker)
+            m_serverWait->watch(m_clerkWorker);
+    }
     updatePageControls();
 }
 
@@ -246,6 +249,9 @@ void ReportWindow::setClerkWorker(DatabaseWorker *worker)
     m_outputs->setClerkWorker(worker);
     LaporanDataEnvironment *environment = m_outputs->dataEnvironment();
     m_dayClosing->setWorker(worker ? worker : environment ? &environment->worker() : nullptr);
+    // Its waits for what this window asked show here too.
+    if (worker && m_serverWait)
+        m_serverWait->watch(worker);
     // The entry window's worker goes before the window as the program ends.
     if (worker)
         connect(worker, &QObject::destroyed, this, [this] {

@@ -14,6 +14,7 @@
 class DatabaseWorker;
 class DayClosingBar;
 class LaporanDataEnvironment;
+class ServerWait;
 class MonthWindow;
 class QAction;
 class QLabel;
@@ -209,4 +210,5 @@ private:
     // read on a worker of its own, made at its first use, a child of the window.
     DatabaseWorker *m_shiftWorker = nullptr;
     DatabaseWorker *m_clerkWorker = nullptr;  // see setClerkWorker
+    ServerWait *m_serverWait = nullptr;       // the environment's worker's waits and the clerk's
 };

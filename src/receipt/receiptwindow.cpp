@@ -44,7 +44,7 @@ ReceiptWindow::ReceiptWindow(DatabaseWorker &clerkWorker, QWidget *parent)
     setObjectName(QStringLiteral("Kuitansi"));
     setWindowTitle(tr("Receipt"));
     m_worker->setObjectName(QStringLiteral("KuitansiWorker"));
-    new ServerWait(this, m_worker, tr("Receipt"));
+    (new ServerWait(this, m_worker, tr("Receipt")))->watch(&clerkWorker);
     QToolBar *bar = addToolBar(QStringLiteral("Kuitansi"));
     bar->setMovable(false);
     m_paperChoice->setObjectName(QStringLiteral("KuitansiKertas"));

@@ -9,27 +9,42 @@ ServerWait::ServerWait(QWidget *window, DatabaseWorker *worker, QString caption)
     , m_window(window)
     , m_caption(std::move(caption))
 {
-    connect(worker, &DatabaseWorker::waiting, window, [window] { window->setCursor(Qt::BusyCursor); });
-    connect(worker, &DatabaseWorker::idle, window, &QWidget::unsetCursor);
-    connect(worker, &DatabaseWorker::serverSilent, this, [this] {
-        m_serverSilent = true;
-        showTitle();
+    watch(worker);
+}
+
+void ServerWait::watch(DatabaseWorker *worker)
+{
+    const auto follow = [this, worker](QSet<const QObject *> &set, bool in) {
+        if (in)
+            set.insert(worker);
+        else
+            set.remove(worker);
+        show();
+    };
+    connect(worker, &DatabaseWorker::waiting, this, [follow, this] { follow(m_waiting, true); });
+    connect(worker, &DatabaseWorker::idle, this, [follow, this] { follow(m_waiting, false); });
+    connect(worker, &DatabaseWorker::serverSilent, this, [follow, this] { follow(m_silent, true); });
+    connect(worker, &DatabaseWorker::serverAnswers, this, [follow, this] { follow(m_silent, false); });
+    connect(worker, &QObject::destroyed, this, [this, worker] {
+        m_waiting.remove(worker);
+        m_silent.remove(worker);
+        show();
     });
-    connect(worker, &DatabaseWorker::serverAnswers, this, [this] {
-        m_serverSilent = false;
-        showTitle();
-    });
-    showTitle();
+    show();
 }
 
 void ServerWait::setCaption(const QString &caption)
 {
     m_caption = caption;
-    showTitle();
+    show();
 }
 
-void ServerWait::showTitle()
+void ServerWait::show()
 {
-    m_window->setWindowTitle(m_serverSilent ? tr("%1 - The database server is not answering.").arg(m_caption)
-                                            : m_caption);
+    if (m_waiting.isEmpty())
+        m_window->unsetCursor();
+    else
+        m_window->setCursor(Qt::BusyCursor);
+    m_window->setWindowTitle(m_silent.isEmpty() ? m_caption
+                                                : tr("%1 - The database server is not answering.").arg(m_caption));
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class DatabaseWorker;
 class QWidget;
 
-// Shows on a window what its database worker waits for: a busy cursor from
-// a request until every answer has come, and, while the worker says the
+// Shows on a window what its database workers wait for: a busy cursor from
+// a request until every answer has come, and, while a worker says the
 // server is silent, a title that says so after the window's caption. The
 // window itself stays usable and can be closed meanwhile. A child object of
 // the window.
@@ -18,13 +19,18 @@ class ServerWait : public QObject
 public:
     ServerWait(QWidget *window, DatabaseWorker *worker, QString caption);
 
+    // Another worker the window's requests go to (the entry window's, for
+    // what the clerk's account records), shown alike.
+    void watch(DatabaseWorker *worker);
+
     // The title while the server answers.
     void setCaption(const QString &caption);
 
 private:
-    void showTitle();
+    void show();
 
     QWidget *m_window;
     QString m_caption;
-    bool m_serverSilent = false;  // between the worker's serverSilent and serverAnswers
+    QSet<const QObject *> m_waiting;  // the workers between waiting and idle
+    QSet<const QObject *> m_silent;   // the workers between serverSilent and serverAnswers
 };
