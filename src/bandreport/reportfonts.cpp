@@ -27,6 +27,19 @@ QFont makeFont(const ReportSettings &settings, const ReportFont &font)
     return made;
 }
 
+}  // namespace
+
+QFont hotelPageFont(double points, bool bold)
+{
+    QFont font(HotelPage::FontFamily.toString());
+    font.setFamilies({HotelPage::FontFamily.toString(), HotelPage::FallbackFamily.toString()});
+    font.setPixelSize(int(points * TwipsPerPoint));
+    font.setBold(bold);
+    return font;
+}
+
+namespace {
+
 bool sameFont(const ReportFont &a, const ReportFont &b)
 {
     return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic;

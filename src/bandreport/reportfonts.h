@@ -7,6 +7,11 @@
 
 #include <vector>
 
+// A font of the hotel's pages (HotelPage's family, or its stand-in) sized in
+// twips, for a page drawn in twips without a banded layout: the month's
+// pages, a receipt.
+QFont hotelPageFont(double points, bool bold = false);
+
 // The fonts a report draws with, sized in twips, each with its metrics. A
 // copy makes fonts of its own instead of sharing them: QFont is reentrant,
 // not thread-safe, and a copy of a report draws in another thread (a print

@@ -92,7 +92,9 @@ struct ReportLayout
 // alike.
 namespace HotelPage {
 
-constexpr int TextWidth = 8505;  // twips between the margins
+constexpr QStringView FontFamily = u"Arial";
+constexpr QStringView FallbackFamily = u"Liberation Sans";  // where Arial is not installed, with its metrics
+constexpr int TextWidth = 8505;                             // twips between the margins
 constexpr int Margin = 1440;
 constexpr int WindowClientWidth = 10725;  // the report window's, when first shown
 constexpr ReportFont Regular{8.25, false, false};
@@ -114,8 +116,8 @@ constexpr ReportSettings settings(QStringView name, QStringView caption, QString
         .topMargin = Margin,
         .rightMargin = Margin,
         .bottomMargin = Margin,
-        .fontFamily = u"Arial",
-        .fallbackFamily = u"Liberation Sans",
+        .fontFamily = FontFamily,
+        .fallbackFamily = FallbackFamily,
         .font = Regular,
     };
 }

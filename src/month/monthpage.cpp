@@ -1,5 +1,6 @@
 #include "month/monthpage.h"
 
+#include "bandreport/reportfonts.h"
 #include "bandreport/reportformat.h"
 
 #include <QFont>
@@ -11,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int TwipsPerPoint = 20;
 
 // The month's printed page, in twips as the report's layout is: from the
 // margin down, the heading, the summary, the chart, the table's head, a rule
@@ -55,19 +54,10 @@ constexpr MonthColumn MonthColumns[] = {
 };
 constexpr int ChartDotsPerInch = 300;  // the chart's picture on paper
 
-QFont twipsFont(double points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(int(points * TwipsPerPoint));
-    font.setBold(bold);
-    return font;
-}
-
 // Draws one band's text in the band at top.
 void drawBandText(QPainter &painter, const MonthBand &band, QRect box, Qt::Alignment alignment, const QString &text)
 {
-    painter.setFont(twipsFont(band.points, band.bold));
+    painter.setFont(hotelPageFont(band.points, band.bold));
     box.setHeight(band.textHeight);
     painter.drawText(box, alignment, text);
 }

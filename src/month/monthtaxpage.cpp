@@ -1,5 +1,6 @@
 #include "month/monthtaxpage.h"
 
+#include "bandreport/reportfonts.h"
 #include "bandreport/reportformat.h"
 #include "tax/taxsettings.h"
 
@@ -9,8 +10,6 @@
 #include <QRect>
 
 namespace {
-
-constexpr int TwipsPerPoint = 20;
 
 // The page in twips, as the month's page: from the margin down, the
 // heading, the summary, the table's head, a rule, a line per day and the
@@ -48,19 +47,10 @@ constexpr TaxColumn TaxColumns[] = {
 
 const QLocale Indonesian(QLocale::Indonesian, QLocale::Indonesia);
 
-QFont twipsFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(int(points * TwipsPerPoint));
-    font.setBold(bold);
-    return font;
-}
-
 // flags: QPainter::drawText's, an alignment and whether to wrap.
 void drawBandText(QPainter &painter, const TaxBand &band, QRect box, int flags, const QString &text)
 {
-    painter.setFont(twipsFont(band.points, band.bold));
+    painter.setFont(hotelPageFont(band.points, band.bold));
     box.setHeight(band.textHeight);
     painter.drawText(box, flags, text);
 }

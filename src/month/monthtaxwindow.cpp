@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -67,11 +66,13 @@ MonthTaxWindow::MonthTaxWindow(QWidget *parent)
     setObjectName(QStringLiteral("RekapPajakBulanan"));
     m_worker->setObjectName(QStringLiteral("RekapPajakWorker"));
     new ServerWait(this, m_worker, QStringLiteral("Rekap Pajak Bulanan"));
-    const auto [bar, previous, next, print, exportPdf] = addMonthToolBar(*this, QStringLiteral("Rekap Pajak Bulanan"),
-                                                                         m_month, QStringLiteral("PrintMonthTax"),
-                                                                         QStringLiteral("ExportMonthTaxToPdf"));
-    m_outputs = {print, exportPdf};
-    for (QAction *output : std::as_const(m_outputs))
+    const MonthToolBar toolBar = addMonthToolBar(*this, QStringLiteral("Rekap Pajak Bulanan"), m_month,
+                                                 QStringLiteral("PrintMonthTax"),
+                                                 QStringLiteral("ExportMonthTaxToPdf"));
+    m_paging = new MonthPaging(
+        toolBar, m_month, [this](QDate dayInMonth) { showMonth(dayInMonth); }, this);
+    QToolBar *bar = toolBar.bar;
+    for (QAction *output : {toolBar.print, toolBar.exportPdf})
         output->setEnabled(false);
     m_setRates = makeToolAction(this, QStringLiteral("AturPajak"), tr("Set Tax and Service..."),
                                 QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -102,28 +103,16 @@ MonthTaxWindow::MonthTaxWindow(QWidget *parent)
     setCentralWidget(central);
     resize(1100, 760);
 
-    connect(previous, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(-1)); });
-    connect(next, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(1)); });
-    connect(m_month, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (date.year() != m_first.year() || date.month() != m_first.month())
-            showMonth(date);
-    });
-    connect(print, &QAction::triggered, this, &MonthTaxWindow::print);
-    connect(exportPdf, &QAction::triggered, this, &MonthTaxWindow::exportToPdf);
+    connect(toolBar.print, &QAction::triggered, this, &MonthTaxWindow::print);
+    connect(toolBar.exportPdf, &QAction::triggered, this, &MonthTaxWindow::exportToPdf);
 }
 
 MonthTaxWindow::~MonthTaxWindow() = default;
 
 void MonthTaxWindow::showMonth(QDate dayInMonth)
 {
-    const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
-    {
-        const QSignalBlocker blocker(m_month);
-        m_month->setDate(first);  // the month asked for, the paging's next step from it
-    }
-    const int reading = ++m_readingsAsked;
-    for (QAction *output : std::as_const(m_outputs))
-        output->setEnabled(false);
+    const QDate first = m_paging->begin(dayInMonth);
+    const int reading = m_paging->reading();
     m_worker->ask(
         [first](Connection &connection) {
             Connection &opened = openedWindowConnection(connection);
@@ -134,11 +123,7 @@ void MonthTaxWindow::showMonth(QDate dayInMonth)
         [this, reading, first](Caught<ReadMonth> answer) {
             if (answer.failure()) {
                 showFailure(this, *answer.failure());
-                if (reading == m_readingsAsked && m_first.isValid()) {
-                    const QSignalBlocker blocker(m_month);
-                    m_month->setDate(m_first);  // the window stays on the month it shows
-                }
-            } else if (reading == m_readingsAsked) {
+            } else if (m_paging->isLatest(reading)) {
                 ReadMonth read = answer.take();
                 showDays(first, std::move(read.days));
                 m_setRates->setEnabled(read.manager);
@@ -148,10 +133,7 @@ void MonthTaxWindow::showMonth(QDate dayInMonth)
                                                       "this desk's account does not have. Ask a manager, or the "
                                                       "administrator (frontdesk-admin tax set)."));
             }
-            if (reading == m_readingsAsked) {
-                for (QAction *output : std::as_const(m_outputs))
-                    output->setEnabled(m_first.isValid());
-            }
+            m_paging->answered(reading, answer.failure().has_value(), m_first);
         });
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 class JobRunner;
+class MonthPaging;
 class QAction;
 class QDateEdit;
 class QLabel;
@@ -77,15 +78,12 @@ private:
     QString title() const;
 
     DatabaseWorker *m_worker;
-    int m_readingsAsked = 0;  // counts the months asked for, so that only the latest one's answer shows
+    MonthPaging *m_paging;
     QDate m_first;
     std::vector<DayTax> m_days;
     QDateEdit *m_month;
     QLabel *m_summary;
     QTableWidget *m_table;
     JobRunner *m_jobs;
-    // Print and export put out the month shown: off until one is and while
-    // another is being read.
-    QList<QAction *> m_outputs;
     QAction *m_setRates;
 };

@@ -31,7 +31,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -89,9 +88,11 @@ MonthWindow::MonthWindow(QWidget *parent)
     setObjectName(QStringLiteral("Bulanan"));
     m_worker->setObjectName(QStringLiteral("BulananWorker"));
     new ServerWait(this, m_worker, QStringLiteral("Bulanan"));
-    const auto [bar, previous, next, print, exportPdf] = addMonthToolBar(
-        *this, QStringLiteral("Bulanan"), m_month, QStringLiteral("PrintMonth"), QStringLiteral("ExportMonthToPdf"));
-    m_outputs = {print, exportPdf};
+    const MonthToolBar toolBar = addMonthToolBar(*this, QStringLiteral("Bulanan"), m_month,
+                                                 QStringLiteral("PrintMonth"), QStringLiteral("ExportMonthToPdf"));
+    m_paging = new MonthPaging(
+        toolBar, m_month, [this](QDate dayInMonth) { showMonth(dayInMonth); }, this);
+    QToolBar *bar = toolBar.bar;
     bar->addSeparator();
     QAction *tax = bar->addAction(QStringLiteral("Rekap Pajak Bulanan"));
     tax->setObjectName(QStringLiteral("RekapPajakBulanan"));
@@ -134,14 +135,8 @@ MonthWindow::MonthWindow(QWidget *parent)
     setCentralWidget(central);
     resize(900, 760);
 
-    connect(previous, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(-1)); });
-    connect(next, &QAction::triggered, this, [this] { showMonth(m_month->date().addMonths(1)); });
-    connect(m_month, &QDateEdit::dateChanged, this, [this](QDate date) {
-        if (date.year() != m_first.year() || date.month() != m_first.month())
-            showMonth(date);
-    });
-    connect(print, &QAction::triggered, this, &MonthWindow::print);
-    connect(exportPdf, &QAction::triggered, this, &MonthWindow::exportToPdf);
+    connect(toolBar.print, &QAction::triggered, this, &MonthWindow::print);
+    connect(toolBar.exportPdf, &QAction::triggered, this, &MonthWindow::exportToPdf);
     connect(tax, &QAction::triggered, this, [this] { showMonthTax(m_first.isValid() ? m_first : m_month->date()); });
 }
 
@@ -149,14 +144,8 @@ MonthWindow::~MonthWindow() = default;
 
 void MonthWindow::showMonth(QDate dayInMonth)
 {
-    const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
-    {
-        const QSignalBlocker blocker(m_month);
-        m_month->setDate(first);  // the month asked for, the paging's next step from it
-    }
-    const int reading = ++m_readingsAsked;
-    for (QAction *output : std::as_const(m_outputs))
-        output->setEnabled(false);
+    const QDate first = m_paging->begin(dayInMonth);
+    const int reading = m_paging->reading();
     m_worker->ask(
         [first](Connection &connection) {
             openedWindowConnection(connection);
@@ -169,19 +158,11 @@ void MonthWindow::showMonth(QDate dayInMonth)
             return month;
         },
         [this, reading](Caught<Reading> month) {
-            if (month.failure()) {
+            if (month.failure())
                 showFailure(this, *month.failure());
-                if (reading == m_readingsAsked && m_first.isValid()) {
-                    const QSignalBlocker blocker(m_month);
-                    m_month->setDate(m_first);  // the window stays on the month it shows
-                }
-            } else if (reading == m_readingsAsked) {
+            else if (m_paging->isLatest(reading))
                 showReading(month.take());
-            }
-            if (reading == m_readingsAsked) {
-                for (QAction *output : std::as_const(m_outputs))
-                    output->setEnabled(m_first.isValid());
-            }
+            m_paging->answered(reading, month.failure().has_value(), m_first);
         });
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class JobRunner;
+class MonthPaging;
 class MonthTaxWindow;
 class QAction;
 struct MonthPage;
@@ -97,7 +98,7 @@ private:
     QString title() const;
 
     DatabaseWorker *m_worker;
-    int m_readingsAsked = 0;  // counts the months asked for, so that only the latest one's answer shows
+    MonthPaging *m_paging;
     QDate m_first;
     std::vector<DayIncome> m_days;
     std::vector<QDate> m_closed;
@@ -112,6 +113,5 @@ private:
     JobRunner *m_jobs;
     // Print and export: they put out the month shown, so they are off until
     // one is and while another is being read.
-    QList<QAction *> m_outputs;
     std::unique_ptr<MonthTaxWindow> m_tax;
 };

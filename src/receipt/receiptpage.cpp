@@ -1,5 +1,6 @@
 #include "receipt/receiptpage.h"
 
+#include "bandreport/reportfonts.h"
 #include "bandreport/reportformat.h"
 #include "tax/taxsettings.h"
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int TwipsPerPoint = 20;
 constexpr double TwipsPerMillimetre = 1440 / 25.4;
 
 // A paper's receipt, in twips: its width and margins, the label column, and
@@ -36,15 +36,6 @@ constexpr PaperStyle Roll80Style{4535, 227, 1250, 8, 80};
 const PaperStyle &styleOf(ReceiptPaper paper)
 {
     return paper == ReceiptPaper::A5 ? A5Style : Roll80Style;
-}
-
-QFont twipsFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(int(points * TwipsPerPoint));
-    font.setBold(bold);
-    return font;
 }
 
 // Text from the database as plain characters: a control character, a line
@@ -96,8 +87,9 @@ struct LineFonts
 
 LineFonts fontsOf(const PaperStyle &style)
 {
-    return {twipsFont(style.points * 1.4, true), twipsFont(style.points * 1.15, true), twipsFont(style.points, false),
-            twipsFont(style.points, true), twipsFont(style.points * 0.85, false)};
+    return {hotelPageFont(style.points * 1.4, true), hotelPageFont(style.points * 1.15, true),
+            hotelPageFont(style.points, false), hotelPageFont(style.points, true),
+            hotelPageFont(style.points * 0.85, false)};
 }
 
 const QFont &fontOf(const LineFonts &fonts, ReceiptLine::Kind kind)
