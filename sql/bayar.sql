@@ -51,12 +51,6 @@ CREATE TABLE IF NOT EXISTS pembayaran_menulis (
 
 DELIMITER //
 
--- Whether the restore's own copy is writing (schema.sql, pemulihan).
-CREATE OR REPLACE FUNCTION bayar_pemulihan_sendiri() RETURNS BOOLEAN
-    READS SQL DATA
-    SQL SECURITY DEFINER
-RETURN EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) //
-
 -- Records a payment of in_jumlah (negative: a reversal, with its reason) on
 -- the bill (in_noktp, in_tanggalcekout), and returns its number as a one-row
 -- result (column idpembayaran). The bill's amount is its room's rate times
@@ -158,7 +152,7 @@ CREATE OR REPLACE TRIGGER pembayaran_dari_server
     BEFORE INSERT ON pembayaran FOR EACH ROW
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM pembayaran_menulis WHERE koneksi = CONNECTION_ID())
-       AND NOT bayar_pemulihan_sendiri() THEN
+       AND NOT pemulihan_sendiri() THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45037,
             MESSAGE_TEXT = 'Pembayaran hanya ditambah, tidak diubah atau dihapus';
     END IF;
@@ -182,7 +176,7 @@ END //
 CREATE OR REPLACE TRIGGER pembayaran_tetap_delete
     BEFORE DELETE ON pembayaran FOR EACH ROW
 BEGIN
-    IF NOT bayar_pemulihan_sendiri() THEN
+    IF NOT pemulihan_sendiri() THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45037,
             MESSAGE_TEXT = 'Pembayaran hanya ditambah, tidak diubah atau dihapus';
     END IF;
@@ -196,7 +190,7 @@ CREATE OR REPLACE TRIGGER bill_pembayaran_hapus
     BEFORE DELETE ON bill FOR EACH ROW
 BEGIN
     IF EXISTS (SELECT 1 FROM pembayaran WHERE noktp = OLD.noktp AND tanggalcekout = OLD.tanggalcekout)
-       AND NOT bayar_pemulihan_sendiri() THEN
+       AND NOT pemulihan_sendiri() THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45038, MESSAGE_TEXT = 'Tagihan yang sudah dibayar tidak dihapus';
     END IF;
 END //
@@ -213,3 +207,6 @@ BEGIN
 END //
 
 DELIMITER ;
+
+-- A database of an earlier version: the restore's check had a copy here.
+DROP FUNCTION IF EXISTS bayar_pemulihan_sendiri;

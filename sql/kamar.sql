@@ -88,12 +88,6 @@ CREATE TABLE IF NOT EXISTS kamar_ubah (
 
 DELIMITER //
 
--- Whether this connection is the restore's own copy (schema.sql, pemulihan).
-CREATE OR REPLACE FUNCTION kamar_dipulihkan() RETURNS BOOLEAN
-    READS SQL DATA
-    SQL SECURITY DEFINER
-RETURN EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) //
-
 -- Whether this connection is inside the procedures below.
 CREATE OR REPLACE FUNCTION kamar_lewat_prosedur() RETURNS BOOLEAN
     READS SQL DATA
@@ -315,7 +309,7 @@ CREATE OR REPLACE TRIGGER kamar_tarif_tetap
     BEFORE UPDATE ON kamar FOR EACH ROW
 BEGIN
     IF NOT NEW.tarif <=> OLD.tarif AND NOT kamar_lewat_prosedur() AND USER() NOT LIKE 'root@%'
-       AND NOT kamar_dipulihkan() THEN
+       AND NOT pemulihan_sendiri() THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45028,
             MESSAGE_TEXT = 'Tarif kamar hanya diubah sebagai tarif sejak suatu tanggal';
     END IF;
@@ -334,7 +328,7 @@ CREATE OR REPLACE PROCEDURE kamar_riwayat_tulis(
     MODIFIES SQL DATA
     SQL SECURITY DEFINER
 BEGIN
-    IF NOT kamar_dipulihkan() THEN
+    IF NOT pemulihan_sendiri() THEN
         INSERT INTO riwayatkamar (waktu, akun, meja, tindakan, idkamar_lama, kamar_lama, tarif_lama,
                                   idkamar_baru, kamar_baru, tarif_baru)
         VALUES (NOW(6), USER(), LEFT(@frontdesk_desk, 255), in_tindakan, in_idkamar_lama, in_kamar_lama,
@@ -349,7 +343,7 @@ CREATE OR REPLACE PROCEDURE kamar_tarif_tangan(IN in_idkamar VARCHAR(10), IN in_
     MODIFIES SQL DATA
     SQL SECURITY DEFINER
 BEGIN
-    IF NOT kamar_dipulihkan() AND NOT kamar_lewat_prosedur() THEN
+    IF NOT pemulihan_sendiri() AND NOT kamar_lewat_prosedur() THEN
         INSERT INTO kamar_ubah (koneksi) VALUES (CONNECTION_ID());
         INSERT INTO tarifkamar (idkamar, tarif, berlaku, diterapkan) VALUES (in_idkamar, in_tarif, in_berlaku, NOW(6));
         DELETE FROM kamar_ubah WHERE koneksi = CONNECTION_ID();
@@ -390,7 +384,7 @@ CREATE OR REPLACE TRIGGER kamarpensiun_riwayat_delete
 CREATE OR REPLACE TRIGGER tarifkamar_dari_server
     BEFORE INSERT ON tarifkamar FOR EACH ROW
 tarifkamar_dari_server: BEGIN
-    IF kamar_dipulihkan() THEN
+    IF pemulihan_sendiri() THEN
         LEAVE tarifkamar_dari_server;
     END IF;
     IF NOT kamar_lewat_prosedur() THEN
@@ -418,7 +412,7 @@ END //
 CREATE OR REPLACE TRIGGER tarifkamar_tetap_delete
     BEFORE DELETE ON tarifkamar FOR EACH ROW
 BEGIN
-    IF NOT kamar_dipulihkan() THEN
+    IF NOT pemulihan_sendiri() THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45028,
             MESSAGE_TEXT = 'Tarif kamar hanya diubah sebagai tarif sejak suatu tanggal';
     END IF;
@@ -432,7 +426,7 @@ CREATE OR REPLACE TRIGGER bill_kamar_insert
     BEFORE INSERT ON bill FOR EACH ROW
 BEGIN
     IF EXISTS (SELECT 1 FROM kamarpensiun WHERE idkamar = NEW.idkamar) THEN
-        IF NOT kamar_dipulihkan() THEN
+        IF NOT pemulihan_sendiri() THEN
             BEGIN
                 DECLARE v_pesan VARCHAR(128) DEFAULT CONCAT('Kamar ', NEW.idkamar, ' sudah tidak dipakai');
                 SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45027, MESSAGE_TEXT = v_pesan;
@@ -445,7 +439,7 @@ CREATE OR REPLACE TRIGGER bill_kamar_update
     BEFORE UPDATE ON bill FOR EACH ROW
 BEGIN
     IF NOT NEW.idkamar <=> OLD.idkamar AND EXISTS (SELECT 1 FROM kamarpensiun WHERE idkamar = NEW.idkamar) THEN
-        IF NOT kamar_dipulihkan() THEN
+        IF NOT pemulihan_sendiri() THEN
             BEGIN
                 DECLARE v_pesan VARCHAR(128) DEFAULT CONCAT('Kamar ', NEW.idkamar, ' sudah tidak dipakai');
                 SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45027, MESSAGE_TEXT = v_pesan;
@@ -476,3 +470,6 @@ GRANT EXECUTE ON PROCEDURE kamar_ubah_tarif TO frontdesk_manager;
 GRANT EXECUTE ON PROCEDURE kamar_pensiunkan TO frontdesk_manager;
 GRANT EXECUTE ON PROCEDURE kamar_hari_terbuka TO frontdesk_manager;
 GRANT EXECUTE ON FUNCTION kamar_mirip TO frontdesk_manager;
+
+-- A database of an earlier version: the restore's check had a copy here.
+DROP FUNCTION IF EXISTS kamar_dipulihkan;

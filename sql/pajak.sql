@@ -102,7 +102,7 @@ END //
 CREATE OR REPLACE TRIGGER pajakhotel_dari_server
     BEFORE INSERT ON pajakhotel FOR EACH ROW
 pajakhotel_dari_server: BEGIN
-    IF kamar_dipulihkan() THEN
+    IF pemulihan_sendiri() THEN
         LEAVE pajakhotel_dari_server;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM pajakhotel_atur WHERE koneksi = CONNECTION_ID()) THEN
@@ -123,7 +123,7 @@ CREATE OR REPLACE TRIGGER pajakhotel_tetap_update
 CREATE OR REPLACE TRIGGER pajakhotel_tetap_delete
     BEFORE DELETE ON pajakhotel FOR EACH ROW
 BEGIN
-    IF NOT kamar_dipulihkan() THEN
+    IF NOT pemulihan_sendiri() THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45044,
             MESSAGE_TEXT = 'Pajak dan layanan hanya diatur sebagai setelan sejak suatu tanggal';
     END IF;

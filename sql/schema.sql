@@ -129,6 +129,15 @@ CREATE TABLE IF NOT EXISTS pemulihan (
     CONSTRAINT pemulihan_satu_baris CHECK (satu = 1)
 ) ENGINE = InnoDB DEFAULT CHARSET = utf8mb4 COLLATE = utf8mb4_unicode_ci;
 
+DELIMITER //
+-- Whether this connection is the restore's own copy, which the rules of
+-- every table let write the restored rows as they were.
+CREATE OR REPLACE FUNCTION pemulihan_sendiri() RETURNS BOOLEAN
+    READS SQL DATA
+    SQL SECURITY DEFINER
+RETURN EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) //
+DELIMITER ;
+
 -- What a seal says of when, by whom and from which desk comes from the
 -- server, whatever the client sends: a client that wrote its own time,
 -- account or desk could make a day look printed by someone else. Its number

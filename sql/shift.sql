@@ -106,12 +106,6 @@ CREATE OR REPLACE FUNCTION shift_ada_kasir() RETURNS BOOLEAN
     SQL SECURITY DEFINER
     RETURN EXISTS (SELECT 1 FROM akunkasir) //
 
--- Whether the restore's own copy is writing (schema.sql, pemulihan).
-CREATE OR REPLACE FUNCTION shift_pemulihan() RETURNS BOOLEAN
-    READS SQL DATA
-    SQL SECURITY DEFINER
-    RETURN EXISTS (SELECT 1 FROM pemulihan WHERE kunci = CAST(@frontdesk_pemulihan AS BINARY)) //
-
 -- Refuses opening a shift where the clerk (45052) or the desk (45051) has
 -- one open now.
 CREATE OR REPLACE PROCEDURE shift_sudah_terbuka(IN in_meja VARCHAR(80), IN in_kasir VARCHAR(80))
@@ -258,7 +252,7 @@ CREATE OR REPLACE PROCEDURE shift_tetap(IN in_ditutup BOOLEAN)
     READS SQL DATA
     SQL SECURITY DEFINER
 BEGIN
-    IF NOT shift_pemulihan()
+    IF NOT pemulihan_sendiri()
        AND (in_ditutup OR NOT @frontdesk_shift_menulis <=> CONNECTION_ID()) THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45054,
             MESSAGE_TEXT = 'Shift yang ditutup dan pembayarannya tidak dapat diubah';
@@ -295,7 +289,7 @@ CREATE OR REPLACE TRIGGER shiftterbuka_dari_prosedur_delete
 CREATE OR REPLACE TRIGGER pembayaran_shift
     BEFORE INSERT ON pembayaran FOR EACH ROW
 BEGIN
-    IF NOT shift_pemulihan() THEN
+    IF NOT pemulihan_sendiri() THEN
         SET NEW.idshift = (SELECT idshift FROM shiftterbuka WHERE kasir = shift_akun_sesi() LOCK IN SHARE MODE);
     END IF;
 END //
@@ -307,7 +301,7 @@ CREATE OR REPLACE PROCEDURE shift_pembayaran_tetap(IN in_lama BIGINT UNSIGNED, I
     SQL SECURITY DEFINER
 BEGIN
     IF EXISTS (SELECT 1 FROM shift WHERE idshift IN (in_lama, in_baru) AND ditutup IS NOT NULL)
-       AND NOT shift_pemulihan() THEN
+       AND NOT pemulihan_sendiri() THEN
         SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 45054,
             MESSAGE_TEXT = 'Shift yang ditutup dan pembayarannya tidak dapat diubah';
     END IF;
@@ -322,3 +316,6 @@ CREATE OR REPLACE TRIGGER pembayaran_shift_tetap_delete
     CALL shift_pembayaran_tetap(OLD.idshift, NULL) //
 
 DELIMITER ;
+
+-- A database of an earlier version: the restore's check had a copy here.
+DROP FUNCTION IF EXISTS shift_pemulihan;
